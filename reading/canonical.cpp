@@ -1,0 +1,262 @@
+#include "canonical.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "characters.h"
+
+namespace baht {
+namespace {
+
+using detail::ascii_upper;
+using detail::decimal_digit;
+using detail::hex_digit;
+using detail::is_skipped;
+
+constexpr std::uint64_t largest_readable = 999'999'999'999'999;
+
+// Reads the text one character at a time, stepping over the skipped characters.
+class Cursor {
+ public:
+  explicit Cursor(std::u16string_view text) : text_(text) { skip(); }
+
+  [[nodiscard]] char16_t peek() const { return pos_ < text_.size() ? text_[pos_] : u'\0'; }
+  void next() {
+    ++pos_;
+    skip();
+  }
+
+ private:
+  void skip() {
+    while (pos_ < text_.size() && is_skipped(text_[pos_])) ++pos_;
+  }
+
+  std::u16string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// A decimal number as the integer formed by its significant digits times a power of
+// ten. Only the first `kept` significant digits are stored: 767 digits are the most
+// that can decide how a decimal rounds to a double, and the digits past those count
+// only as whether any of them is not zero.
+class Decimal {
+ public:
+  void add(int digit, bool after_point) {
+    if (count_ == 0 && digit == 0) {
+      if (after_point) --exponent_;
+      return;
+    }
+    if (count_ < kept) {
+      digits_[count_++] = static_cast<char>('0' + digit);
+      if (after_point) --exponent_;
+      return;
+    }
+    if (digit != 0) sticky_ = true;
+    if (!after_point) ++exponent_;
+  }
+
+  void scale(std::int64_t power) { exponent_ += power; }
+
+  [[nodiscard]] bool is_zero() const { return count_ == 0; }
+
+  // The whole value's decimal digits when it is an integer below 10^15: such values
+  // are exact in a double and print back unchanged, so the double can be skipped.
+  [[nodiscard]] std::optional<CanonicalNumber> exact_integer() const {
+    if (sticky_ || exponent_ < 0 ||
+        magnitude() > static_cast<std::int64_t>(CanonicalNumber::max_digits)) {
+      return std::nullopt;
+    }
+    CanonicalNumber number;
+    std::copy_n(digits_.begin(), count_, number.digits.begin());
+    std::fill_n(number.digits.begin() + count_, exponent_, '0');
+    number.length = static_cast<std::uint8_t>(count_ + exponent_);
+    return number;
+  }
+
+  // Where the value stands: the number of digits before the point.
+  [[nodiscard]] std::int64_t magnitude() const {
+    return static_cast<std::int64_t>(count_) + exponent_;
+  }
+
+  // The nearest double, or nullopt when the value is beyond a double's range.
+  // Only called when the magnitude lies within a few hundred of zero.
+  [[nodiscard]] std::optional<double> to_double() const {
+    std::array<char, kept + 32> text{};
+    char* end = std::copy_n(digits_.begin(), count_, text.begin());
+    std::int64_t exponent = exponent_;
+    if (sticky_) {
+      *end++ = '1';
+      --exponent;
+    }
+    *end++ = 'e';
+    end = std::to_chars(end, text.end(), exponent).ptr;
+    double value = 0;
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    return value;
+  }
+
+ private:
+  static constexpr std::size_t kept = 800;
+  std::array<char, kept> digits_{};
+  std::size_t count_ = 0;
+  bool sticky_ = false;
+  std::int64_t exponent_ = 0;
+};
+
+CanonicalNumber failure(NoReading why) {
+  CanonicalNumber number;
+  number.error = why;
+  return number;
+}
+
+CanonicalNumber zero() {
+  CanonicalNumber number;
+  number.digits[0] = '0';
+  number.length = 1;
+  return number;
+}
+
+CanonicalNumber from_integer(std::uint64_t value) {
+  CanonicalNumber number;
+  auto end = std::to_chars(number.digits.data(), number.digits.data() + number.digits.size(), value).ptr;
+  number.length = static_cast<std::uint8_t>(end - number.digits.data());
+  return number;
+}
+
+// &H and &O numbers: non-negative whole numbers, readable below 10^15 like any other.
+CanonicalNumber read_radix(Cursor& cursor, unsigned radix) {
+  std::uint64_t value = 0;
+  for (;; cursor.next()) {
+    auto digit = hex_digit(cursor.peek());
+    if (!digit || static_cast<unsigned>(*digit) >= radix) break;
+    value = value * radix + static_cast<unsigned>(*digit);
+    if (value > largest_readable) return failure(NoReading::too_large);
+  }
+  return from_integer(value);
+}
+
+// Prints a double with 15 significant digits, the way the value would be shown, and
+// keeps it only when that print is a plain whole number.
+CanonicalNumber print_whole(double value) {
+  std::array<char, 32> text{};
+  auto end = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific,
+                           CanonicalNumber::max_digits - 1)
+                 .ptr;
+  // text is d.dddddddddddddde±x: 15 significant digits and the power of ten.
+  auto e = std::find(text.begin(), end, 'e');
+  int power = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+  if (power >= static_cast<int>(CanonicalNumber::max_digits)) return failure(NoReading::too_large);
+  if (power < 0) return failure(NoReading::invalid);
+
+  std::array<char, CanonicalNumber::max_digits> significant{};
+  significant[0] = text[0];
+  std::copy(text.begin() + 2, e, significant.begin() + 1);
+  auto whole_end = significant.begin() + power + 1;
+  if (std::any_of(whole_end, significant.end(), [](char c) { return c != '0'; })) {
+    return failure(NoReading::invalid);
+  }
+  CanonicalNumber number;
+  std::copy(significant.begin(), whole_end, number.digits.begin());
+  number.length = static_cast<std::uint8_t>(power + 1);
+  return number;
+}
+
+// A double's range ends near 10^308 and its smallest values lie near 10^-324; past a
+// margin on either side the outcome is known without converting.
+constexpr std::int64_t beyond_double = 330;
+
+}  // namespace
+
+CanonicalNumber canonical(std::u16string_view num) {
+  Cursor cursor(num);
+  if (cursor.peek() == u'&') {
+    cursor.next();
+    char16_t kind = ascii_upper(cursor.peek());
+    cursor.next();
+    if (kind == u'H') return read_radix(cursor, 16);
+    if (kind == u'O') return read_radix(cursor, 8);
+    return zero();
+  }
+
+  bool negative = false;
+  if (cursor.peek() == u'+' || cursor.peek() == u'-') {
+    negative = cursor.peek() == u'-';
+    cursor.next();
+  }
+
+  Decimal decimal;
+  bool any_digit = false;
+  bool after_point = false;
+  for (;; cursor.next()) {
+    char16_t c = cursor.peek();
+    if (auto digit = decimal_digit(c)) {
+      decimal.add(*digit, after_point);
+      any_digit = true;
+    } else if (c == u'.' && !after_point) {
+      after_point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return zero();
+
+  char16_t marker = ascii_upper(cursor.peek());
+  if (marker == u'E' || marker == u'D') {
+    cursor.next();
+    bool exponent_negative = false;
+    if (cursor.peek() == u'+' || cursor.peek() == u'-') {
+      exponent_negative = cursor.peek() == u'-';
+      cursor.next();
+    }
+    // Saturates far beyond any double's exponent, so that no count of digits overflows.
+    constexpr std::int64_t exponent_cap = 1'000'000'000;
+    std::int64_t exponent = 0;
+    for (; auto digit = decimal_digit(cursor.peek()); cursor.next()) {
+      exponent = std::min(exponent * 10 + *digit, exponent_cap);
+    }
+    decimal.scale(exponent_negative ? -exponent : exponent);
+  }
+
+  if (decimal.is_zero()) {
+    CanonicalNumber number = zero();
+    number.negative = negative;
+    return number;
+  }
+  if (negative) {
+    CanonicalNumber number = failure(NoReading::invalid);
+    number.negative = true;
+    return number;
+  }
+  if (auto exact = decimal.exact_integer()) return *exact;
+  if (decimal.magnitude() > beyond_double) return failure(NoReading::too_large);
+  // So small that it is not zero but no whole number either.
+  if (decimal.magnitude() < -beyond_double) return failure(NoReading::invalid);
+  auto value = decimal.to_double();
+  if (!value) return failure(decimal.magnitude() > 0 ? NoReading::too_large : NoReading::invalid);
+  return print_whole(*value);
+}
+
+CanonicalNumber plus_one(const CanonicalNumber& number) {
+  if (number.error != NoReading::none) return number;
+  CanonicalNumber sum = number;
+  for (auto i = sum.length; i-- > 0;) {
+    if (sum.digits[i] != '9') {
+      ++sum.digits[i];
+      return sum;
+    }
+    sum.digits[i] = '0';
+  }
+  // Every digit was a nine: the sum has one digit more.
+  if (sum.length == CanonicalNumber::max_digits) return failure(NoReading::too_large);
+  sum.digits[sum.length] = '0';
+  sum.digits[0] = '1';
+  ++sum.length;
+  return sum;
+}
+
+}  // namespace baht

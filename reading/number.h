@@ -1,0 +1,23 @@
+#pragma once
+
+// The number reader: one whole number in Thai words, by the Thai place-value rules.
+
+#include <string>
+#include <string_view>
+
+#include "canonical.h"
+#include "spoken_words.h"
+
+namespace baht {
+
+// Reads `num` as a whole number (see `canonical` for what is accepted). Appends the
+// reading to `reading` and every word put into it to `words`, two entries per spoken
+// digit, empty words included; the list is not reset. Zero reads as the empty text.
+// A number without a reading (negative, fractional, 10^15 or more) appends nothing
+// and says why. Allocates only when `reading` must grow.
+NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading);
+
+// The digit loop alone, on a number already in canonical form (and readable).
+void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16string& reading);
+
+}  // namespace baht

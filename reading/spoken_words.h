@@ -1,0 +1,38 @@
+#pragma once
+
+// The spoken-word list: the words of the current reading in speaking order, handed
+// from the readers to the clip player. Its owner (the window, or a command-line run)
+// keeps one instance; the amount reader alone resets it.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace baht {
+
+struct SpokenWords {
+  // 101 slots, indices 0 to 100. The clip player walks every one of them, not only
+  // the first `wordcount`, so a slot not written since the last reset must be empty.
+  static constexpr std::size_t slots = 101;
+
+  // Each entry is the empty text or one of the words in vocabulary.h. Entries are
+  // views of those static words, so filling the list never allocates.
+  std::array<std::u16string_view, slots> wordlist{};
+  // The next slot to fill: the number of entries appended since the last reset.
+  // Empty entries count like any other.
+  std::int16_t wordcount = 0;
+
+  // Every slot becomes empty and `wordcount` 0.
+  void reset();
+
+  // Stores `word` in slot `wordcount` and advances it. `word` must be the empty text
+  // or a word of the vocabulary. A full list keeps its 101 entries and ignores
+  // further appends: one amount needs at most 62, so nothing is ever lost in use.
+  void append(std::u16string_view word);
+
+  // The entries appended since the last reset, in speaking order.
+  [[nodiscard]] std::span<const std::u16string_view> entries() const;
+};
+
+}  // namespace baht
