@@ -1,0 +1,30 @@
+#pragma once
+
+// Which recorded clip speaks which word. Every entry of the spoken-word list is
+// compared with the words in this order; the file names follow the word's value:
+// digits by their value, place words by their power of ten, "et" as x01 and "yi" as
+// x20 (x2 is "song"), the two units by their names.
+
+#include <array>
+#include <string_view>
+
+#include "reading/vocabulary.h"
+
+namespace baht {
+
+struct Clip {
+  std::u16string_view word;
+  std::string_view name;  // the file name without its ".wav"
+};
+
+inline constexpr std::array<Clip, 20> clip_table{{
+    {words::sun, "x0"},       {words::satang, "xsatang"}, {words::baht, "xbaht"},
+    {words::sip, "x10"},      {words::roi, "x100"},       {words::phan, "x1000"},
+    {words::muen, "x10000"},  {words::saen, "x100000"},   {words::lan, "x1000000"},
+    {words::nueng, "x1"},     {words::song, "x2"},        {words::sam, "x3"},
+    {words::si, "x4"},        {words::ha, "x5"},          {words::hok, "x6"},
+    {words::chet, "x7"},      {words::paet, "x8"},        {words::kao, "x9"},
+    {words::et, "x01"},       {words::yi, "x20"},
+}};
+
+}  // namespace baht

@@ -1,0 +1,18 @@
+#pragma once
+
+// The clip player: speaks the spoken-word list as its words' recorded clips.
+
+#include <filesystem>
+
+#include "reading/spoken_words.h"
+#include "speech/sound.h"
+
+namespace baht {
+
+// Walks all 101 slots of `words` in order, not only the first `wordcount`, and plays
+// the clip (from `folder`) of every entry that is one of the clip table's words;
+// empty entries play nothing. Returns when the last clip has been heard. Only reads
+// the list.
+void playwords(const SpokenWords& words, const std::filesystem::path& folder, Sound& sound);
+
+}  // namespace baht
