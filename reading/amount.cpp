@@ -50,6 +50,18 @@ std::u16string_view message(NoReading why) {
   return {};
 }
 
+std::string_view reason(NoReading why) {
+  switch (why) {
+    case NoReading::invalid:
+      return "not a valid amount: negative, or not a whole number of baht";
+    case NoReading::too_large:
+      return "too large: 10^15 baht or more";
+    case NoReading::none:
+      break;
+  }
+  return {};
+}
+
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& shown) {
   words.reset();
   shown.clear();

@@ -22,4 +22,7 @@ NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16stri
 // The message shown in place of the reading of an amount that has none.
 [[nodiscard]] std::u16string_view message(NoReading why);
 
+// The same reason in English, for diagnostics.
+[[nodiscard]] std::string_view reason(NoReading why);
+
 }  // namespace baht

@@ -1,0 +1,42 @@
+#pragma once
+
+// Reads amounts and prints one line each, as text or as JSON, reusing its buffers
+// from line to line.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "reading/canonical.h"
+#include "reading/spoken_words.h"
+
+namespace baht::cli {
+
+class AmountPrinter {
+ public:
+  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json);
+  ~AmountPrinter();
+  AmountPrinter(const AmountPrinter&) = delete;
+  AmountPrinter& operator=(const AmountPrinter&) = delete;
+
+  // Reads `amount` (UTF-8; ill-formed bytes read as U+FFFD) and prints its line.
+  // An amount without a reading prints an empty line, or JSON with its error, and a
+  // diagnostic naming the amount. Returns whether it had a reading.
+  bool print(std::string_view amount);
+
+  void flush();
+
+ private:
+  void print_json(std::string_view amount, NoReading why);
+
+  std::FILE* out_;
+  std::FILE* diagnostics_;
+  bool json_;
+  std::u16string typed_;
+  std::u16string shown_;
+  SpokenWords words_;
+  std::string line_;
+  std::string pending_;  // output not yet written
+};
+
+}  // namespace baht::cli
