@@ -113,10 +113,11 @@ CanonicalNumber failure(NoReading why) {
   return number;
 }
 
-CanonicalNumber zero() {
+CanonicalNumber zero(bool negative = false) {
   CanonicalNumber number;
   number.digits[0] = '0';
   number.length = 1;
+  number.negative = negative;
   return number;
 }
 
@@ -203,7 +204,7 @@ CanonicalNumber canonical(std::u16string_view num) {
       break;
     }
   }
-  if (!any_digit) return zero();
+  if (!any_digit) return zero(negative);
 
   char16_t marker = ascii_upper(cursor.peek());
   if (marker == u'E' || marker == u'D') {
@@ -222,16 +223,8 @@ CanonicalNumber canonical(std::u16string_view num) {
     decimal.scale(exponent_negative ? -exponent : exponent);
   }
 
-  if (decimal.is_zero()) {
-    CanonicalNumber number = zero();
-    number.negative = negative;
-    return number;
-  }
-  if (negative) {
-    CanonicalNumber number = failure(NoReading::invalid);
-    number.negative = true;
-    return number;
-  }
+  if (decimal.is_zero()) return zero(negative);
+  if (negative) return failure(NoReading::invalid);
   if (auto exact = decimal.exact_integer()) return *exact;
   if (decimal.magnitude() > beyond_double) return failure(NoReading::too_large);
   // So small that it is not zero but no whole number either.

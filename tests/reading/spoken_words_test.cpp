@@ -1,0 +1,56 @@
+#include "reading/spoken_words.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "reading/vocabulary.h"
+
+namespace baht {
+namespace {
+
+bool all_empty(const SpokenWords& words) {
+  return std::ranges::all_of(words.wordlist, [](std::u16string_view slot) { return slot.empty(); });
+}
+
+TEST(SpokenWords, ResetEmptiesEverySlot) {
+  SpokenWords words;
+  words.append(words::baht);
+  words.append(words::satang);
+  words.reset();
+  EXPECT_EQ(words.wordcount, 0);
+  EXPECT_EQ(words.wordlist.size(), 101u);
+  EXPECT_TRUE(all_empty(words));
+}
+
+TEST(SpokenWords, EmptyEntriesCountLikeWords) {
+  SpokenWords words;
+  words.append(words::ha);
+  words.append(u"");
+  words.append(words::baht);
+  EXPECT_EQ(words.wordcount, 3);
+  EXPECT_EQ(words.wordlist[1], u"");
+  EXPECT_EQ(words.wordlist[2], words::baht);
+}
+
+TEST(SpokenWords, AFullListKeepsItsEntries) {
+  SpokenWords words;
+  for (std::size_t i = 0; i < SpokenWords::slots; ++i) words.append(words::sip);
+  words.append(words::baht);
+  EXPECT_EQ(words.wordcount, 101);
+  EXPECT_TRUE(std::ranges::all_of(words.wordlist, [](auto slot) { return slot == words::sip; }));
+}
+
+// Look-alike words must stay distinct, or the wrong clip would be played.
+TEST(Vocabulary, LookAlikesDiffer) {
+  EXPECT_NE(words::yi, words::si);
+  EXPECT_NE(words::chet, words::et);
+  EXPECT_EQ(words::kao.size(), 4u);
+  EXPECT_NE(words::kao, u"\u0E40\u0E01\u0E32\u0E49");  // vowel before the tone mark
+  std::vector<std::u16string_view> sorted(words::all.begin(), words::all.end());
+  std::ranges::sort(sorted);
+  EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end());
+}
+
+}  // namespace
+}  // namespace baht
