@@ -1,0 +1,63 @@
+// readamount on everyday amounts, and on very long texts to show that the time grows
+// linearly with the length and the heap is never touched.
+
+#include <benchmark/benchmark.h>
+
+#include "per_reading.h"
+#include "reading/amount.h"
+#include "sample_inputs.h"
+
+namespace baht::bench {
+namespace {
+
+void BM_readamount(benchmark::State& state) {
+  const auto amounts = sample_amounts();
+  SpokenWords words;
+  std::u16string shown;
+  for (auto typed : amounts) benchmark::DoNotOptimize(readamount(typed, words, shown));
+
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readamount(amounts[next], words, shown));
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+    if (++next == amounts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_readamount);
+
+void BM_readamount_long(benchmark::State& state, LongShape shape) {
+  const auto length = static_cast<std::size_t>(state.range(0));
+  const std::u16string typed = long_amount(length, shape);
+  SpokenWords words;
+  std::u16string shown;
+  // A long text that ends in a message would not go the whole way through the reader.
+  if (readamount(typed, words, shown) != NoReading::none) {
+    state.SkipWithError("the long text has no reading");
+    return;
+  }
+
+  const AllocationCount before_loop = allocations();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readamount(typed, words, shown));
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+  }
+  report_per_reading(state, before_loop);
+  state.SetBytesProcessed(state.iterations() * state.range(0) *
+                          static_cast<std::int64_t>(sizeof(char16_t)));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(BM_readamount_long, padded, LongShape::padded)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_readamount_long, significant, LongShape::significant)
+    ->RangeMultiplier(10)
+    ->Range(10'000, 1'000'000)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace baht::bench
