@@ -32,7 +32,9 @@ const char* error_name(NoReading why) {
 AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json)
     : out_(out), diagnostics_(diagnostics), json_(json) {}
 
-AmountPrinter::~AmountPrinter() { flush(); }
+AmountPrinter::~AmountPrinter() {
+  flush();
+}
 
 bool AmountPrinter::print(std::string_view amount) {
   utf8_to_utf16(amount, typed_);

@@ -34,7 +34,9 @@ CanonicalNumber two_digits(int value) {
   return number;
 }
 
-bool is_zero(const CanonicalNumber& number) { return number.text() == "0"; }
+bool is_zero(const CanonicalNumber& number) {
+  return number.text() == "0";
+}
 
 }  // namespace
 

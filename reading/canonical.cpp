@@ -123,7 +123,8 @@ CanonicalNumber zero(bool negative = false) {
 
 CanonicalNumber from_integer(std::uint64_t value) {
   CanonicalNumber number;
-  auto end = std::to_chars(number.digits.data(), number.digits.data() + number.digits.size(), value).ptr;
+  auto end =
+      std::to_chars(number.digits.data(), number.digits.data() + number.digits.size(), value).ptr;
   number.length = static_cast<std::uint8_t>(end - number.digits.data());
   return number;
 }

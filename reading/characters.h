@@ -28,6 +28,8 @@ constexpr std::optional<int> hex_digit(char16_t c) {
   return std::nullopt;
 }
 
-constexpr char16_t ascii_upper(char16_t c) { return (c >= u'a' && c <= u'z') ? c - 32 : c; }
+constexpr char16_t ascii_upper(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? c - 32 : c;
+}
 
 }  // namespace baht::detail

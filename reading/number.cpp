@@ -9,13 +9,13 @@ namespace {
 
 // Place words by (place mod 6), place 1 being the units; the units have no word, and
 // places 7 and 13 become "million" below.
-constexpr std::array<std::u16string_view, 6> place_words{
-    words::saen, u"", words::sip, words::roi, words::phan, words::muen};
+constexpr std::array<std::u16string_view, 6> place_words{words::saen, u"",         words::sip,
+                                                         words::roi,  words::phan, words::muen};
 static_assert(place_words[1].empty());
 
 // Digit words by the digit's value.
 constexpr std::array<std::u16string_view, 10> digit_words{
-    words::sun, words::nueng, words::song, words::sam, words::si,
+    words::sun, words::nueng, words::song, words::sam,  words::si,
     words::ha,  words::hok,   words::chet, words::paet, words::kao};
 
 }  // namespace

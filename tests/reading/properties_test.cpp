@@ -27,7 +27,7 @@ struct Amount {
 
 std::optional<int> digit_of(std::u16string_view word) {
   constexpr std::array<std::u16string_view, 10> digits{
-      words::sun, words::nueng, words::song, words::sam, words::si,
+      words::sun, words::nueng, words::song, words::sam,  words::si,
       words::ha,  words::hok,   words::chet, words::paet, words::kao};
   if (word == words::et) return 1;
   if (word == words::yi) return 2;
@@ -38,7 +38,10 @@ std::optional<int> digit_of(std::u16string_view word) {
 
 std::optional<std::uint64_t> power_of(std::u16string_view word) {
   constexpr std::array<std::pair<std::u16string_view, std::uint64_t>, 5> places{
-      {{words::sip, 10}, {words::roi, 100}, {words::phan, 1000}, {words::muen, 10000},
+      {{words::sip, 10},
+       {words::roi, 100},
+       {words::phan, 1000},
+       {words::muen, 10000},
        {words::saen, 100000}}};
   for (auto [place, power] : places) {
     if (word == place) return power;

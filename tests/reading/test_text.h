@@ -14,7 +14,8 @@ namespace baht::testing {
 // The list's entries as UTF-8, "()" standing for an empty entry.
 inline std::vector<std::string> entries_of(const SpokenWords& words) {
   std::vector<std::string> out;
-  for (std::u16string_view entry : words.entries()) out.push_back(entry.empty() ? "()" : utf8(entry));
+  for (std::u16string_view entry : words.entries())
+    out.push_back(entry.empty() ? "()" : utf8(entry));
   return out;
 }
 

@@ -1,0 +1,87 @@
+// Runs the real baht-words binary: its output, exit status and input handling.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+struct Finished {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+// Runs baht-words with `arguments` (shell words) and `input` on standard input.
+Finished run(const std::string& arguments, const std::string& input = "") {
+  // Tests may run at once: each gets files of its own.
+  const std::string base = ::testing::TempDir() + "baht_words_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::ofstream(base + ".in", std::ios::binary) << input;
+  const std::string command = std::string(BAHT_WORDS) + " " + arguments + " <" + base + ".in >" +
+                              base + ".out 2>" + base + ".err";
+  const int raw = std::system(command.c_str());
+  auto slurp = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  return {slurp(base + ".out"), slurp(base + ".err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+TEST(BahtWords, ReadsArguments) {
+  const Finished r = run("21.50 -- -5");
+  EXPECT_EQ(r.out, "ยี่สิบเอ็ดบาทห้าสิบสตางค์\n\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "baht-words: \"-5\": not a valid amount: negative, or not a whole number of baht\n");
+}
+
+TEST(BahtWords, ExitStatus) {
+  EXPECT_EQ(run("5 0.25").status, 0);
+  EXPECT_EQ(run("1e15").status, 1);
+  EXPECT_EQ(run("--frobnicate 5").status, 2);
+  const Finished help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+}
+
+TEST(BahtWords, ReadsStandardInputLineByLine) {
+  const Finished r = run("", "1\r\n2\n\n.5\n3");  // CRLF, LF, an empty line, no final LF
+  EXPECT_EQ(r.out, "หนึ่งบาท\nสองบาท\n\nห้าสิบสตางค์\nสามบาท\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(BahtWords, LongLines) {
+  const std::string line = std::string(200000, ' ') + "7";
+  EXPECT_EQ(run("", line + "\n" + line).out, "เจ็ดบาท\nเจ็ดบาท\n");
+}
+
+TEST(BahtWords, JsonForAnyInput) {
+  const Finished r = run("--json",
+                         "21.50\n\"\\\x01\n\xff\xfe"
+                         "5\n1e400\n");
+  std::vector<nlohmann::json> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(nlohmann::json::parse(r.out.substr(start, end - start)));
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"amount": "21.50",
+      "reading": "ยี่สิบเอ็ดบาทห้าสิบสตางค์",
+      "words": ["ยี่", "สิบ", "เอ็ด", "", "บาท", "ห้า", "สิบ", "สตางค์"], "error": null})"));
+  EXPECT_EQ(lines[1]["amount"], "\"\\\x01");
+  EXPECT_EQ(lines[2]["amount"],
+            "\xEF\xBF\xBD\xEF\xBF\xBD"
+            "5");
+  EXPECT_EQ(lines[2]["reading"], "ศูนย์บาท");
+  EXPECT_EQ(lines[3]["error"], "too_large");
+  EXPECT_EQ(lines[3]["reading"], "");
+  EXPECT_TRUE(lines[3]["words"].empty());
+  EXPECT_EQ(r.status, 1);
+}
+
+}  // namespace
