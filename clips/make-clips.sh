@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Regenerates the twenty recorded word clips with espeak-ng's Thai voice and sox.
+# Usage: clips/make-clips.sh [folder]   (default: the folder this script is in)
+# Running it again gives the same files.
+set -euo pipefail
+
+for tool in espeak-ng sox; do
+  command -v "$tool" >/dev/null || {
+    echo "make-clips.sh: $tool is missing (Debian package $tool)" >&2
+    exit 1
+  }
+done
+espeak-ng --voices=th | grep -qw th || {
+  echo "make-clips.sh: espeak-ng has no Thai voice (th)" >&2
+  exit 1
+}
+
+out=${1:-$(dirname "$0")}
+mkdir -p "$out"
+
+# The voice's spelling rules misread most of these words, so each is given as
+# phonemes. Tones are the voice's tone numbers, written at the end of the syllable:
+# 1 rising, 2 low, 3 mid (level, easing down), 4 high, 5 falling.
+# Long vowels carry ':'; the voice's "a:" is only a little longer than "a", so long
+# aa is "a::". ** is a tapped r, tS; is the unaspirated ch of จ, ? the glottal onset
+# of อ, p_h the aspirated p of พ.
+#
+# word     file      phonemes    (reading)
+clip_table=$(
+  cat <<'TABLE'
+ศูนย์      x0        su:n1       sǔun
+สตางค์    xsatang   sa2ta::N3   sà-taang
+บาท      xbaht     ba::t2      bàat
+สิบ       x10       sip2        sìp
+ร้อย      x100      **O:j4      rɔ́ɔy
+พัน       x1000     p_han3      phan
+หมื่น      x10000    mW:n2       mʉ̀ʉn
+แสน      x100000   sE:n1       sɛ̌ɛn
+ล้าน      x1000000  la::n4      láan
+หนึ่ง      x1        nWN2        nʉ̀ng
+สอง      x2        sO:N1       sɔ̌ɔng
+สาม      x3        sa::m1      sǎam
+สี่        x4        si:2        sìi
+ห้า       x5        ha::5       hâa
+หก       x6        hok2        hòk
+เจ็ด      x7        tS;et2      jèt
+แปด      x8        pE:t2       pɛ̀ɛt
+เก้า      x9        ka::w5      kâaw
+เอ็ด      x01       ?et2        èt
+ยี่        x20       ji:5        yîi
+TABLE
+)
+
+# Every clip is brought to the same loudness of its loudest 50 ms, so that the vowels
+# sound equally loud whatever the length of the word or of its quiet consonants. At
+# -14 dBFS the sharpest clip (the burst of แปด) still peaks below -1 dBFS.
+target_loudness_db=-14
+trim_threshold=0.1% # -60 dBFS: espeak-ng pads with digital silence
+format=(-t wav -e signed-integer -b 16 -c 1 -r 22050)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Fails when espeak-ng reads a phoneme string other than as written (an unknown
+# mnemonic is dropped): the sounds and the tones must come back unchanged.
+check_reading() {
+  local phonemes=$1 read_back
+  read_back=$(espeak-ng -q -v th -x "[[$phonemes]]" | tr -d " \n")
+  if [ "$(tr -d "',0-9" <<<"$read_back")" != "$(tr -d '0-9' <<<"$phonemes")" ] ||
+    [ "$(tr -cd '0-9' <<<"$read_back")" != "$(tr -cd '0-9' <<<"$phonemes")" ]; then
+    echo "make-clips.sh: espeak-ng reads [[$phonemes]] as [[$read_back]]" >&2
+    exit 1
+  fi
+}
+
+# The RMS of a clip's loudest 50 ms (windows 10 ms apart), in dBFS. Computed from
+# the samples: sox's own "RMS Pk" reads about 10 dB low on clips this short.
+loudest_50ms_db() {
+  sox "$1" -t dat - | awk -v rate="$(soxi -r "$1")" '
+    /^;/ { next }
+    { x[n++] = $2 }
+    END {
+      win = int(rate * 0.05)
+      for (s = 0; s + win <= n; s += int(rate * 0.01)) {
+        sum = 0
+        for (i = s; i < s + win; i++) sum += x[i] * x[i]
+        if (sum > best) best = sum
+      }
+      if (best == 0) exit 1
+      printf "%.2f", 10 * log(best / win) / log(10)
+    }'
+}
+
+while read -r word name phonemes _ <&3; do
+  check_reading "$phonemes"
+  # The widest pitch range keeps the five tones apart; the space before the closing
+  # tag keeps espeak-ng from reading the tag as text after the phonemes.
+  espeak-ng -m -v th -w "$work/raw.wav" \
+    "<speak><prosody range=\"x-high\">[[$phonemes]] </prosody></speak>"
+  sox -D "$work/raw.wav" "$work/trimmed.wav" \
+    silence 1 0 "$trim_threshold" reverse silence 1 0 "$trim_threshold" reverse
+  loudness=$(loudest_50ms_db "$work/trimmed.wav") || {
+    echo "make-clips.sh: espeak-ng gave no sound for [[$phonemes]]" >&2
+    exit 1
+  }
+  gain=$(awk -v target="$target_loudness_db" -v now="$loudness" 'BEGIN { printf "%.2f", target - now }')
+  # Short fades so that a clip never starts or stops on a click.
+  sox -D "$work/trimmed.wav" "${format[@]}" "$work/$name.wav" \
+    fade t 0.003 -0 0.010 gain "$gain"
+  mv "$work/$name.wav" "$out/$name.wav"
+  echo "$name.wav  $word  [[$phonemes]]"
+done 3<<<"$clip_table"
