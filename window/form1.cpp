@@ -1,0 +1,71 @@
+#include "window/form1.h"
+
+#include <string_view>
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "reading/amount.h"
+#include "speech/player.h"
+#include "window/thai_font.h"
+
+Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* parent)
+    : QWidget(parent),
+      Text1(new QLineEdit(this)),
+      Text2(new QLineEdit(this)),
+      Command1(new QPushButton(this)),
+      sound_(sound),
+      clip_folder_(std::move(clip_folder)) {
+  setWindowTitle("Form1");
+  Text1->setObjectName("Text1");
+  Text2->setObjectName("Text2");
+  Command1->setObjectName("Command1");
+  setWindowIcon(QIcon(":/icons/baht-reader.svg"));
+  setFont(thai_font());
+
+  // Absolute places in pixels and no layout: resizing the window moves nothing.
+  resize(445, 213);
+  Text1->setGeometry(24, 24, 257, 41);
+  Text2->setGeometry(24, 72, 257, 41);
+  Command1->setGeometry(288, 24, 97, 89);
+
+  setTabOrder(Command1, Text1);
+  setTabOrder(Text1, Text2);
+  // Outside a dialog a push button ignores Enter unless it is an auto-default one.
+  Command1->setAutoDefault(true);
+
+  Text1->setAccessibleName("Amount");
+  Text2->setAccessibleName("Reading");
+  Command1->setAccessibleName("Sound");
+
+  connect(Text1, &QLineEdit::textChanged, this, &Form1::onText1Changed);
+  connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
+
+  load();
+  // Focus goes to the button when the window first becomes active.
+  Command1->setFocus();
+}
+
+void Form1::load() {
+  // A change like any other: the reading of 0 is in Text2 and the list when this returns.
+  Text1->setText("0");
+  Text2->setFrame(false);
+  Text2->setEnabled(false);
+  Command1->setText("&Sound");
+}
+
+void Form1::onText1Changed(const QString& typed) {
+  const QStringView view(typed);
+  baht::readamount(std::u16string_view(view.utf16(), view.size()), words_, shown_);
+  const QString reading = QString::fromStdU16String(shown_);
+  Text2->setText(reading);
+  // A long reading runs past the box's right edge: show its start, and the whole of it
+  // as the tooltip.
+  Text2->setCursorPosition(0);
+  Text2->setToolTip(reading);
+}
+
+void Form1::onCommand1Clicked() {
+  baht::playwords(words_, clip_folder_, sound_);
+}
