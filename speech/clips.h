@@ -5,6 +5,7 @@
 // digits by their value, place words by their power of ten, "et" as x01 and "yi" as
 // x20 (x2 is "song"), the two units by their names.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -18,13 +19,28 @@ struct Clip {
 };
 
 inline constexpr std::array<Clip, 20> clip_table{{
-    {words::sun, "x0"},       {words::satang, "xsatang"}, {words::baht, "xbaht"},
-    {words::sip, "x10"},      {words::roi, "x100"},       {words::phan, "x1000"},
-    {words::muen, "x10000"},  {words::saen, "x100000"},   {words::lan, "x1000000"},
-    {words::nueng, "x1"},     {words::song, "x2"},        {words::sam, "x3"},
-    {words::si, "x4"},        {words::ha, "x5"},          {words::hok, "x6"},
-    {words::chet, "x7"},      {words::paet, "x8"},        {words::kao, "x9"},
-    {words::et, "x01"},       {words::yi, "x20"},
+    {words::sun, "x0"},      {words::satang, "xsatang"}, {words::baht, "xbaht"},
+    {words::sip, "x10"},     {words::roi, "x100"},       {words::phan, "x1000"},
+    {words::muen, "x10000"}, {words::saen, "x100000"},   {words::lan, "x1000000"},
+    {words::nueng, "x1"},    {words::song, "x2"},        {words::sam, "x3"},
+    {words::si, "x4"},       {words::ha, "x5"},          {words::hok, "x6"},
+    {words::chet, "x7"},     {words::paet, "x8"},        {words::kao, "x9"},
+    {words::et, "x01"},      {words::yi, "x20"},
 }};
+
+// The clip that speaks `entry`: the first row of the table whose word has exactly the
+// code units of `entry`. The empty entry and any text outside the table have none.
+// The clip player and the list of clip names both match through here, so what is
+// listed is what is played.
+[[nodiscard]] constexpr const Clip* clip_for(std::u16string_view entry) {
+  const auto found =
+      std::ranges::find_if(clip_table, [entry](const Clip& clip) { return clip.word == entry; });
+  return found == clip_table.end() ? nullptr : &*found;
+}
+
+// Every word of the vocabulary has its clip, and no row is empty, so an empty slot
+// can never sound.
+static_assert(std::ranges::all_of(words::all, [](auto word) { return clip_for(word); }));
+static_assert(std::ranges::none_of(clip_table, [](const Clip& clip) { return clip.word.empty(); }));
 
 }  // namespace baht

@@ -3,6 +3,8 @@
 // The clip player: speaks the spoken-word list as its words' recorded clips.
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "reading/spoken_words.h"
 #include "speech/sound.h"
@@ -10,9 +12,13 @@
 namespace baht {
 
 // Walks all 101 slots of `words` in order, not only the first `wordcount`, and plays
-// the clip (from `folder`) of every entry that is one of the clip table's words;
+// the clip `folder/<name>.wav` of every entry that is one of the clip table's words;
 // empty entries play nothing. Returns when the last clip has been heard. Only reads
 // the list.
 void playwords(const SpokenWords& words, const std::filesystem::path& folder, Sound& sound);
+
+// The names of the clips playwords() would play for `words`, in playing order, by the
+// same walk. The names are views of the clip table, valid for the whole program.
+[[nodiscard]] std::vector<std::string_view> clipnames(const SpokenWords& words);
 
 }  // namespace baht

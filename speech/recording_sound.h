@@ -1,0 +1,39 @@
+#pragma once
+
+// A stand-in for the sound operation that plays nothing and records what it was
+// handed, for the tests of everything that speaks.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "speech/sound.h"
+
+namespace baht {
+
+class RecordingSound final : public Sound {
+ public:
+  void play(const std::filesystem::path& clip) override { played.push_back(clip); }
+
+  void finish() override {
+    ++finishes;
+    played_before_finish = played.size();
+  }
+
+  // The file names of the clips played, without their folder and ".wav", in order.
+  [[nodiscard]] std::vector<std::string> names() const {
+    std::vector<std::string> stems;
+    stems.reserve(played.size());
+    for (const auto& clip : played) stems.push_back(clip.stem().string());
+    return stems;
+  }
+
+  std::vector<std::filesystem::path> played;  // every clip handed over, in order
+  int finishes = 0;                           // how often finish() was called
+  // How many clips had been handed over at the last finish(): equal to
+  // played.size() when finish() came after the last clip.
+  std::size_t played_before_finish = 0;
+};
+
+}  // namespace baht

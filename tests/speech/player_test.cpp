@@ -1,0 +1,108 @@
+#include "speech/player.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reading/amount.h"
+#include "reading/utf8.h"
+#include "reading/vocabulary.h"
+#include "speech/recording_sound.h"
+
+namespace baht {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::filesystem::path folder = "/clips";
+
+SpokenWords read(std::u16string_view typed) {
+  SpokenWords words;
+  std::u16string shown;
+  (void)readamount(typed, words, shown);
+  return words;
+}
+
+Names as_strings(const std::vector<std::string_view>& views) {
+  return {views.begin(), views.end()};
+}
+
+TEST(PlayWords, PlaysTheClipsOfAReadingInOrderThenFinishes) {
+  struct Case {
+    std::u16string_view typed;
+    Names clips;
+  };
+  const Case cases[] = {
+      {u"21.50", {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"}},
+      {u"1.5", {"x1", "xbaht", "x5", "x10", "xsatang"}},
+      {u"0.05", {"x5", "xsatang"}},
+      {u"0", {"x0", "xbaht"}},  // what the window shows when it starts
+      {u"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(utf8(c.typed));
+    RecordingSound sound;
+    playwords(read(c.typed), folder, sound);
+
+    EXPECT_EQ(sound.names(), c.clips);
+    for (const auto& clip : sound.played) {
+      EXPECT_EQ(clip, folder / (clip.stem().string() + ".wav"));
+    }
+    EXPECT_EQ(sound.finishes, 1);
+    EXPECT_EQ(sound.played_before_finish, c.clips.size());
+  }
+}
+
+TEST(PlayWords, WalksEverySlotNotOnlyTheCountedOnes) {
+  SpokenWords words;
+  words.wordlist[0] = words::ha;
+  words.wordlist[SpokenWords::slots - 1] = words::baht;
+  words.wordcount = 0;
+
+  RecordingSound sound;
+  playwords(words, folder, sound);
+  EXPECT_EQ(sound.names(), (Names{"x5", "xbaht"}));
+}
+
+TEST(PlayWords, OnlyExactWordsOfTheTableSound) {
+  // Texts close to words of the table: a prefix, words with something after them, and
+  // ยี่ with its two marks the other way round. Only ยี่ as the vocabulary spells it
+  // (sara ii, then mai ek) sounds.
+  const std::u16string_view texts[] = {u"บา", u"บาท ", u"\u0e2b\u0e49\u0e32\u0e32",
+                                       u"\u0e22\u0e48\u0e35", u"\u0e22\u0e35\u0e48"};
+  SpokenWords words;
+  for (const auto text : texts) words.append(text);
+
+  RecordingSound sound;
+  playwords(words, folder, sound);
+  EXPECT_EQ(sound.names(), (Names{"x20"}));
+}
+
+TEST(PlayWords, LeavesTheListAsItWas) {
+  const SpokenWords words = read(u"1234567.89");
+  const SpokenWords before = words;
+
+  RecordingSound sound;
+  playwords(words, folder, sound);
+  EXPECT_EQ(words.wordcount, before.wordcount);
+  for (std::size_t i = 0; i < SpokenWords::slots; ++i) {
+    EXPECT_EQ(words.wordlist[i].data(), before.wordlist[i].data()) << "slot " << i;
+    EXPECT_EQ(words.wordlist[i].size(), before.wordlist[i].size()) << "slot " << i;
+  }
+}
+
+TEST(ClipNames, NameWhatAWalkPlays) {
+  SpokenWords sparse;  // a word past wordcount, the case a walk by count would miss
+  sparse.wordlist[SpokenWords::slots - 1] = words::satang;
+  const SpokenWords lists[] = {
+      read(u"21.50"), read(u"100000000000001.01"), read(u"0"), read(u""), read(u"-1"), sparse};
+  for (const auto& words : lists) {
+    RecordingSound sound;
+    playwords(words, folder, sound);
+    EXPECT_EQ(as_strings(clipnames(words)), sound.names());
+  }
+}
+
+}  // namespace
+}  // namespace baht

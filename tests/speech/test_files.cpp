@@ -1,0 +1,79 @@
+#include "test_files.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace baht::test {
+namespace {
+
+void put16(std::ofstream& out, std::uint16_t value) {
+  const char bytes[] = {static_cast<char>(value & 0xff), static_cast<char>(value >> 8)};
+  out.write(bytes, sizeof bytes);
+}
+
+void put32(std::ofstream& out, std::uint32_t value) {
+  put16(out, static_cast<std::uint16_t>(value & 0xffff));
+  put16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "baht-speech-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void write_wav(const std::filesystem::path& file, const WavFormat& format,
+               std::span<const std::uint8_t> data) {
+  const auto size = static_cast<std::uint32_t>(data.size());
+  const auto frame_bytes = static_cast<std::uint16_t>(format.channels * format.bits / 8);
+  std::ofstream out(file, std::ios::binary);
+  out.write("RIFF", 4);
+  put32(out, 36 + size);
+  out.write("WAVEfmt ", 8);
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, static_cast<std::uint16_t>(format.channels));
+  put32(out, static_cast<std::uint32_t>(format.rate));
+  put32(out, static_cast<std::uint32_t>(format.rate) * frame_bytes);
+  put16(out, frame_bytes);
+  put16(out, static_cast<std::uint16_t>(format.bits));
+  out.write("data", 4);
+  put32(out, size);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(size));
+  if (!out) throw std::runtime_error("could not write " + file.string());
+}
+
+std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(samples.size() * 2);
+  for (const std::int16_t sample : samples) {
+    const auto bits = static_cast<std::uint16_t>(sample);
+    bytes.push_back(static_cast<std::uint8_t>(bits & 0xff));
+    bytes.push_back(static_cast<std::uint8_t>(bits >> 8));
+  }
+  return bytes;
+}
+
+std::vector<std::int16_t> read_capture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  }
+  return samples;
+}
+
+}  // namespace baht::test

@@ -1,0 +1,45 @@
+#pragma once
+
+// Files for the speech tests: a temporary folder, WAV clips written on the spot, and
+// the raw samples SDL's disk driver captures.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace baht::test {
+
+// A fresh empty folder under the system's temporary folder, removed with everything
+// in it when this object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct WavFormat {
+  int rate = 22050;
+  int channels = 1;
+  int bits = 16;  // 8 is unsigned, 16 signed little-endian, as in any PCM WAV
+};
+
+// Writes a PCM WAV file holding `data`, which is already laid out as `format` says.
+void write_wav(const std::filesystem::path& file, const WavFormat& format,
+               std::span<const std::uint8_t> data);
+
+// 16-bit samples as the little-endian bytes of a WAV file or of the capture.
+[[nodiscard]] std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples);
+
+// The samples of a raw capture of signed 16-bit little-endian samples; empty when
+// the file does not exist.
+[[nodiscard]] std::vector<std::int16_t> read_capture(const std::filesystem::path& file);
+
+}  // namespace baht::test
