@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "reading/amount.h"
@@ -34,6 +35,13 @@ Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* par
   setTabOrder(Text1, Text2);
   // Outside a dialog a push button ignores Enter unless it is an auto-default one.
   Command1->setAutoDefault(true);
+
+  // Disabled, the reading box would draw the reading in the faint disabled colour,
+  // hard to read; as the program's output it keeps the colour of ordinary text.
+  QPalette palette = Text2->palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text,
+                   palette.color(QPalette::Active, QPalette::Text));
+  Text2->setPalette(palette);
 
   Text1->setAccessibleName("Amount");
   Text2->setAccessibleName("Reading");

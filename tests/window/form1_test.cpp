@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +33,15 @@ QStringList entries_of(const baht::SpokenWords& words) {
     out << (entry.empty() ? QString("()") : QString::fromStdU16String(std::u16string(entry)));
   }
   return out;
+}
+
+// Relative luminance of a colour on screen, as the web's contrast guidelines define it.
+double luminance(const QColor& colour) {
+  const auto linear = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
 }
 
 // How a test sets off the button.
@@ -211,6 +221,22 @@ class Form1Test : public QObject {
     QVERIFY(QFontMetrics(form->Text2->font()).horizontalAdvance(reading) > form->Text2->width());
     QCOMPARE(form->Text2->toolTip(), reading);
     QCOMPARE(form->Text2->cursorPosition(), 0);
+  }
+
+  // The reading is the program's output: drawn in the faint colour of a disabled box
+  // it would be hard to read. Its darkest pixels stand out from the box's background
+  // as ordinary text must, by 4.5 to 1 at least.
+  void readingIsDrawnLegibly() {
+    const QImage image = form->Text2->grab().toImage();
+    const double background = luminance(image.pixelColor(0, 0));
+    double darkest = background;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+      }
+    }
+    const double contrast = (background + 0.05) / (darkest + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
   }
 
   void controlsHaveAccessibleNames() {
