@@ -5,8 +5,8 @@
 // digits by their value, place words by their power of ten, "et" as x01 and "yi" as
 // x20 (x2 is "song"), the two units by their names.
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "reading/vocabulary.h"
@@ -32,15 +32,20 @@ inline constexpr std::array<Clip, 20> clip_table{{
 // code units of `entry`. The empty entry and any text outside the table have none.
 // The clip player and the list of clip names both match through here, so what is
 // listed is what is played.
-[[nodiscard]] constexpr const Clip* clip_for(std::u16string_view entry) {
-  const auto found =
-      std::ranges::find_if(clip_table, [entry](const Clip& clip) { return clip.word == entry; });
-  return found == clip_table.end() ? nullptr : &*found;
+[[nodiscard]] constexpr std::optional<Clip> clip_for(std::u16string_view entry) {
+  for (const Clip& clip : clip_table) {
+    if (clip.word == entry) return clip;
+  }
+  return std::nullopt;
 }
 
 // Every word of the vocabulary has its clip, and no row is empty, so an empty slot
 // can never sound.
-static_assert(std::ranges::all_of(words::all, [](auto word) { return clip_for(word); }));
-static_assert(std::ranges::none_of(clip_table, [](const Clip& clip) { return clip.word.empty(); }));
+static_assert([] {
+  for (const auto word : words::all) {
+    if (!clip_for(word)) return false;
+  }
+  return !clip_for(u"");
+}());
 
 }  // namespace baht

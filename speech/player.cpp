@@ -12,7 +12,7 @@ namespace {
 template <class OnClip>
 void for_each_clip(const SpokenWords& words, OnClip on_clip) {
   for (const std::u16string_view entry : words.wordlist) {
-    if (const Clip* clip = clip_for(entry)) on_clip(*clip);
+    if (const auto clip = clip_for(entry)) on_clip(*clip);
   }
 }
 
