@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <numbers>
@@ -74,13 +75,18 @@ class DiskDriver : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(clips);
+    write_clips();
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "disk", 1), 0);
+    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1), 0);
+    ASSERT_EQ(unsetenv("SDL_DISKAUDIODELAY"), 0);  // the driver keeps time with the sound
+  }
+
+  void write_clips() {
     for (std::size_t k = 0; k < clip_table.size(); ++k) {
       const std::string name(clip_table[k].name);
       by_name[name] = test_clip(k);
       test::write_wav(clip_path(name), {}, test::little_endian(by_name[name]));
     }
-    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "disk", 1), 0);
-    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1), 0);
   }
 
   [[nodiscard]] fs::path clip_path(const std::string& name) const {
@@ -157,7 +163,7 @@ TEST_F(DiskDriver, SkipsAClipThatCannotBeReadAndPlaysTheRest) {
   const Walk walk = {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    SetUp();
+    write_clips();
     warnings.str("");
     c.spoil(clip_path(c.name));
 
@@ -236,8 +242,8 @@ TEST_F(DiskDriver, ClosingTwiceIsHarmlessAndTheNextClipOpensAgain) {
   EXPECT_EQ(warnings.str(), "");
 }
 
-// Without a device a walk plays nothing, returns at once and says so once, not once per
-// clip; each walk tries again.
+// Without a device a walk plays nothing and says so once, not once per clip; each walk
+// tries the device again.
 TEST_F(DiskDriver, WithoutADeviceEachWalkWarnsOnce) {
   struct Case {
     const char* why;
@@ -261,6 +267,18 @@ TEST_F(DiskDriver, WithoutADeviceEachWalkWarnsOnce) {
     EXPECT_EQ(lines(warnings.str()).size(), 2U) << warnings.str();
     EXPECT_FALSE(fs::exists(capture));
   }
+}
+
+// A disk driver that writes one buffer every two seconds stands for a device that has
+// stopped: finish() gives up once the queued sound should long have been heard, and
+// says so, rather than waiting for the device.
+TEST_F(DiskDriver, AStalledDeviceCannotHoldUpTheWalk) {
+  ASSERT_EQ(setenv("SDL_DISKAUDIODELAY", "2000", 1), 0);
+  SdlSound sound(warnings);
+  playwords(read(u"21.50"), clips, sound);
+  const auto said = lines(warnings.str());
+  ASSERT_EQ(said.size(), 1U) << warnings.str();
+  EXPECT_NE(said[0].find("stopped playing"), std::string::npos) << said[0];
 }
 
 TEST(DummyDriver, AWalkFinishesWithoutWarnings) {
