@@ -168,11 +168,14 @@ class SdlSound::Device {
     }
     // A device opens paused; it starts with its first clip and then runs for good.
     SDL_PauseAudioDevice(output_.id(), 0);
+    sounding_ = true;
   }
 
   // Waits until everything queued has been heard. False when the device was lost on
   // the way and has to be opened again.
   [[nodiscard]] bool drain(std::ostream& warnings) {
+    if (!sounding_) return true;  // a walk of empty slots takes no time
+    sounding_ = false;
     const SDL_AudioDeviceID id = output_.id();
     const SDL_AudioSpec& spec = output_.spec();
     const Uint64 deadline = SDL_GetTicks64() +
@@ -197,6 +200,7 @@ class SdlSound::Device {
  private:
   AudioSubsystem audio_;
   AudioOutput output_;
+  bool sounding_ = false;  // something was queued since the last drain
 };
 
 SdlSound::SdlSound() : SdlSound(std::cerr) {}

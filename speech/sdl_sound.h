@@ -32,9 +32,9 @@ class SdlSound final : public Sound {
   void play(const std::filesystem::path& clip) override;
 
   // Sleeps in small steps until the device has played out every clip queued, its own
-  // buffers included. Returns at once when nothing was opened. Never waits much longer
-  // than the queued sound lasts: what a stalled device has not played by then is
-  // dropped with a warning.
+  // buffers included. Returns at once when nothing was queued since the last finish().
+  // Never waits much longer than the queued sound lasts: what a stalled device has not
+  // played by then is dropped with a warning.
   void finish() override;
 
   // Stops at once, dropping whatever is still queued, and releases the device and
