@@ -3,8 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "per_reading.h"
 #include "reading/amount.h"
+#include "reading/utf8.h"
 #include "sample_inputs.h"
 
 namespace baht::bench {
@@ -27,6 +31,60 @@ void BM_readamount(benchmark::State& state) {
   report_per_reading(state, before_loop);
 }
 BENCHMARK(BM_readamount);
+
+const std::vector<std::string>& cli_lines() {
+  static const std::vector<std::string> lines = amount_lines(1 << 16);
+  return lines;
+}
+
+// The lines baht-words is timed on, read with the buffers reused as it reuses them,
+// but without its input, output or JSON.
+void BM_readamount_lines(benchmark::State& state) {
+  std::vector<std::u16string> typed;
+  for (const std::string& line : cli_lines()) typed.push_back(utf16(line));
+  SpokenWords words;
+  std::u16string shown;
+  for (const auto& amount : typed) benchmark::DoNotOptimize(readamount(amount, words, shown));
+
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readamount(typed[next], words, shown));
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+    if (++next == typed.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_readamount_lines);
+
+// The same, each line decoded from UTF-8 and its reading encoded back, as baht-words
+// does.
+void BM_readamount_lines_utf8(benchmark::State& state) {
+  const auto& lines = cli_lines();
+  SpokenWords words;
+  std::u16string typed;
+  std::u16string shown;
+  std::string line;
+  for (const std::string& amount : lines) {
+    utf8_to_utf16(amount, typed);
+    benchmark::DoNotOptimize(readamount(typed, words, shown));
+    utf16_to_utf8(shown, line);
+  }
+
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    utf8_to_utf16(lines[next], typed);
+    benchmark::DoNotOptimize(readamount(typed, words, shown));
+    utf16_to_utf8(shown, line);
+    benchmark::DoNotOptimize(line.data());
+    benchmark::ClobberMemory();
+    if (++next == lines.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_readamount_lines_utf8);
 
 void BM_readamount_long(benchmark::State& state, LongShape shape) {
   const auto length = static_cast<std::size_t>(state.range(0));

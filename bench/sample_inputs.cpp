@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <string>
 
 namespace baht::bench {
 namespace {
@@ -77,7 +78,110 @@ std::u16string significant(std::size_t length, Choices& choose) {
   return text;
 }
 
+std::string digits(std::size_t count, Choices& choose) {
+  std::string text(1, static_cast<char>('1' + choose.below(9)));
+  while (text.size() < count) text.push_back(static_cast<char>('0' + choose.below(10)));
+  return text;
+}
+
+std::string satang(Choices& choose) {
+  return {'.', static_cast<char>('0' + choose.below(10)),
+          static_cast<char>('0' + choose.below(10))};
+}
+
+std::string grouped(std::string_view whole) {
+  std::string text;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(whole[i]);
+  }
+  return text;
+}
+
+std::string price(Choices& choose) {
+  return digits(1 + choose.below(6), choose) + satang(choose);
+}
+
+std::string grouped_price(Choices& choose) {
+  return grouped(digits(4 + choose.below(4), choose)) + satang(choose);
+}
+
+std::string whole_number(Choices& choose) {
+  return digits(1 + choose.below(most_digits), choose);
+}
+
+std::string satang_only(Choices& choose) {
+  return satang(choose);
+}
+
+std::string fifteen_digits(Choices& choose) {
+  return digits(most_digits, choose) + satang(choose);
+}
+
+// U+0E50 to U+0E59 in UTF-8 are E0 B9 90 to E0 B9 99.
+std::string thai_digits(Choices& choose) {
+  std::string text;
+  for (char c : price(choose)) {
+    if (c == '.') {
+      text.push_back(c);
+    } else {
+      text += {'\xE0', '\xB9', static_cast<char>(0x90 + (c - '0'))};
+    }
+  }
+  return text;
+}
+
+std::string with_blanks(Choices& choose) {
+  std::string text;
+  for (char c : grouped_price(choose)) {
+    text.push_back(c == ',' ? ' ' : c);
+    if (choose.below(4) == 0) text.push_back(' ');
+  }
+  return text;
+}
+
+std::string without_reading(Choices& choose) {
+  constexpr std::array<std::string_view, 5> texts{"-5", "1e15", "1e400", "15e-1", "-0.50"};
+  return std::string(texts[choose.below(texts.size())]);
+}
+
+struct LineKind {
+  std::size_t weight;  // out of 100
+  std::string (*make)(Choices&);
+};
+
+constexpr std::array<LineKind, 8> line_kinds{{{30, price},
+                                              {15, grouped_price},
+                                              {20, whole_number},
+                                              {10, satang_only},
+                                              {10, thai_digits},
+                                              {8, with_blanks},
+                                              {5, fifteen_digits},
+                                              {2, without_reading}}};
+static_assert([] {
+  std::size_t sum = 0;
+  for (const LineKind& kind : line_kinds) sum += kind.weight;
+  return sum;
+}() == 100);
+
 }  // namespace
+
+std::vector<std::string> amount_lines(std::size_t count) {
+  Choices choose(15'250'50);
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  while (lines.size() < count) {
+    std::size_t roll = choose.below(100);
+    for (const LineKind& kind : line_kinds) {
+      if (roll < kind.weight) {
+        lines.push_back(kind.make(choose));
+        break;
+      }
+      roll -= kind.weight;
+    }
+  }
+  return lines;
+}
 
 std::vector<SampleNumber> sample_numbers() {
   Choices choose(20240615);

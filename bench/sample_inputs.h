@@ -24,6 +24,11 @@ struct SampleNumber {
 // digits, and a share of texts without a reading.
 [[nodiscard]] std::span<const std::u16string_view> sample_amounts();
 
+// `count` lines for baht-words, UTF-8 without line feeds: mostly prices (some grouped
+// with commas, some in Thai digits, some with blanks), whole numbers of 1 to 15
+// digits, satang only, and one in fifty without a reading.
+[[nodiscard]] std::vector<std::string> amount_lines(std::size_t count);
+
 // The shapes of the long texts, each read in a time that should grow with the length.
 enum class LongShape {
   // Zeros, blanks and commas, then 1250.50 with blanks before the satang, then a tail
