@@ -35,13 +35,13 @@ std::string failed(std::string_view call) {
   return std::string(call) + ": " + SDL_GetError();
 }
 
-Uint32 frame_bytes(const SDL_AudioSpec& spec) {
-  return SDL_AUDIO_BITSIZE(spec.format) / CHAR_BIT * spec.channels;
+Uint32 frame_bytes(const SDL_AudioSpec& audio) {
+  return SDL_AUDIO_BITSIZE(audio.format) / CHAR_BIT * audio.channels;
 }
 
 // Rounded up, so that a wait for them is never short.
-Uint32 milliseconds(Uint64 frames, const SDL_AudioSpec& spec) {
-  const auto rate = static_cast<Uint64>(spec.freq);
+Uint32 milliseconds(Uint64 frames, const SDL_AudioSpec& audio) {
+  const auto rate = static_cast<Uint64>(audio.freq);
   return static_cast<Uint32>((frames * 1000 + rate - 1) / rate);
 }
 
@@ -81,7 +81,7 @@ class AudioOutput {
     desired.format = clip_format;
     desired.channels = clip_channels;
     desired.samples = device_frames;
-    id_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &spec_, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    id_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained_, SDL_AUDIO_ALLOW_ANY_CHANGE);
     return id_ != 0;
   }
 
@@ -91,11 +91,11 @@ class AudioOutput {
   }
 
   [[nodiscard]] SDL_AudioDeviceID id() const { return id_; }
-  [[nodiscard]] const SDL_AudioSpec& spec() const { return spec_; }
+  [[nodiscard]] const SDL_AudioSpec& obtained() const { return obtained_; }
 
  private:
   SDL_AudioDeviceID id_ = 0;
-  SDL_AudioSpec spec_{};  // what the device gave, which may differ from what was asked
+  SDL_AudioSpec obtained_{};  // what the device gave, which may differ from what was asked
 };
 
 struct WavDeleter {
@@ -110,17 +110,18 @@ struct Converted {
 // Converts with SDL_AudioCVT, the whole clip at once: SDL 2's SDL_AudioStream drops
 // the last tens of milliseconds of a resampled clip when it is flushed.
 Converted load_converted(const std::filesystem::path& clip, const SDL_AudioSpec& device) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec recorded{};
   Uint8* raw = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(clip.c_str(), &spec, &raw, &length) == nullptr)
+  if (SDL_LoadWAV(clip.c_str(), &recorded, &raw, &length) == nullptr) {
     return {{}, failed("SDL_LoadWAV")};
+  }
   const std::unique_ptr<Uint8, WavDeleter> wav(raw);
   if (length > INT_MAX) return {{}, "too long to convert"};
 
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels,
-                        device.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, recorded.format, recorded.channels, recorded.freq, device.format,
+                        device.channels, device.freq) < 0) {
     return {{}, failed("SDL_BuildAudioCVT")};
   }
   // SDL converts in place, in a buffer large enough for the longest stage.
@@ -155,7 +156,7 @@ class SdlSound::Device {
   }
 
   void queue(const std::filesystem::path& clip, std::ostream& warnings) {
-    const Converted converted = load_converted(clip, output_.spec());
+    const Converted converted = load_converted(clip, output_.obtained());
     if (!converted.failure.empty()) {
       warnings << "Skipped clip " << clip.string() << ": " << converted.failure << '\n';
       return;
@@ -177,9 +178,9 @@ class SdlSound::Device {
     if (!sounding_) return true;  // a walk of empty slots takes no time
     sounding_ = false;
     const SDL_AudioDeviceID id = output_.id();
-    const SDL_AudioSpec& spec = output_.spec();
+    const SDL_AudioSpec& audio = output_.obtained();
     const Uint64 deadline = SDL_GetTicks64() +
-                            milliseconds(SDL_GetQueuedAudioSize(id) / frame_bytes(spec), spec) +
+                            milliseconds(SDL_GetQueuedAudioSize(id) / frame_bytes(audio), audio) +
                             stall_allowance_ms;
     while (SDL_GetQueuedAudioSize(id) > 0) {
       if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_STOPPED) {
@@ -193,7 +194,8 @@ class SdlSound::Device {
       }
       SDL_Delay(poll_ms);
     }
-    SDL_Delay(milliseconds(Uint64{buffers_in_flight} * spec.samples, spec) + scheduling_margin_ms);
+    SDL_Delay(milliseconds(Uint64{buffers_in_flight} * audio.samples, audio) +
+              scheduling_margin_ms);
     return true;
   }
 
