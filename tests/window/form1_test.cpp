@@ -30,7 +30,7 @@ using Names = std::vector<std::string>;
 QStringList entries_of(const baht::SpokenWords& words) {
   QStringList out;
   for (std::u16string_view entry : words.entries()) {
-    out << (entry.empty() ? QString("()") : QString::fromStdU16String(std::u16string(entry)));
+    out << (entry.empty() ? QString("()") : QStringView(entry.data(), entry.size()).toString());
   }
   return out;
 }
@@ -63,7 +63,8 @@ class Form1Test : public QObject {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
 
-  // Tabs into the amount box, which selects all of its text, and types over it.
+  // Tabs into the amount box, which selects all of its text, and types over it. Its
+  // checks end only this helper: callers return when the test has failed.
   void typeOver(const QString& typed) {
     form->Command1->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Tab);
@@ -205,6 +206,7 @@ class Form1Test : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     typeOver(typed);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(form->Text2->text(), shown);
     QVERIFY(form->words().entries().empty());
     form->Command1->setFocus(Qt::OtherFocusReason);
@@ -215,6 +217,7 @@ class Form1Test : public QObject {
 
   void longReadingShowsItsStartAndAllOfItAsTooltip() {
     typeOver("987654321987654.32");
+    if (QTest::currentTestFailed()) return;
     const QString reading = form->Text2->text();
     QCOMPARE(reading, QString("เก้าร้อยแปดสิบเจ็ดล้านหกแสนห้าหมื่นสี่พันสามร้อยยี่สิบเอ็ดล้าน"
                               "เก้าแสนแปดหมื่นเจ็ดพันหกร้อยห้าสิบสี่บาทสามสิบสองสตางค์"));
