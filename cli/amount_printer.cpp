@@ -4,6 +4,7 @@
 
 #include "reading/amount.h"
 #include "reading/utf8.h"
+#include "speech/player.h"
 
 namespace baht::cli {
 namespace {
@@ -71,6 +72,7 @@ void AmountPrinter::print_json(std::string_view amount, NoReading why) {
   object["amount"] = std::string(amount);
   object["reading"] = line_;
   object["words"] = std::move(words);
+  object["clips"] = clipnames(words_);
   object["error"] = has_reading ? nlohmann::ordered_json(nullptr) : error_name(why);
   pending_ += dump(object);
 }

@@ -26,6 +26,9 @@ class AmountPrinter {
 
   void flush();
 
+  // The spoken-word list of the last amount printed.
+  [[nodiscard]] const SpokenWords& words() const { return words_; }
+
  private:
   void print_json(std::string_view amount, NoReading why);
 

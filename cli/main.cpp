@@ -1,12 +1,16 @@
 // baht-words: reads amounts of money in Thai words, for scripts and batch work.
 
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 
 #include "cli/amount_printer.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "speech/clip_folder.h"
+#include "speech/player.h"
+#include "speech/sdl_sound.h"
 
 namespace {
 
@@ -28,12 +32,21 @@ int main(int argc, char** argv) {
   }
 
   AmountPrinter printer(stdout, stderr, options->json);
+  baht::SdlSound sound;
+  const std::filesystem::path clips = options->say ? baht::clip_folder() : "";
   bool every_amount_read = true;
+  auto read = [&](std::string_view amount) {
+    every_amount_read &= printer.print(amount);
+    if (options->say) {
+      printer.flush();  // the reading is shown while it is spoken
+      baht::playwords(printer.words(), clips, sound);
+    }
+  };
   if (!options->amounts.empty()) {
-    for (std::string_view amount : options->amounts) every_amount_read &= printer.print(amount);
+    for (std::string_view amount : options->amounts) read(amount);
   } else {
     LineReader lines(stdin);
-    for (std::string_view line; lines.next(line);) every_amount_read &= printer.print(line);
+    for (std::string_view line; lines.next(line);) read(line);
   }
   return every_amount_read ? all_read : some_unread;
 }

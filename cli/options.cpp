@@ -3,7 +3,7 @@
 namespace baht::cli {
 
 const std::string_view usage =
-    R"(Usage: baht-words [--json] [--] [AMOUNT...]
+    R"(Usage: baht-words [--json] [--say] [--] [AMOUNT...]
 
 Reads each AMOUNT of money in Thai words and prints one line per amount: what the
 Baht Reader window shows for that text (21.50 gives ยี่สิบเอ็ดบาทห้าสิบสตางค์).
@@ -12,9 +12,13 @@ the input ends.
 
 Options:
   --json   print one JSON object per line instead:
-           {"amount": "21.50", "reading": "...", "words": [...], "error": null}
+           {"amount": "21.50", "reading": "...", "words": [...],
+            "clips": [...], "error": null}
            "words" holds every entry of the spoken-word list in order, empty
-           entries included; "error" is null, "invalid" or "too_large".
+           entries included; "clips" the clip files the Sound button would
+           play, in order, without ".wav"; "error" is null, "invalid" or
+           "too_large".
+  --say    also speak each reading, as the Sound button does
   --help   print this help and exit
   --       take every later argument as an amount
 
@@ -38,6 +42,8 @@ std::optional<Options> parse_options(std::span<const char* const> arguments, std
       options.help = true;
     } else if (argument == "--json") {
       options.json = true;
+    } else if (argument == "--say") {
+      options.say = true;
     } else {
       error = "unknown option " + std::string(argument);
       return std::nullopt;

@@ -13,6 +13,7 @@ namespace baht::cli {
 struct Options {
   bool help = false;
   bool json = false;
+  bool say = false;  // speak each reading after printing it
   // Amounts given as arguments; none means standard input is read.
   std::vector<std::string_view> amounts;
 };

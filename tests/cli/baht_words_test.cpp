@@ -72,7 +72,8 @@ TEST(BahtWords, JsonForAnyInput) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"amount": "21.50",
       "reading": "ยี่สิบเอ็ดบาทห้าสิบสตางค์",
-      "words": ["ยี่", "สิบ", "เอ็ด", "", "บาท", "ห้า", "สิบ", "สตางค์"], "error": null})"));
+      "words": ["ยี่", "สิบ", "เอ็ด", "", "บาท", "ห้า", "สิบ", "สตางค์"],
+      "clips": ["x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"], "error": null})"));
   EXPECT_EQ(lines[1]["amount"], "\"\\\x01");
   EXPECT_EQ(lines[2]["amount"],
             "\xEF\xBF\xBD\xEF\xBF\xBD"

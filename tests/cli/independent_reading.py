@@ -17,6 +17,10 @@ DIGITS = ["ศูนย์", "หนึ่ง", "สอง", "สาม", "ส�
 PLACES = {1: "", 2: "สิบ", 3: "ร้อย", 4: "พัน", 5: "หมื่น", 6: "แสน"}
 ET, YI, LAN, BAHT, SATANG = "เอ็ด", "ยี่", "ล้าน", "บาท", "สตางค์"
 THAI_DIGITS = "๐๑๒๓๔๕๖๗๘๙"
+CLIPS = {"ศูนย์": "x0", "หนึ่ง": "x1", "สอง": "x2", "สาม": "x3", "สี่": "x4", "ห้า": "x5",
+         "หก": "x6", "เจ็ด": "x7", "แปด": "x8", "เก้า": "x9", ET: "x01", YI: "x20",
+         "สิบ": "x10", "ร้อย": "x100", "พัน": "x1000", "หมื่น": "x10000", "แสน": "x100000",
+         LAN: "x1000000", BAHT: "xbaht", SATANG: "xsatang"}
 
 
 def number_words(value):
@@ -137,7 +141,7 @@ def main():
         got = json.loads(line)
         want_words = expected if expected is not None else []
         want = {"reading": "".join(want_words) if error is None else "", "words": want_words,
-                "error": error}
+                "clips": [CLIPS[word] for word in want_words if word], "error": error}
         have = {key: got.get(key) for key in want}
         if have != want:
             failures += 1

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -66,14 +67,43 @@ std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples) {
   return bytes;
 }
 
-std::vector<std::int16_t> read_capture(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
+namespace {
+
+std::vector<std::int16_t> samples_of(std::span<const unsigned char> bytes) {
   std::vector<std::int16_t> samples(bytes.size() / 2);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
   }
   return samples;
+}
+
+std::vector<unsigned char> read_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint32_t get32(std::span<const unsigned char> bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+}  // namespace
+
+std::vector<std::int16_t> read_capture(const std::filesystem::path& file) {
+  return samples_of(read_bytes(file));
+}
+
+std::vector<std::int16_t> read_wav_samples(const std::filesystem::path& file) {
+  const std::vector<unsigned char> bytes = read_bytes(file);
+  const std::span<const unsigned char> all(bytes);
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint32_t size = get32(all, at + 4);
+    if (std::string_view(reinterpret_cast<const char*>(&bytes[at]), 4) == "data") {
+      return samples_of(all.subspan(at + 8, std::min<std::size_t>(size, bytes.size() - at - 8)));
+    }
+    at += 8 + size + (size & 1);  // chunks are padded to an even size
+  }
+  throw std::runtime_error("no data chunk in " + file.string());
 }
 
 }  // namespace baht::test

@@ -42,4 +42,7 @@ void write_wav(const std::filesystem::path& file, const WavFormat& format,
 // the file does not exist.
 [[nodiscard]] std::vector<std::int16_t> read_capture(const std::filesystem::path& file);
 
+// The samples of a 16-bit PCM WAV file, found by walking its chunks to "data".
+[[nodiscard]] std::vector<std::int16_t> read_wav_samples(const std::filesystem::path& file);
+
 }  // namespace baht::test
