@@ -101,7 +101,7 @@ class Decimal {
 
  private:
   static constexpr std::size_t kept = 800;
-  std::array<char, kept> digits_{};
+  std::array<char, kept> digits_;  // only the first count_ are ever read
   std::size_t count_ = 0;
   bool sticky_ = false;
   std::int64_t exponent_ = 0;
@@ -172,9 +172,25 @@ CanonicalNumber print_whole(double value) {
 // margin on either side the outcome is known without converting.
 constexpr std::int64_t beyond_double = 330;
 
-}  // namespace
+// Text of ASCII digits alone, as the window mostly sees, is its own canonical text once
+// its leading zeros are gone, when it is short enough to be exact. Returns false for
+// any other text, leaving `number` to be written again.
+bool read_plain_digits(std::u16string_view num, CanonicalNumber& number) {
+  if (num.empty()) return false;
+  std::size_t length = 0;
+  for (char16_t c : num) {
+    if (c < u'0' || c > u'9') return false;
+    if (length == 0 && c == u'0') continue;  // a leading zero
+    if (length == CanonicalNumber::max_digits) return false;
+    number.digits[length++] = static_cast<char>(c);
+  }
+  if (length == 0) number.digits[length++] = '0';
+  number.length = static_cast<std::uint8_t>(length);
+  return true;
+}
 
-CanonicalNumber canonical(std::u16string_view num) {
+// Everything else: the lenient parse, then the print with 15 significant digits.
+CanonicalNumber parse_and_print(std::u16string_view num) {
   Cursor cursor(num);
   if (cursor.peek() == u'&') {
     cursor.next();
@@ -233,6 +249,15 @@ CanonicalNumber canonical(std::u16string_view num) {
   auto value = decimal.to_double();
   if (!value) return failure(decimal.magnitude() > 0 ? NoReading::too_large : NoReading::invalid);
   return print_whole(*value);
+}
+
+}  // namespace
+
+CanonicalNumber canonical(std::u16string_view num) {
+  // One named result, built in place: the plain digits are read on every keystroke.
+  CanonicalNumber number;
+  if (!read_plain_digits(num, number)) number = parse_and_print(num);
+  return number;
 }
 
 CanonicalNumber plus_one(const CanonicalNumber& number) {

@@ -1,6 +1,8 @@
 #include "number.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "vocabulary.h"
 
@@ -18,35 +20,121 @@ constexpr std::array<std::u16string_view, 10> digit_words{
     words::sun, words::nueng, words::song, words::sam,  words::si,
     words::ha,  words::hok,   words::chet, words::paet, words::kao};
 
+// The words one digit is read with, by the Thai place rules, each rule seeing what
+// the ones before it changed. `first` is whether it is the number's leftmost digit.
+struct DigitWords {
+  std::u16string_view spoken;
+  std::u16string_view place;
+  int entries;  // how many of the two go into the list
+};
+
+constexpr DigitWords read_digit(int p, int digit, bool first) {
+  std::u16string_view place = place_words[p % 6];
+  std::u16string_view spoken = digit_words[digit];
+  // Ten is "sip" alone, with no word for the one before it.
+  if (place == words::sip && spoken == words::nueng) spoken = u"";
+  // A one closing a group of six (units, millions, million-millions) is "et", unless
+  // it is the number's first digit: 21 is "yi sip et", one million "nueng lan".
+  if (place.empty() && spoken == words::nueng && !first) spoken = words::et;
+  // Twenty is "yi sip".
+  if (place == words::sip && spoken == words::song) spoken = words::yi;
+  // Places 7 and 13 close a group of six with the word for million, even after a zero.
+  if (place.empty() && p > 6) place = words::lan;
+
+  // A spoken digit is always two entries, the empty ones included; a zero is silent
+  // but for the million it brings in.
+  if (spoken != words::sun) return {spoken, place, 2};
+  if (place == words::lan) return {u"", place, 1};
+  return {u"", u"", 0};
+}
+
+// The digit loop runs on every keystroke and over whole files, so the rules above are
+// worked out once, at compile time, for every place, digit and leading position.
+constexpr std::size_t longest_word = 5;
+constexpr bool fits(std::u16string_view word) {
+  return word.size() <= longest_word;
+}
+static_assert(std::ranges::all_of(digit_words, fits) && std::ranges::all_of(place_words, fits) &&
+              fits(words::et) && fits(words::yi) && fits(words::lan));
+
+// The entries a digit can put into the list, by a small index so that the table
+// below stays small enough for the fastest cache.
+constexpr std::array<std::u16string_view, 21> with_empty_entry() {
+  std::array<std::u16string_view, 21> entries{};  // 0 is the empty entry
+  for (std::size_t i = 0; i < words::all.size(); ++i) entries[i + 1] = words::all[i];
+  return entries;
+}
+constexpr std::array<std::u16string_view, 21> entry_words = with_empty_entry();
+
+constexpr std::uint8_t entry_index(std::u16string_view word) {
+  if (word.empty()) return 0;
+  std::uint8_t index = 0;
+  while (words::all[index] != word) ++index;
+  return index + 1;
+}
+
+struct DigitReading {
+  std::array<char16_t, 2 * longest_word> text{};  // what goes into the reading
+  std::uint8_t length = 0;
+  std::uint8_t count = 0;                 // how many entries go into the list
+  std::array<std::uint8_t, 2> entries{};  // which ones, in order
+};
+
+constexpr DigitReading compile(int p, int digit, bool first) {
+  const DigitWords words = read_digit(p, digit, first);
+  DigitReading reading;
+  reading.count = static_cast<std::uint8_t>(words.entries);
+  reading.entries = words.entries == 2
+                        ? std::array{entry_index(words.spoken), entry_index(words.place)}
+                        : std::array{entry_index(words.place), std::uint8_t{0}};
+  for (auto word : {words.spoken, words.place}) {
+    for (char16_t c : word) reading.text[reading.length++] = c;
+  }
+  return reading;
+}
+
+constexpr std::size_t places = CanonicalNumber::max_digits + 1;  // indexed by place, 1 to 15
+using PlaceTable = std::array<std::array<DigitReading, 10>, places>;
+
+constexpr PlaceTable compile_all(bool first) {
+  PlaceTable table{};
+  for (int p = 1; p < static_cast<int>(places); ++p) {
+    for (int digit = 0; digit < 10; ++digit) table[p][digit] = compile(p, digit, first);
+  }
+  return table;
+}
+
+constexpr std::array<PlaceTable, 2> digit_readings{compile_all(false), compile_all(true)};
+
 }  // namespace
 
 void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16string& reading) {
-  const auto n = static_cast<std::int16_t>(number.length);
-  for (std::int16_t i = 1; i <= n; ++i) {
-    const int p = n - i + 1;
-    std::u16string_view place = place_words[p % 6];
-    std::u16string_view digit = digit_words[number.digits[i - 1] - '0'];
+  // The reading is gathered here and handed over at once, so that `reading` grows at
+  // most once. Every digit copies its whole fixed-size text, the slack taking what is
+  // copied past the end; the next digit writes over it.
+  constexpr std::size_t slack = 2 * longest_word;
+  std::array<char16_t, CanonicalNumber::max_digits * 2 * longest_word + slack> text;
+  std::size_t length = 0;
+  // The entries likewise: both of a digit's are always copied, and only those it
+  // speaks are counted, so that no branch depends on the digits.
+  std::array<std::uint8_t, CanonicalNumber::max_digits * 2 + 2> entries;
+  std::size_t count = 0;
 
-    // Ten is "sip" alone, with no word for the one before it.
-    if (place == words::sip && digit == words::nueng) digit = u"";
-    // A one closing a group of six (units, millions, million-millions) is "et"...
-    if (place.empty() && digit == words::nueng && n != 1) digit = words::et;
-    // ...unless it is the number's first digit: one million is "nueng lan".
-    if (digit == words::et && i == 1 && n > 1) digit = words::nueng;
-    // Twenty is "yi sip".
-    if (place == words::sip && digit == words::song) digit = words::yi;
-    // Places 7 and 13 close a group of six: the word for million, even after a zero.
-    if (place.empty() && p > 6) place = words::lan;
-
-    if (digit != words::sun) {
-      reading.append(digit).append(place);
-      words.append(digit);
-      words.append(place);
-    } else if (place == words::lan) {
-      reading.append(place);
-      words.append(place);
-    }
+  const int n = number.length;
+  for (int i = 0; i < n; ++i) {
+    const DigitReading& read = digit_readings[i == 0][n - i][number.digits[i] - '0'];
+    std::copy_n(read.text.begin(), read.text.size(), text.begin() + length);
+    length += read.length;
+    std::copy_n(read.entries.begin(), 2, entries.begin() + count);
+    count += read.count;
   }
+  reading.append(text.data(), length);
+
+  // Into the list in one go, keeping what a full list keeps, as append() would.
+  const auto base = static_cast<std::size_t>(words.wordcount);
+  const std::size_t kept = std::min(count, SpokenWords::slots - base);
+  for (std::size_t k = 0; k < kept; ++k) words.wordlist[base + k] = entry_words[entries[k]];
+  words.wordcount = static_cast<std::int16_t>(base + kept);
 }
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {

@@ -4,6 +4,7 @@
 // from the readers to the clip player. Its owner (the window, or a command-line run)
 // keeps one instance; the amount reader alone resets it.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -23,16 +24,27 @@ struct SpokenWords {
   // Empty entries count like any other.
   std::int16_t wordcount = 0;
 
-  // Every slot becomes empty and `wordcount` 0.
-  void reset();
+  // Every slot becomes empty and `wordcount` 0. Only append() writes the slots, so
+  // those from `wordcount` on are empty already and only those below are cleared: a
+  // reading is rebuilt on every keystroke.
+  void reset() {
+    std::fill_n(wordlist.begin(), wordcount, std::u16string_view{});
+    wordcount = 0;
+  }
 
   // Stores `word` in slot `wordcount` and advances it. `word` must be the empty text
   // or a word of the vocabulary. A full list keeps its 101 entries and ignores
   // further appends: one amount needs at most 62, so nothing is ever lost in use.
-  void append(std::u16string_view word);
+  void append(std::u16string_view word) {
+    if (static_cast<std::size_t>(wordcount) >= slots) return;
+    wordlist[static_cast<std::size_t>(wordcount)] = word;
+    ++wordcount;
+  }
 
   // The entries appended since the last reset, in speaking order.
-  [[nodiscard]] std::span<const std::u16string_view> entries() const;
+  [[nodiscard]] std::span<const std::u16string_view> entries() const {
+    return std::span(wordlist).first(static_cast<std::size_t>(wordcount));
+  }
 };
 
 }  // namespace baht

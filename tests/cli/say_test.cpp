@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 using Samples = std::vector<std::int16_t>;
 
 constexpr std::size_t max_gap = 22050 / 100;  // 10 ms at the clips' rate
+// The device may play a buffer of silence while it starts, before the first clip.
+constexpr std::size_t max_start = 22050 / 10;
 
 TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
   baht::test::TempFolder temp;
@@ -36,7 +38,8 @@ TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
     const auto found = std::search(from, captured.end(), clip.begin(), clip.end());
     ASSERT_NE(found, captured.end())
         << name << " is not whole in the capture after the clips before it";
-    EXPECT_LE(static_cast<std::size_t>(found - from), max_gap) << "gap before " << name;
+    EXPECT_LE(static_cast<std::size_t>(found - from), sounding == 0 ? max_start : max_gap)
+        << "gap before " << name;
     from = found + static_cast<std::ptrdiff_t>(clip.size());
     sounding += clip.size();
   }
