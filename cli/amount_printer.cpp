@@ -51,11 +51,13 @@ bool AmountPrinter::print(std::string_view amount) {
   pending_ += '\n';
 
   if (!has_reading) {
-    flush();
-    std::fprintf(diagnostics_, "baht-words: %s: %.*s\n", dump(std::string(amount)).c_str(),
-                 static_cast<int>(reason(why).size()), reason(why).data());
+    pending_diagnostics_.append("baht-words: ")
+        .append(dump(std::string(amount)))
+        .append(": ")
+        .append(reason(why))
+        .append("\n");
   }
-  if (pending_.size() >= flush_at) flush();
+  if (pending_.size() + pending_diagnostics_.size() >= flush_at) flush();
   return has_reading;
 }
 
@@ -81,6 +83,9 @@ void AmountPrinter::flush() {
   std::fwrite(pending_.data(), 1, pending_.size(), out_);
   std::fflush(out_);
   pending_.clear();
+  std::fwrite(pending_diagnostics_.data(), 1, pending_diagnostics_.size(), diagnostics_);
+  std::fflush(diagnostics_);
+  pending_diagnostics_.clear();
 }
 
 }  // namespace baht::cli

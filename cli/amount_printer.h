@@ -39,7 +39,10 @@ class AmountPrinter {
   std::u16string shown_;
   SpokenWords words_;
   std::string line_;
-  std::string pending_;  // output not yet written
+  // Output and diagnostics not yet written. Both are written together, so that a
+  // diagnostic never runs far ahead of the line it belongs to.
+  std::string pending_;
+  std::string pending_diagnostics_;
 };
 
 }  // namespace baht::cli

@@ -19,22 +19,24 @@ void put_utf16(char32_t c, std::u16string& out) {
   }
 }
 
-void put_utf8(char32_t c, std::string& out) {
+// Writes `c` at `out` and returns the end of what it wrote.
+char* put_utf8(char32_t c, char* out) {
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
 }  // namespace
@@ -86,7 +88,10 @@ void utf8_to_utf16(std::string_view in, std::u16string& out) {
 }
 
 void utf16_to_utf8(std::u16string_view in, std::string& out) {
-  out.clear();
+  // Three bytes per code unit at most (a pair of surrogates takes four for two); the
+  // string keeps its capacity from call to call, so this allocates only to grow.
+  out.resize(in.size() * 3);
+  char* end = out.data();
   for (std::size_t i = 0; i < in.size(); ++i) {
     char32_t c = in[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 &&
@@ -96,8 +101,9 @@ void utf16_to_utf8(std::u16string_view in, std::string& out) {
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = replacement;
     }
-    put_utf8(c, out);
+    end = put_utf8(c, end);
   }
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace baht
