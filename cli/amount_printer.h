@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/json_line.h"
 #include "reading/canonical.h"
 #include "reading/spoken_words.h"
 
@@ -30,11 +31,10 @@ class AmountPrinter {
   [[nodiscard]] const SpokenWords& words() const { return words_; }
 
  private:
-  void print_json(std::string_view amount, NoReading why);
-
   std::FILE* out_;
   std::FILE* diagnostics_;
   bool json_;
+  JsonLine json_line_;
   std::u16string typed_;
   std::u16string shown_;
   SpokenWords words_;

@@ -33,6 +33,7 @@ inline constexpr std::array<Clip, 20> clip_table{{
 // The clip player and the list of clip names both match through here, so what is
 // listed is what is played.
 [[nodiscard]] constexpr std::optional<Clip> clip_for(std::u16string_view entry) {
+  if (entry.empty()) return std::nullopt;  // most slots: no need to try every word
   for (const Clip& clip : clip_table) {
     if (clip.word == entry) return clip;
   }

@@ -1,0 +1,35 @@
+#pragma once
+
+// The lines of --json output: one object per amount,
+//   {"amount":…,"reading":…,"words":[…],"clips":[…],"error":…}
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "reading/canonical.h"
+#include "reading/spoken_words.h"
+
+namespace baht::cli {
+
+// The JSON text of a string of any bytes: quoted, escaped, ill-formed UTF-8 as U+FFFD.
+[[nodiscard]] std::string json_string(std::string_view text);
+
+class JsonLine {
+ public:
+  JsonLine();
+
+  // Appends the object for one amount to `out`, without a line feed. `amount` may be
+  // any bytes: ill-formed UTF-8 becomes U+FFFD and control characters are escaped.
+  // `reading` is what the window shows, in UTF-8, and is left out when `why` says
+  // there is no reading.
+  void append(std::string& out, std::string_view amount, std::string_view reading,
+              const SpokenWords& words, NoReading why) const;
+
+ private:
+  // Millions of lines are written in a run, so the JSON text of every entry the list
+  // can hold is made once; only the amount and the reading are escaped per line.
+  std::unordered_map<std::u16string_view, std::string> entry_json_;
+};
+
+}  // namespace baht::cli
