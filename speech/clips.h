@@ -6,7 +6,9 @@
 // x20 (x2 is "song"), the two units by their names.
 
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "reading/vocabulary.h"
@@ -38,6 +40,12 @@ inline constexpr std::array<Clip, 20> clip_table{{
     if (clip.word == entry) return clip;
   }
   return std::nullopt;
+}
+
+// The file of `clip` in a clip folder.
+[[nodiscard]] inline std::filesystem::path clip_file(const std::filesystem::path& folder,
+                                                     const Clip& clip) {
+  return folder / (std::string(clip.name) + ".wav");
 }
 
 // Every word of the vocabulary has its clip, and no row is empty, so an empty slot

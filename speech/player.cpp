@@ -1,7 +1,5 @@
 #include "speech/player.h"
 
-#include <string>
-
 #include "speech/clips.h"
 
 namespace baht {
@@ -19,8 +17,7 @@ void for_each_clip(const SpokenWords& words, OnClip on_clip) {
 }  // namespace
 
 void playwords(const SpokenWords& words, const std::filesystem::path& folder, Sound& sound) {
-  for_each_clip(words,
-                [&](const Clip& clip) { sound.play(folder / (std::string(clip.name) + ".wav")); });
+  for_each_clip(words, [&](const Clip& clip) { sound.play(clip_file(folder, clip)); });
   sound.finish();
 }
 

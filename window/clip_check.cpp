@@ -1,7 +1,6 @@
 #include "window/clip_check.h"
 
 #include <ostream>
-#include <string>
 
 #include "speech/clips.h"
 
@@ -9,7 +8,7 @@ int check_clips(const std::filesystem::path& folder, std::ostream& out) {
   out << "clips: " << folder.string() << '\n';
   int status = 0;
   for (const baht::Clip& clip : baht::clip_table) {
-    const std::filesystem::path file = folder / (std::string(clip.name) + ".wav");
+    const std::filesystem::path file = baht::clip_file(folder, clip);
     if (!std::filesystem::is_regular_file(file)) {
       out << "missing: " << file.string() << '\n';
       status = 1;
