@@ -14,11 +14,13 @@
 namespace baht::bench {
 namespace {
 
-void BM_readamount(benchmark::State& state) {
-  const auto amounts = sample_amounts();
+// Reads `amounts` in turn, with the buffers reused as the window and baht-words reuse
+// them; one pass before timing lets them grow to the longest reading.
+template <class Amounts>
+void read_in_turn(benchmark::State& state, const Amounts& amounts) {
   SpokenWords words;
   std::u16string shown;
-  for (auto typed : amounts) benchmark::DoNotOptimize(readamount(typed, words, shown));
+  for (const auto& typed : amounts) benchmark::DoNotOptimize(readamount(typed, words, shown));
 
   const AllocationCount before_loop = allocations();
   std::size_t next = 0;
@@ -29,6 +31,10 @@ void BM_readamount(benchmark::State& state) {
     if (++next == amounts.size()) next = 0;
   }
   report_per_reading(state, before_loop);
+}
+
+void BM_readamount(benchmark::State& state) {
+  read_in_turn(state, sample_amounts());
 }
 BENCHMARK(BM_readamount);
 
@@ -42,19 +48,7 @@ const std::vector<std::string>& cli_lines() {
 void BM_readamount_lines(benchmark::State& state) {
   std::vector<std::u16string> typed;
   for (const std::string& line : cli_lines()) typed.push_back(utf16(line));
-  SpokenWords words;
-  std::u16string shown;
-  for (const auto& amount : typed) benchmark::DoNotOptimize(readamount(amount, words, shown));
-
-  const AllocationCount before_loop = allocations();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readamount(typed[next], words, shown));
-    benchmark::DoNotOptimize(shown.data());
-    benchmark::ClobberMemory();
-    if (++next == typed.size()) next = 0;
-  }
-  report_per_reading(state, before_loop);
+  read_in_turn(state, typed);
 }
 BENCHMARK(BM_readamount_lines);
 
