@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "baht/amount.h"
+#include "baht/utf8.h"
 #include "per_reading.h"
-#include "reading/amount.h"
-#include "reading/utf8.h"
 #include "sample_inputs.h"
 
 namespace baht::bench {

@@ -5,8 +5,8 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
+#include "baht/number.h"
 #include "per_reading.h"
-#include "reading/number.h"
 #include "sample_inputs.h"
 
 namespace baht::bench {

@@ -1,7 +1,7 @@
 #include "amount_printer.h"
 
-#include "reading/amount.h"
-#include "reading/utf8.h"
+#include "baht/amount.h"
+#include "baht/utf8.h"
 
 namespace baht::cli {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/json_line.h"
-#include "reading/canonical.h"
-#include "reading/spoken_words.h"
+#include "baht/no_reading.h"
+#include "baht/spoken_words.h"
+#include "json_line.h"
 
 namespace baht::cli {
 

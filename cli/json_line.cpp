@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "reading/utf8.h"
-#include "reading/vocabulary.h"
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
 #include "speech/player.h"
 
 namespace baht::cli {

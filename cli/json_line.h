@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "reading/canonical.h"
-#include "reading/spoken_words.h"
+#include "baht/no_reading.h"
+#include "baht/spoken_words.h"
 
 namespace baht::cli {
 

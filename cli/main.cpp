@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-#include "cli/amount_printer.h"
-#include "cli/line_reader.h"
-#include "cli/options.h"
+#include "amount_printer.h"
+#include "line_reader.h"
+#include "options.h"
 #include "speech/clip_folder.h"
 #include "speech/player.h"
 #include "speech/sdl_sound.h"

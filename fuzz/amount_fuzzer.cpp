@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "reading/amount.h"
-#include "reading/number.h"
-#include "reading/utf8.h"
-#include "reading/vocabulary.h"
+#include "baht/amount.h"
+#include "baht/number.h"
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
 
 namespace {
 
@@ -28,6 +28,8 @@ using baht::SpokenWords;
 // One amount needs at most 62 entries: fifteen digits of baht, two of satang, each
 // with its place word, and the two units.
 constexpr std::int16_t most_entries = 62;
+// The largest readable number has fifteen digits.
+constexpr std::size_t most_digits = 15;
 
 void require(bool holds, const char* property) {
   if (holds) return;
@@ -48,7 +50,7 @@ std::u16string joined(std::span<const std::u16string_view> entries) {
 
 void check_list(const SpokenWords& words) {
   require(words.wordcount >= 0 && words.wordcount <= most_entries, "at most 62 entries");
-  for (std::size_t slot = 0; slot < SpokenWords::slots; ++slot) {
+  for (std::size_t slot = 0; slot < SpokenWords::slot_count; ++slot) {
     const auto entry = words.wordlist[slot];
     if (slot < static_cast<std::size_t>(words.wordcount)) {
       require(in_vocabulary(entry), "every entry is empty or a word of the vocabulary");
@@ -76,7 +78,7 @@ void check_amount(std::u16string_view typed) {
 
   SpokenWords full;
   full.wordlist.fill(baht::words::baht);
-  full.wordcount = static_cast<std::int16_t>(SpokenWords::slots);
+  full.wordcount = static_cast<std::int16_t>(SpokenWords::slot_count);
   std::u16string leftover = u"leftover";
   const NoReading why_again = baht::readamount(typed, full, leftover);
   require(why_again == why && full.wordcount == words.wordcount &&
@@ -98,8 +100,7 @@ void check_number(std::u16string_view typed) {
   const auto appended = words.entries().subspan(1);
   require(reading.substr(before.size()) == joined(appended),
           "the number reading is its entries run together");
-  require(appended.size() <= 2 * baht::CanonicalNumber::max_digits,
-          "two entries per digit at most");
+  require(appended.size() <= 2 * most_digits, "two entries per digit at most");
   if (why != NoReading::none)
     require(appended.empty(), "a number without a reading appends nothing");
 }

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "reading/amount.h"
+#include "baht/amount.h"
 #include "speech/player.h"
 #include "window/thai_font.h"
 

@@ -1,8 +1,8 @@
-#include "reading/amount.h"
+#include "baht/amount.h"
 
 #include <gtest/gtest.h>
 
-#include "reading/vocabulary.h"
+#include "baht/vocabulary.h"
 #include "test_text.h"
 
 namespace baht {

@@ -1,4 +1,4 @@
-#include "reading/number.h"
+#include "baht/number.h"
 
 #include <gtest/gtest.h>
 

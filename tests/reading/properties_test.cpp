@@ -9,9 +9,9 @@
 #include <optional>
 #include <random>
 
-#include "reading/amount.h"
-#include "reading/utf8.h"
-#include "reading/vocabulary.h"
+#include "baht/amount.h"
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
 
 namespace baht {
 namespace {

@@ -1,10 +1,10 @@
-#include "reading/spoken_words.h"
+#include "baht/spoken_words.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "reading/vocabulary.h"
+#include "baht/vocabulary.h"
 
 namespace baht {
 namespace {
@@ -35,7 +35,7 @@ TEST(SpokenWords, EmptyEntriesCountLikeWords) {
 
 TEST(SpokenWords, AFullListKeepsItsEntries) {
   SpokenWords words;
-  for (std::size_t i = 0; i < SpokenWords::slots; ++i) words.append(words::sip);
+  for (std::size_t i = 0; i < SpokenWords::slot_count; ++i) words.append(words::sip);
   words.append(words::baht);
   EXPECT_EQ(words.wordcount, 101);
   EXPECT_TRUE(std::ranges::all_of(words.wordlist, [](auto slot) { return slot == words::sip; }));

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/spoken_words.h"
-#include "reading/utf8.h"
+#include "baht/spoken_words.h"
+#include "baht/utf8.h"
 
 namespace baht::testing {
 

@@ -1,4 +1,4 @@
-#include "reading/utf8.h"
+#include "baht/utf8.h"
 
 #include <gtest/gtest.h>
 

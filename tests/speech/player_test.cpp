@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "reading/amount.h"
-#include "reading/utf8.h"
-#include "reading/vocabulary.h"
-#include "speech/recording_sound.h"
+#include "baht/amount.h"
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
+#include "recording_sound.h"
 
 namespace baht {
 namespace {
@@ -57,7 +57,7 @@ TEST(PlayWords, PlaysTheClipsOfAReadingInOrderThenFinishes) {
 TEST(PlayWords, WalksEverySlotNotOnlyTheCountedOnes) {
   SpokenWords words;
   words.wordlist[0] = words::ha;
-  words.wordlist[SpokenWords::slots - 1] = words::baht;
+  words.wordlist[SpokenWords::slot_count - 1] = words::baht;
   words.wordcount = 0;
 
   RecordingSound sound;
@@ -86,7 +86,7 @@ TEST(PlayWords, LeavesTheListAsItWas) {
   RecordingSound sound;
   playwords(words, folder, sound);
   EXPECT_EQ(words.wordcount, before.wordcount);
-  for (std::size_t i = 0; i < SpokenWords::slots; ++i) {
+  for (std::size_t i = 0; i < SpokenWords::slot_count; ++i) {
     EXPECT_EQ(words.wordlist[i].data(), before.wordlist[i].data()) << "slot " << i;
     EXPECT_EQ(words.wordlist[i].size(), before.wordlist[i].size()) << "slot " << i;
   }
@@ -94,7 +94,7 @@ TEST(PlayWords, LeavesTheListAsItWas) {
 
 TEST(ClipNames, NameWhatAWalkPlays) {
   SpokenWords sparse;  // a word past wordcount, the case a walk by count would miss
-  sparse.wordlist[SpokenWords::slots - 1] = words::satang;
+  sparse.wordlist[SpokenWords::slot_count - 1] = words::satang;
   const SpokenWords lists[] = {
       read(u"21.50"), read(u"100000000000001.01"), read(u"0"), read(u""), read(u"-1"), sparse};
   for (const auto& words : lists) {

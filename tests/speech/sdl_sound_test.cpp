@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "reading/amount.h"
+#include "baht/amount.h"
 #include "speech/clips.h"
 #include "speech/player.h"
 #include "test_files.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "reading/amount.h"
-#include "reading/vocabulary.h"
-#include "speech/recording_sound.h"
+#include "baht/amount.h"
+#include "baht/vocabulary.h"
+#include "recording_sound.h"
 #include "window/form1.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading/vocabulary.h"
+#include "baht/vocabulary.h"
 
 namespace baht {
 

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "reading/spoken_words.h"
+#include "baht/spoken_words.h"
 #include "speech/sound.h"
 
 class QLineEdit;

@@ -9,14 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace baht {
+#include "baht/no_reading.h"
 
-// Why a number has no reading.
-enum class NoReading : std::uint8_t {
-  none,
-  invalid,    // negative, or not a whole number
-  too_large,  // 10^15 or more, or beyond a double
-};
+namespace baht {
 
 struct CanonicalNumber {
   static constexpr std::size_t max_digits = 15;

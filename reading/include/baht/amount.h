@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "canonical.h"
-#include "spoken_words.h"
+#include "baht/no_reading.h"
+#include "baht/spoken_words.h"
 
 namespace baht {
 

@@ -15,11 +15,11 @@ namespace baht {
 struct SpokenWords {
   // 101 slots, indices 0 to 100. The clip player walks every one of them, not only
   // the first `wordcount`, so a slot not written since the last reset must be empty.
-  static constexpr std::size_t slots = 101;
+  static constexpr std::size_t slot_count = 101;
 
   // Each entry is the empty text or one of the words in vocabulary.h. Entries are
   // views of those static words, so filling the list never allocates.
-  std::array<std::u16string_view, slots> wordlist{};
+  std::array<std::u16string_view, slot_count> wordlist{};
   // The next slot to fill: the number of entries appended since the last reset.
   // Empty entries count like any other.
   std::int16_t wordcount = 0;
@@ -36,7 +36,7 @@ struct SpokenWords {
   // or a word of the vocabulary. A full list keeps its 101 entries and ignores
   // further appends: one amount needs at most 62, so nothing is ever lost in use.
   void append(std::u16string_view word) {
-    if (static_cast<std::size_t>(wordcount) >= slots) return;
+    if (static_cast<std::size_t>(wordcount) >= slot_count) return;
     wordlist[static_cast<std::size_t>(wordcount)] = word;
     ++wordcount;
   }

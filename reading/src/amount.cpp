@@ -1,10 +1,10 @@
-#include "amount.h"
+#include "baht/amount.h"
 
 #include <array>
 
+#include "baht/vocabulary.h"
 #include "characters.h"
-#include "number.h"
-#include "vocabulary.h"
+#include "digits.h"
 
 namespace baht {
 namespace {

@@ -1,10 +1,11 @@
-#include "number.h"
+#include "baht/number.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "vocabulary.h"
+#include "baht/vocabulary.h"
+#include "digits.h"
 
 namespace baht {
 namespace {
@@ -132,7 +133,7 @@ void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16strin
 
   // Into the list in one go, keeping what a full list keeps, as append() would.
   const auto base = static_cast<std::size_t>(words.wordcount);
-  const std::size_t kept = std::min(count, SpokenWords::slots - base);
+  const std::size_t kept = std::min(count, SpokenWords::slot_count - base);
   for (std::size_t k = 0; k < kept; ++k) words.wordlist[base + k] = entry_words[entries[k]];
   words.wordcount = static_cast<std::int16_t>(base + kept);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "canonical.h"
-#include "spoken_words.h"
+#include "baht/no_reading.h"
+#include "baht/spoken_words.h"
 
 namespace baht {
 
@@ -16,8 +16,5 @@ namespace baht {
 // A number without a reading (negative, fractional, 10^15 or more) appends nothing
 // and says why. Allocates only when `reading` must grow.
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading);
-
-// The digit loop alone, on a number already in canonical form (and readable).
-void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16string& reading);
 
 }  // namespace baht

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/spoken_words.h"
+#include "baht/spoken_words.h"
 #include "speech/sound.h"
 
 namespace baht {

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "baht/utf8.h"
 
 namespace baht {
 namespace {
