@@ -60,7 +60,7 @@ void ReadingBox::paintEvent(QPaintEvent* /*event*/) {
   // The first line stands where a line edit centres its one line.
   int top = (firstLineHeight() - metrics.height() + 1) / 2;
   for (const QString& line : lines_) {
-    painter.drawText(textLeft(), top + metrics.ascent(), line);
+    painter.drawText(textArea().left(), top + metrics.ascent(), line);
     top += metrics.lineSpacing();
   }
 }
@@ -84,7 +84,7 @@ void ReadingBox::relayout() {
   const QString shown = text();
   const QFontMetricsF measure(font());
   const BrokenText broken =
-      break_lines(shown, word_ends_, textWidth(), max_lines, QStringView(&ellipsis, 1),
+      break_lines(shown, word_ends_, textArea().width(), max_lines, QStringView(&ellipsis, 1),
                   [&measure](const QString& line) { return measure.horizontalAdvance(line); });
   lines_.clear();
   for (const Line& line : broken.lines) lines_ << shown.sliced(line.start, line.end - line.start);
@@ -97,18 +97,13 @@ void ReadingBox::relayout() {
   update();
 }
 
-int ReadingBox::textLeft() const {
+QRect ReadingBox::textArea() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
-  return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).left() +
-         textMargins().left() + side_margin;
-}
-
-int ReadingBox::textWidth() const {
-  QStyleOptionFrame panel;
-  initStyleOption(&panel);
-  return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() -
-         textMargins().left() - textMargins().right() - 2 * side_margin;
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(textMargins())
+      .adjusted(side_margin, 0, -side_margin, 0);
 }
 
 // The designed height holds the first line, unless the font is taller than the box.

@@ -11,13 +11,13 @@
 #include <QRect>
 #include <QStringList>
 
-// A line edit kept disabled, so that it takes no focus and no input and passes mouse
-// and context-menu events to its parent, and so that screen readers get its text as
-// that of a line edit. It draws that text itself: in the colour of ordinary text, not
-// the faint disabled one, and broken into lines between words when it is wider than
-// the box, the box growing downward as far as its parent leaves room. A text that
-// still does not fit ends in an ellipsis where it is cut. The tooltip always holds the
-// whole text.
+// A line edit, so that screen readers get its whole text as they get a line edit's,
+// meant to be disabled, so that it takes no focus and no input and leaves mouse and
+// context-menu events to its parent. It draws its text itself: in the colour of
+// ordinary text, not the faint disabled one, and broken into lines between words when
+// it is wider than the box, the box growing downward as far as its parent leaves room.
+// A text that still does not fit ends in an ellipsis where it is cut. The tooltip
+// always holds the whole text.
 class ReadingBox : public QLineEdit {
   Q_OBJECT
 
@@ -44,8 +44,8 @@ class ReadingBox : public QLineEdit {
 
  private:
   void relayout();
-  [[nodiscard]] int textLeft() const;
-  [[nodiscard]] int textWidth() const;
+  // Where the lines stand across the box: a line edit's place for its text.
+  [[nodiscard]] QRect textArea() const;
   [[nodiscard]] int firstLineHeight() const;
 
   QRect designed_;
