@@ -4,17 +4,17 @@
 
 #include <QIcon>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 #include "baht/amount.h"
 #include "speech/player.h"
+#include "window/reading_box.h"
 #include "window/thai_font.h"
 
 Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* parent)
     : QWidget(parent),
       Text1(new QLineEdit(this)),
-      Text2(new QLineEdit(this)),
+      Text2(new ReadingBox(this)),
       Command1(new QPushButton(this)),
       sound_(sound),
       clip_folder_(std::move(clip_folder)) {
@@ -25,23 +25,18 @@ Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* par
   setWindowIcon(QIcon(":/icons/baht-reader.svg"));
   setFont(thai_font());
 
-  // Absolute places in pixels and no layout: resizing the window moves nothing.
+  // Absolute places in pixels and no layout: resizing the window moves nothing. A
+  // reading too long for one line grows its box downward, at most to the margin the
+  // boxes keep from the window's left and top edges.
   resize(445, 213);
   Text1->setGeometry(24, 24, 257, 41);
-  Text2->setGeometry(24, 72, 257, 41);
+  Text2->place(QRect(24, 72, 257, 41), 24);
   Command1->setGeometry(288, 24, 97, 89);
 
   setTabOrder(Command1, Text1);
   setTabOrder(Text1, Text2);
   // Outside a dialog a push button ignores Enter unless it is an auto-default one.
   Command1->setAutoDefault(true);
-
-  // Disabled, the reading box would draw the reading in the faint disabled colour,
-  // hard to read; as the program's output it keeps the colour of ordinary text.
-  QPalette palette = Text2->palette();
-  palette.setColor(QPalette::Disabled, QPalette::Text,
-                   palette.color(QPalette::Active, QPalette::Text));
-  Text2->setPalette(palette);
 
   Text1->setAccessibleName("Amount");
   Text2->setAccessibleName("Reading");
@@ -66,12 +61,7 @@ void Form1::load() {
 void Form1::onText1Changed(const QString& typed) {
   const QStringView view(typed);
   baht::readamount(std::u16string_view(view.utf16(), view.size()), words_, shown_);
-  const QString reading = QString::fromStdU16String(shown_);
-  Text2->setText(reading);
-  // A long reading runs past the box's right edge: show its start, and the whole of it
-  // as the tooltip.
-  Text2->setCursorPosition(0);
-  Text2->setToolTip(reading);
+  Text2->setReading(QString::fromStdU16String(shown_), words_.entries());
 }
 
 void Form1::onCommand1Clicked() {

@@ -10,9 +10,11 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
 #include "window/form1.h"
+#include "window/reading_box.h"
 
 namespace {
 
@@ -43,6 +46,20 @@ double luminance(const QColor& colour) {
   return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
          0.0722 * linear(colour.blueF());
 }
+
+// The last row of `image` with a pixel much darker than its top left one, the
+// background; -1 when there is none.
+int lowestInk(const QImage& image) {
+  const double background = luminance(image.pixelColor(0, 0));
+  for (int y = image.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (luminance(image.pixelColor(x, y)) < background / 2) return y;
+    }
+  }
+  return -1;
+}
+
+const QString ellipsis(QChar(0x2026));
 
 // How a test sets off the button.
 enum class Way { alt_s_from_the_amount_box, space, return_key, keypad_enter, mouse };
@@ -76,6 +93,35 @@ class Form1Test : public QObject {
       QTest::keyClicks(form->Text1, typed);
     }
     QCOMPARE(form->Text1->text(), typed);
+  }
+
+  // The offsets in the reading where a word of the spoken-word list starts.
+  [[nodiscard]] std::set<qsizetype> wordStarts() const {
+    std::set<qsizetype> starts{0};
+    qsizetype end = 0;
+    for (std::u16string_view entry : form->words().entries()) {
+      starts.insert(end += std::ssize(entry));
+    }
+    return starts;
+  }
+
+  // The reading box shows its text whole: its lines run together give the text, each
+  // starts where a word starts and fits in the box's width, and the box ends above the
+  // window's bottom margin. Its checks end only this helper.
+  void checkShownWhole() {
+    const ReadingBox* box = form->Text2;
+    QCOMPARE(box->lines().join(QString()), box->text());
+    const std::set<qsizetype> starts = wordStarts();
+    const QFontMetricsF metrics(box->font());
+    qsizetype start = 0;
+    for (const QString& line : box->lines()) {
+      QVERIFY2(starts.contains(start), qPrintable("starts inside a word: " + line));
+      QVERIFY2(!line.front().isMark(), qPrintable(line));
+      QVERIFY2(metrics.horizontalAdvance(line) <= box->width(), qPrintable(line));
+      start += line.size();
+    }
+    QVERIFY2(box->y() + box->height() <= form->height() - 24,
+             qPrintable(QString::number(box->height())));
   }
 
  private Q_SLOTS:
@@ -215,7 +261,7 @@ class Form1Test : public QObject {
     QCOMPARE(sound.finishes, 1);
   }
 
-  void longReadingShowsItsStartAndAllOfItAsTooltip() {
+  void longReadingIsShownWholeAndAsTooltip() {
     typeOver("987654321987654.32");
     if (QTest::currentTestFailed()) return;
     const QString reading = form->Text2->text();
@@ -223,7 +269,117 @@ class Form1Test : public QObject {
                               "เก้าแสนแปดหมื่นเจ็ดพันหกร้อยห้าสิบสี่บาทสามสิบสองสตางค์"));
     QVERIFY(QFontMetrics(form->Text2->font()).horizontalAdvance(reading) > form->Text2->width());
     QCOMPARE(form->Text2->toolTip(), reading);
-    QCOMPARE(form->Text2->cursorPosition(), 0);
+    checkShownWhole();
+  }
+
+  void oneLineReadingKeepsTheDesignedPlace_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("start-up") << "0";
+    QTest::newRow("21.50") << "21.50";
+    QTest::newRow("a million") << "1000000";
+    QTest::newRow("a message") << "-5";
+    QTest::newRow("nothing") << "";
+  }
+
+  void oneLineReadingKeepsTheDesignedPlace() {
+    QFETCH(QString, typed);
+    typeOver(typed);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(form->Text2->geometry(), QRect(24, 72, 257, 41));
+    const QStringList one_line{form->Text2->text()};
+    QCOMPARE(form->Text2->lines(), typed.isEmpty() ? QStringList() : one_line);
+    QCOMPARE(form->Text2->toolTip(), form->Text2->text());
+  }
+
+  // The readings with the most words, and the widest ones: sevens have the widest
+  // digit word, ones bring in เอ็ด.
+  void longestReadingsAreShownWhole_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nines") << "999999999999999.99";
+    QTest::newRow("sevens") << "777777777777777.77";
+    QTest::newRow("ones") << "111111111111111.11";
+    QTest::newRow("1234567.89") << "1234567.89";
+  }
+
+  void longestReadingsAreShownWhole() {
+    QFETCH(QString, typed);
+    typeOver(typed);
+    if (QTest::currentTestFailed()) return;
+    checkShownWhole();
+    QVERIFY(form->Text2->lines().size() > 1);
+    QVERIFY(form->Text2->height() > 41);
+    // Drawn too: the box shows text below its designed height.
+    QVERIFY(lowestInk(form->Text2->grab().toImage()) >= 41);
+  }
+
+  void growsAndShrinksBackAsTheAmountIsTypedAndDeleted() {
+    const QString amount = "999999999999999.99";
+    typeOver(amount.left(1));
+    if (QTest::currentTestFailed()) return;
+    std::vector<int> heights{form->Text2->height()};
+    for (const QChar c : amount.sliced(1)) {
+      QTest::keyClick(form->Text1, c.toLatin1());
+      checkShownWhole();
+      if (QTest::currentTestFailed()) return;
+      heights.push_back(form->Text2->height());
+    }
+    QCOMPARE(form->Text1->text(), amount);
+    QCOMPARE(heights.front(), 41);
+    QVERIFY(std::set(heights.begin(), heights.end()).size() >= 3);
+
+    for (auto typed = std::ssize(heights) - 1; typed >= 0; --typed) {
+      press(Qt::Key_Backspace);
+      checkShownWhole();
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2(form->Text2->height() == (typed == 0 ? 41 : heights[typed - 1]),
+               qPrintable("after deleting back to " + form->Text1->text()));
+    }
+    QCOMPARE(form->Text1->text(), QString());
+  }
+
+  void cutsWithAnEllipsisWhenItCannotFit_data() {
+    QTest::addColumn<qreal>("font_scale");
+    QTest::addColumn<int>("window_height");
+    QTest::newRow("three times the font size") << 3.0 << 213;
+    QTest::newRow("a shorter window") << 1.0 << 130;
+  }
+
+  void cutsWithAnEllipsisWhenItCannotFit() {
+    QFETCH(qreal, font_scale);
+    QFETCH(int, window_height);
+    const QFont designed_font = form->font();
+    QFont font = designed_font;
+    font.setPointSizeF(font.pointSizeF() * font_scale);
+    form->setFont(font);
+    form->resize(445, window_height);
+    typeOver("999999999999999.99");
+    if (QTest::currentTestFailed()) return;
+
+    const ReadingBox* box = form->Text2;
+    std::u16string reading;
+    baht::SpokenWords words;
+    baht::readamount(u"999999999999999.99", words, reading);
+    QCOMPARE(box->text(), QString::fromStdU16String(reading));
+    QCOMPARE(box->toolTip(), box->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Text2)->text(QAccessible::Value),
+             box->text());
+
+    QVERIFY(box->lines().last().endsWith(ellipsis));
+    QString shown = box->lines().join(QString());
+    shown.chop(1);
+    QVERIFY2(box->text().startsWith(shown) && shown.size() < box->text().size(), qPrintable(shown));
+    QVERIFY2(wordStarts().contains(shown.size()), qPrintable("cut inside a word: " + shown));
+    const QFontMetricsF metrics(box->font());
+    for (const QString& line : box->lines()) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= box->width(), qPrintable(line));
+    }
+    // It grows into the room there is, and never below its designed height.
+    QVERIFY(box->y() + box->height() <= std::max(form->height() - 24, 72 + 41));
+
+    // Given room again, it shows the reading whole.
+    form->setFont(designed_font);
+    form->resize(445, 213);
+    checkShownWhole();
   }
 
   // The reading is the program's output: drawn in the faint colour of a disabled box

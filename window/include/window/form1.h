@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QPushButton;
+class ReadingBox;
 
 // Handles exactly three events: its own start-up, run once in the constructor before
 // the window is first shown; every change of Text1's text, typed or set by the
@@ -31,7 +32,7 @@ class Form1 : public QWidget {
 
   // The controls keep their designer names and stay reachable, as in a designed form.
   QLineEdit* const Text1;
-  QLineEdit* const Text2;
+  ReadingBox* const Text2;
   QPushButton* const Command1;
 
  private:
