@@ -9,8 +9,8 @@ correlation of at least 0.8, a movement of at least 75 % of the shape's range, a
 no other tone's shape nearer. A word that ends in a stop must stay silent once the
 stop has closed: Thai final stops are not released.
 
-The pitch, intensity and harmonics-to-noise ratio come from Praat (frames.praat); the
-rest is measured here. The voice's mid level is the level at which the mid tone's
+Pitch, intensity, harmonics-to-noise ratio and cepstral peak prominence come from
+Praat (frames.praat); the rest is measured here. The voice's mid level is the level at which the mid tone's
 shape fits the folder's mid-tone rhymes best, so that the check fits any voice.
 
 Pitch resynthesis can leave artifacts, so the check also fails on a clip that starts
@@ -24,9 +24,11 @@ import argparse
 import array
 import bisect
 import math
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import wave
 from pathlib import Path
 
@@ -121,11 +123,15 @@ def median3(values):
     return [values[0]] + inner + [values[-1]]
 
 
-def read_frames(praat, folder):
-    """Praat's frames of every WAV file in the folder, by clip name."""
-    # Praat takes a relative path from the script's folder, not from ours.
-    out = subprocess.run([praat, "--run", str(HERE / "frames.praat"), str(folder.resolve())],
-                         capture_output=True, text=True, check=True).stdout
+def read_frames(praat, paths):
+    """Praat's frames of the WAV files, by clip name. Praat reads a whole folder in
+    one run, and stops at a file it cannot read, so it is given a folder of copies
+    of the files that have passed the format check."""
+    with tempfile.TemporaryDirectory() as folder:
+        for path in paths:
+            shutil.copy(path, folder)
+        out = subprocess.run([praat, "--run", str(HERE / "frames.praat"), folder],
+                             capture_output=True, text=True, check=True).stdout
     frames = {}
     for line in out.splitlines():
         name, t, hz, intensity, hnr, cpp = line.split("\t")
@@ -149,7 +155,7 @@ def read_samples(path):
                      "rate": wav.getframerate()}
             data = wav.readframes(wav.getnframes())
     except (wave.Error, EOFError) as error:  # wave reads plain PCM only
-        return None, [f"not a PCM WAV file ({error})"]
+        return None, ["not a readable PCM WAV file" + (f" ({error})" if str(error) else "")]
     for key, wanted in FORMAT.items():
         if found[key] != wanted:
             problems.append(f"{key} is {found[key]}, not {wanted}")
@@ -193,6 +199,8 @@ def silence_offset(samples, rate, loudness):
 
 
 def voiced_runs(frames):
+    """Stretches of consecutive voiced frames; a syllable's voicing outlasts 30 ms, so
+    anything shorter is the tracker catching noise."""
     runs, current = [], []
     for frame in frames:
         if frame["hz"] is not None:
@@ -202,7 +210,7 @@ def voiced_runs(frames):
             current = []
     if current:
         runs.append(current)
-    return runs
+    return [run for run in runs if len(run) >= 3]
 
 
 def rhymes(frames, syllables):
@@ -221,7 +229,7 @@ def rhymes(frames, syllables):
 def contour(rhyme, mid_hz):
     """Times as fractions of the rhyme, and pitch in semitones from the mid level."""
     t0, t1 = rhyme[0]["t"], rhyme[-1]["t"]
-    fractions = [(frame["t"] - t0) / (t1 - t0) for frame in rhyme]
+    fractions = [(frame["t"] - t0) / (t1 - t0) if t1 > t0 else 0.0 for frame in rhyme]
     semitones = median3([12 * math.log2(frame["hz"] / mid_hz) for frame in rhyme])
     return fractions, semitones
 
@@ -290,8 +298,7 @@ def measure(name, samples, frames, shapes, mid_hz, rate):
         figures["syllables"].append({
             "tone": tone, "movement": movement, "correlation": r, "nearest": nearest,
             "hnr": statistics.fmean(hnrs) if hnrs else math.nan,
-            "cpp": statistics.fmean(cpps) if cpps else math.nan,
-            "rhyme": (rhyme[0]["t"], rhyme[-1]["t"])})
+            "cpp": statistics.fmean(cpps) if cpps else math.nan})
         where = f"syllable {index} ({tone})" if len(tones) > 1 else tone
         if r < MIN_CORRELATION:
             failures.append(f"pitch: {where}: correlation with its shape {r:.2f} < {MIN_CORRELATION}")
@@ -330,7 +337,6 @@ def main():
     parser.add_argument("folder", type=Path)
     args = parser.parse_args()
     shapes = read_shapes(args.shapes)
-    frames = read_frames(args.praat, args.folder)
     rate = FORMAT["rate"]
 
     failures = []
@@ -344,6 +350,7 @@ def main():
         failures += [f"{name}.wav: format: {p}" for p in problems]
         if samples is not None:
             clips[name] = samples
+    frames = read_frames(args.praat, [args.folder / f"{name}.wav" for name in clips])
 
     mid_rhymes = [rhyme for name in clips for tone, rhyme in
                   zip(CLIPS[name][1], rhymes(frames.get(name, []), len(CLIPS[name][1])))

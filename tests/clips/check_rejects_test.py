@@ -25,6 +25,7 @@ def sox(*effects):
 
 
 def flatten(source, target):
+    # Praat takes a relative path from its script's folder, not from ours.
     subprocess.run([ARGS.praat, "--run", str(HERE / "flatten.praat"), str(source), str(target)],
                    check=True)
 
@@ -46,6 +47,8 @@ CASES = [
     ("clipped", "x3", sox("gain", "20"), "clips"),
     ("quieter than the rest", "x2", sox("gain", "-3"), "loudness"),
     ("another sample rate", "x4", sox("rate", "44100"), "format"),
+    ("cut off in its header", "x9", lambda source, target: target.write_bytes(
+        source.read_bytes()[:30]), "format"),
     ("starts on a click", "x3", sox("trim", "0.005"), "click"),
     ("silences off zero", "x7", sox("dcshift", "0.003", "fade", "t", "0.003", "-0", "0.010"),
      "offset"),
@@ -57,9 +60,9 @@ class CheckRejects(unittest.TestCase):
         for name, clip, spoil, reason in CASES:
             with self.subTest(name), tempfile.TemporaryDirectory() as temp:
                 folder = Path(temp)
-                for wav in Path(ARGS.clips).glob("*.wav"):
+                for wav in ARGS.clips.glob("*.wav"):
                     shutil.copy(wav, folder)
-                spoil(Path(ARGS.clips) / f"{clip}.wav", folder / f"{clip}.wav")
+                spoil(ARGS.clips / f"{clip}.wav", folder / f"{clip}.wav")
                 result = subprocess.run(
                     [sys.executable, str(HERE / "check_clips.py"), "--praat", ARGS.praat,
                      str(folder)], capture_output=True, text=True)
@@ -76,6 +79,6 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--praat", default="praat")
     parser.add_argument("--sox", default="sox")
-    parser.add_argument("clips")
+    parser.add_argument("clips", type=lambda folder: Path(folder).resolve())
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest])
