@@ -114,7 +114,7 @@ done 3<<<"$clip_table"
 
 while read -r word name phonemes _ <&3; do
   tones=()
-  for digit in $(grep -o '[0-9]' <<<"$phonemes"); do tones+=("${tone_names[$digit]}"); done
+  while read -r digit; do tones+=("${tone_names[$digit]}"); done < <(grep -o '[0-9]' <<<"$phonemes")
   final_stop=0
   [[ $phonemes =~ [ptk][0-9]$ ]] && final_stop=1
   praat --run "$here/shape-tones.praat" "$work/spoken/$name.wav" "$work/shaped.wav" \
