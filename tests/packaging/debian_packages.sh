@@ -66,7 +66,8 @@ step "lintian"
 # Every tag is shown, informational and pedantic ones included; errors and warnings fail.
 status=0
 tags=$(lintian --fail-on error,warning --display-info --pedantic "$words_deb" "$reader_deb" 2>&1) || status=$?
-echo "${tags:-(no tags)}" | grep -v '^running with root privileges'
+tags=$(echo "$tags" | grep -v '^running with root privileges' || true)
+echo "${tags:-lintian: no tags}"
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings, or could not run (exit status $status)"
 
 step "contents"
@@ -84,8 +85,9 @@ DESTDIR=$work/install/all cmake --install "$work/build" >/dev/null
 DESTDIR=$work/install/development cmake --install "$work/build" --component development >/dev/null
 files() { (cd "$1" && find . ! -type d | sed 's|^\./|/|' | sort); }
 comm -23 <(files "$work/install/all") <(files "$work/install/development") >"$work/expected-files"
+remove_tree "$work/contents"
+mkdir -p "$work/contents"
 for deb in "$words_deb" "$reader_deb"; do
-  remove_tree "$work/contents/$(basename "$deb")"
   dpkg-deb -x "$deb" "$work/contents/$(basename "$deb")"
 done
 for deb in "$words_deb" "$reader_deb"; do files "$work/contents/$(basename "$deb")"; done | sort >"$work/packaged-files"
