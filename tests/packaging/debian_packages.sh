@@ -5,6 +5,7 @@
 # fetches their dependencies from deb.debian.org), runs both programs there, purges
 # them and checks that nothing of them is left.
 #   debian_packages.sh SOURCE_DIR WORK_DIR CACHE_DIR VERSION
+# BAHT_DEBIAN_MIRROR replaces deb.debian.org for debootstrap.
 # CACHE_DIR keeps the pristine minbase root and the downloaded packages between runs;
 # each run works on a fresh copy of the root. Exits 77 (skipped) where debootstrap
 # cannot work: not root, a tool missing, or the mirror out of reach.
@@ -13,7 +14,7 @@ source_dir=$1
 work=$2
 cache=$3
 version=$4
-mirror=http://deb.debian.org/debian
+mirror=${BAHT_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 started=$SECONDS
 
 skip() {
