@@ -2,7 +2,13 @@
 # checks that no installed file holds a path of the machine that built it: neither
 # SOURCE, the source tree, nor the build tree inside it. A static library keeps its
 # debugging information when installed, which records where it was compiled, so it
-# is checked without that (strip -g on a copy).
+# is checked without that (strip -g on a copy). SANITIZED is set in a sanitizer
+# build, whose programs keep the path of every source file for their reports and
+# are never installed: the test is skipped there.
+if(SANITIZED)
+  message("SKIPPED: the sanitizers record the source paths in the programs they build")
+  return()
+endif()
 file(REMOVE_RECURSE ${PREFIX} ${PREFIX}.debug-stripped)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
