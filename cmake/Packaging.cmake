@@ -1,25 +1,90 @@
-# The Debian package of everything `cmake --install` puts in place: both programs,
-# the clips, the desktop entry, the icon and the metainfo, under /usr.
-# In a build tree: `cpack -G DEB` writes baht-reader_<version>_<arch>.deb.
+# Two Debian packages from one build, one per install component:
+#   baht-words   the command, the clips it speaks with, its man page (no Qt);
+#   baht-reader  the window, its desktop entry, icon, metainfo and man page; it
+#                depends on baht-words, whose clips it speaks with.
+# The engine's `development` component goes into neither. Each package carries the
+# copyright file and its changelog, made from CHANGELOG.md.
+#
+# scripts/package builds them the way they are meant to be built (compiler flags
+# from dpkg-buildflags); in any build tree, `cpack -G DEB` writes
+# baht-words_<version>_<arch>.deb and baht-reader_<version>_<arch>.deb.
+
+set(packages words window)
+set(words_package baht-words)
+set(window_package baht-reader)
+if(NOT BAHT_WINDOW)
+  set(packages words)
+endif()
+
+# The copyright file and the Debian changelog of each package, in
+# /usr/share/doc/<package>/. A package of its own upstream (a version without a
+# Debian revision) keeps its Debian changelog as changelog.gz.
+find_program(GZIP gzip REQUIRED)
+foreach(component IN LISTS packages)
+  set(package ${${component}_package})
+  set(doc ${PROJECT_BINARY_DIR}/package-doc/${package})
+  string(REPLACE "@PACKAGE@" ${package} debian_changelog "${BAHT_CHANGELOG_DEBIAN}")
+  string(REGEX REPLACE "\n+$" "\n" debian_changelog "${debian_changelog}")
+  # Rewritten only when it changes, so that it is compressed again only then.
+  file(WRITE ${doc}/changelog.made "${debian_changelog}")
+  configure_file(${doc}/changelog.made ${doc}/changelog COPYONLY)
+  add_custom_command(OUTPUT ${doc}/changelog.gz
+    COMMAND ${GZIP} -9nc ${doc}/changelog > ${doc}/changelog.gz
+    DEPENDS ${doc}/changelog
+    COMMENT "Compressing the Debian changelog of ${package}")
+  add_custom_target(${package}-changelog ALL DEPENDS ${doc}/changelog.gz)
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/deb/copyright ${doc}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endforeach()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME baht-reader)
-set(CPACK_PACKAGE_VENDOR "Baht Reader developers")
-set(CPACK_PACKAGE_CONTACT "Baht Reader developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# Debian wants the long description in lines of less than 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION [[
-Type an amount of money and Baht Reader shows it in Thai words as you type,
-the baht and then the satang, and speaks it aloud from recorded words. The
-command baht-words reads amounts on the command line, as plain text or JSON.]])
+set(CPACK_PACKAGE_VENDOR "The Baht Reader authors")
+set(CPACK_PACKAGE_CONTACT "${BAHT_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BAHT_PACKAGE_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_BAHT_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb/strip-notes.cmake)
+# Folders that install() creates on the way get these whatever the umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+# Each package's description below starts with its own summary line. CPack would put
+# the project's summary before it, unless that is left at CPack's own default.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_COMPONENTS_ALL ${packages})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# dpkg-shlibdeps finds the libraries the programs link. Nothing links what is only
-# looked up at run time: a font that renders Thai, and Qt's SVG plugins, which draw
-# the window icon.
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# dpkg-shlibdeps finds the libraries that each package's programs and modules link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, libqt6svg6")
+# baht-reader's dependency on baht-words, of the same version, comes from this.
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+# Debian wants the long description in lines of less than 80 characters.
+set(CPACK_DEBIAN_WORDS_PACKAGE_NAME baht-words)
+set(CPACK_DEBIAN_WORDS_DESCRIPTION [[
+command that reads amounts of money in Thai words
+baht-words reads amounts of money in Thai, the baht and then the satang, as
+the Baht Reader window does: the amounts given as arguments, or one a line
+from standard input, printed as Thai text or as JSON, and spoken aloud from
+recorded words with --say.
+
+This package also holds the recorded words, which the window speaks with too.]])
+
+set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME baht-reader)
+set(CPACK_COMPONENT_WINDOW_DEPENDS words)
+set(CPACK_DEBIAN_WINDOW_DESCRIPTION [[
+reads amounts of money in Thai, in words and aloud
+Type an amount of money and Baht Reader shows it in Thai words as you type,
+the baht and then the satang, and its Sound button speaks the reading aloud
+from recorded words.]])
+# Nothing links what is only looked up at run time: a font that renders Thai, and
+# Qt's SVG plugin, which draws the window icon.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "fonts-thai-tlwg, libqt6svg6")
 
 include(CPack)

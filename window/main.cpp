@@ -3,15 +3,49 @@
 
 #include <QApplication>
 
+#include "baht/version.h"
 #include "speech/clip_folder.h"
 #include "speech/sdl_sound.h"
 #include "window/clip_check.h"
 #include "window/form1.h"
 
+namespace {
+
+// Also the source of the man page, which is made from it when the program is built.
+constexpr std::string_view usage =
+    R"(Usage: baht-reader [--check-clips | --help | --version]
+
+Opens the Baht Reader window. Type an amount of money into it and, on every
+keystroke, it shows the amount in Thai words; the Sound button (Alt+S) speaks the
+reading, one recorded word after another.
+
+The recorded words are taken from $XDG_DATA_HOME/baht-reader/clips (by default
+~/.local/share/baht-reader/clips) when that folder exists, so that they can be
+replaced with recordings of your own voice, and otherwise from
+../share/baht-reader/clips beside the program.
+
+Options:
+  --check-clips  print the folder the recorded words are taken from and each
+                 one missing from it; the exit status is 1 when any is missing
+  --help         print this help and exit
+  --version      print the version and exit
+
+Qt's own options, such as -platform, are accepted too.
+)";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  // Answered before Qt starts, so that it needs no display.
-  if (argc == 2 && std::string_view(argv[1]) == "--check-clips") {
-    return check_clips(baht::clip_folder(), std::cout);
+  // Answered before Qt starts, so that they need no display.
+  const std::string_view option = argc == 2 ? argv[1] : "";
+  if (option == "--check-clips") return check_clips(baht::clip_folder(), std::cout);
+  if (option == "--help") {
+    std::cout << usage;
+    return 0;
+  }
+  if (option == "--version") {
+    std::cout << "baht-reader " << baht::version << '\n';
+    return 0;
   }
 
   QApplication app(argc, argv);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The amount reader: the text of the amount box as baht and satang in Thai words.

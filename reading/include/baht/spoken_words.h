@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The spoken-word list: the words of the current reading in speaking order, handed

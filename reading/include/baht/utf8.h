@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Conversions between the UTF-16 texts of the readers and the UTF-8 of files,

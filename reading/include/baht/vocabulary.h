@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The closed vocabulary of the readings: twenty Thai words, each stored once with

@@ -31,8 +31,9 @@ struct ClipSearch {
 // missing clips name where they belong.
 [[nodiscard]] std::filesystem::path clip_folder(const ClipSearch& search);
 
-// The clip folder of this process: from its environment, /proc/self/exe and the
-// build tree it was built in.
+// The clip folder of this process: from its environment, /proc/self/exe and, only in
+// a build that is never installed (BAHT_BUILD_TREE_CLIPS_FALLBACK), the build tree it
+// was built in.
 [[nodiscard]] std::filesystem::path clip_folder();
 
 }  // namespace baht

@@ -1,0 +1,118 @@
+# Builds and runs tests/consumer, a program built on the reading engine, the way
+# another project would build it. MODE is
+#   find_package      the engine installed from the build tree BUILD (its
+#                     `development` component) into a fresh prefix, found by
+#                     find_package and, separately, by pkg-config;
+#   add_subdirectory  this source tree added to the consumer's, with every library
+#                     the programs and tests need made unfindable.
+# Also: SOURCE (this source tree), WORK (a scratch folder), VERSION (the project's),
+# GENERATOR, CXX, CXX_FLAGS, LINKER_FLAGS, BUILD_TYPE (the build tree's, so that a
+# sanitizer build links), PKG_CONFIG.
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "Failed (${status}): ${command}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+# The consumer prints the engine's version, then each reading followed by its words.
+function(check_consumer program)
+  execute_process(COMMAND ${program} 21.50 -5 RESULT_VARIABLE status
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  set(expected "${VERSION}
+ยี่สิบเอ็ดบาทห้าสิบสตางค์ ยี่ สิบ เอ็ด บาท ห้า สิบ สตางค์
+จำนวนเงินไม่ถูกต้อง
+")
+  if(NOT output STREQUAL expected OR NOT status EQUAL 1)
+    message(FATAL_ERROR "${program} 21.50 -5 gave (exit status ${status}, expected 1):\n"
+                        "${output}${errors}\nexpected:\n${expected}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+set(consumer_source ${SOURCE}/tests/consumer)
+set(common -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX}
+           -DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS})
+
+if(MODE STREQUAL "find_package")
+  set(prefix ${WORK}/prefix)
+  run(${CMAKE_COMMAND} --install ${BUILD} --component development --prefix ${prefix})
+
+  # The public headers, and none of the engine's own.
+  file(GLOB public RELATIVE ${SOURCE}/reading/include/baht ${SOURCE}/reading/include/baht/*.h)
+  list(APPEND public version.h)
+  file(GLOB_RECURSE installed RELATIVE ${prefix}/include ${prefix}/include/*)
+  list(TRANSFORM public PREPEND baht/)
+  list(SORT public)
+  list(SORT installed)
+  if(NOT installed STREQUAL public)
+    message(FATAL_ERROR "Installed headers: ${installed}\nexpected: ${public}")
+  endif()
+
+  run(${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build ${common}
+      -DCMAKE_PREFIX_PATH=${prefix})
+  run(${CMAKE_COMMAND} --build ${WORK}/build)
+  check_consumer(${WORK}/build/consumer)
+
+  # The version file turns away a request for another major version.
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build-2 ${common}
+                          -DCMAKE_PREFIX_PATH=${prefix} -DBAHT_READING_VERSION=2.0
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status EQUAL 0 OR NOT output MATCHES "version: ${VERSION}")
+    message(FATAL_ERROR "find_package(baht-reading 2.0) was not turned away "
+                        "for version ${VERSION}:\n${output}")
+  endif()
+
+  # pkg-config, from a copy of the prefix elsewhere: the .pc file finds its prefix
+  # from where it is.
+  file(COPY ${prefix}/ DESTINATION ${WORK}/moved)
+  file(GLOB_RECURSE pc_file ${WORK}/moved/*/baht-reading.pc)
+  cmake_path(GET pc_file PARENT_PATH pc_dir)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  run(${PKG_CONFIG} --modversion baht-reading)
+  if(NOT output STREQUAL "${VERSION}\n")
+    message(FATAL_ERROR "pkg-config gives version ${output}, not ${VERSION}")
+  endif()
+  run(${PKG_CONFIG} --cflags --libs baht-reading)
+  if(NOT output MATCHES "-I${WORK}/moved/")
+    message(FATAL_ERROR "pkg-config does not point into the moved prefix: ${output}")
+  endif()
+  separate_arguments(pc_flags UNIX_COMMAND "${output}")
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+  run(${CXX} -std=c++20 ${cxx_flags} ${consumer_source}/main.cpp ${pc_flags}
+      -o ${WORK}/pkg-config-consumer)
+  check_consumer(${WORK}/pkg-config-consumer)
+
+elseif(MODE STREQUAL "add_subdirectory")
+  # A REQUIRED package that is disabled stops the configuration: the engine, added
+  # this way, must ask for none of these.
+  set(unfindable)
+  foreach(package SDL2 nlohmann_json Qt6 GTest Python3 benchmark ICU)
+    list(APPEND unfindable -DCMAKE_DISABLE_FIND_PACKAGE_${package}=ON)
+  endforeach()
+  run(${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build ${common}
+      -DBAHT_SOURCE_DIR=${SOURCE} ${unfindable})
+  run(${CMAKE_COMMAND} --build ${WORK}/build)
+  check_consumer(${WORK}/build/consumer)
+
+  # Nor tests, nor packages, nor anything to install.
+  run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK}/build -N)
+  if(NOT output MATCHES "Total Tests: 0")
+    message(FATAL_ERROR "The consumer's build has tests of Baht Reader:\n${output}")
+  endif()
+  if(EXISTS ${WORK}/build/CPackConfig.cmake)
+    message(FATAL_ERROR "The consumer's build has Baht Reader's packages")
+  endif()
+  run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/prefix)
+  file(GLOB_RECURSE installed ${WORK}/prefix/*)
+  if(installed)
+    message(FATAL_ERROR "Installing the consumer installs Baht Reader's files: ${installed}")
+  endif()
+
+else()
+  message(FATAL_ERROR "MODE is find_package or add_subdirectory, not '${MODE}'")
+endif()
