@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -24,7 +25,7 @@ struct SpokenWords {
   // Empty entries count like any other.
   std::int16_t wordcount = 0;
 
-  // Every slot becomes empty and `wordcount` 0. Only append() writes the slots, so
+  // Every slot becomes empty and `wordcount` 0. Only the appends write the slots, so
   // those from `wordcount` on are empty already and only those below are cleared: a
   // reading is rebuilt on every keystroke.
   void reset() {
@@ -39,6 +40,16 @@ struct SpokenWords {
     if (static_cast<std::size_t>(wordcount) >= slot_count) return;
     wordlist[static_cast<std::size_t>(wordcount)] = word;
     ++wordcount;
+  }
+
+  // Stores `entries` in order from slot `wordcount` on, exactly as appending them one
+  // at a time would, in one copy: a reading appends its digits' words together.
+  void append(std::span<const std::u16string_view> entries) {
+    const auto base = static_cast<std::size_t>(wordcount);
+    if (base >= slot_count) return;
+    const std::size_t kept = std::min(entries.size(), slot_count - base);
+    std::copy_n(entries.begin(), kept, wordlist.begin() + static_cast<std::ptrdiff_t>(base));
+    wordcount = static_cast<std::int16_t>(base + kept);
   }
 
   // The entries appended since the last reset, in speaking order.
