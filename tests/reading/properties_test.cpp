@@ -142,7 +142,9 @@ void check_styles(std::u16string_view typed, NoReading why, const SpokenWords& w
     // A negative amount is read in the spreadsheet style alone, unless it is too large.
     ASSERT_EQ(why, NoReading::invalid) << context;
     ASSERT_NE(spreadsheet_why, NoReading::invalid) << context;
-    if (spreadsheet_why == NoReading::none) ASSERT_TRUE(styled.starts_with(u"ลบ")) << context;
+    if (spreadsheet_why == NoReading::none) {
+      ASSERT_TRUE(styled.starts_with(u"ลบ")) << context;
+    }
   } else if (why == NoReading::none) {
     // Past a minus and an "exactly", the texts differ only where one is written
     // หนึ่ง rather than เอ็ด.

@@ -423,7 +423,7 @@ class Form1Test : public QObject {
     for (const QString& typed : {QString("abc"), QString("-5"), QString("")}) {
       typeOver(typed);
       if (QTest::currentTestFailed()) return;
-      for (const QString& name : {"copyReading", "copyForDocument"}) {
+      for (const char* name : {"copyReading", "copyForDocument"}) {
         QVERIFY2(!entry(form->contextMenu, name)->isEnabled(), qPrintable(typed + " " + name));
       }
       QGuiApplication::clipboard()->setText("kept");
