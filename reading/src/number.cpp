@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "baht/vocabulary.h"
 #include "digits.h"
@@ -132,9 +131,7 @@ void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16strin
   }
   reading.append(text.data(), length);
 
-  std::array<std::u16string_view, CanonicalNumber::max_digits * 2> spoken;
-  for (std::size_t k = 0; k < count; ++k) spoken[k] = entry_words[entries[k]];
-  words.append(std::span(spoken).first(count));
+  words.append(count, [&](std::size_t k) { return entry_words[entries[k]]; });
 }
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {

@@ -52,7 +52,7 @@ TEST(SpokenWords, AppendingSeveralIsAppendingEachInTurn) {
       at_once.append(words::sip);
       in_turn.append(words::sip);
     }
-    at_once.append(several);
+    at_once.append(std::size(several), [&](std::size_t k) { return several[k]; });
     for (std::u16string_view entry : several) in_turn.append(entry);
     EXPECT_EQ(at_once.wordcount, in_turn.wordcount) << start;
     EXPECT_EQ(at_once.wordlist, in_turn.wordlist) << start;

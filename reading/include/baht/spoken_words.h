@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,13 +43,15 @@ struct SpokenWords {
     ++wordcount;
   }
 
-  // Stores `entries` in order from slot `wordcount` on, exactly as appending them one
-  // at a time would, in one copy: a reading appends its digits' words together.
-  void append(std::span<const std::u16string_view> entries) {
+  // Stores `count` entries in order from slot `wordcount` on, the k-th being
+  // `entry(k)`, exactly as appending them one at a time would: the digit loop fills the
+  // list in one pass, straight from its table, without gathering the entries first.
+  template <std::invocable<std::size_t> Entry>
+  void append(std::size_t count, Entry entry) {
     const auto base = static_cast<std::size_t>(wordcount);
     if (base >= slot_count) return;
-    const std::size_t kept = std::min(entries.size(), slot_count - base);
-    std::copy_n(entries.begin(), kept, wordlist.begin() + static_cast<std::ptrdiff_t>(base));
+    const std::size_t kept = std::min(count, slot_count - base);
+    for (std::size_t k = 0; k < kept; ++k) wordlist[base + k] = entry(k);
     wordcount = static_cast<std::int16_t>(base + kept);
   }
 
