@@ -291,11 +291,12 @@ class Form1Test : public QObject {
                                       << "หนึ่งร้อยบาท" << QStringList{"หนึ่ง", "ร้อย", "บาท"};
     QTest::newRow("THB") << "THB 21.50"
                          << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
-    QTest::newRow("byte-order mark") << "\uFEFF21.50"
-                                     << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
+    // From UTF-8, QString drops a leading byte-order mark: this one is put in as UTF-16.
+    QTest::newRow("byte-order mark")
+        << QStringView(u"\uFEFF21.50").toString() << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
     QTest::newRow("no-break space grouping")
-        << "1\u00A0250"
-        << "หนึ่งพันสองร้อยห้าสิบบาท" << QStringList{"หนึ่ง", "พัน", "สอง", "ร้อย", "ห้า", "สิบ", "บาท"};
+        << QStringView(u"1\u00A0250").toString() << "หนึ่งพันสองร้อยห้าสิบบาท"
+        << QStringList{"หนึ่ง", "พัน", "สอง", "ร้อย", "ห้า", "สิบ", "บาท"};
     QTest::newRow("letters") << "abc" << invalid << QStringList{};
     QTest::newRow("a file name") << "file.txt" << invalid << QStringList{};
     QTest::newRow("-h") << "-h" << invalid << QStringList{};
