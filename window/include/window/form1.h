@@ -16,10 +16,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-// Handles exactly three events: its own start-up, run once in the constructor before
-// the window is first shown; every change of Text1's text, typed or set by the
-// program, which reads the amount into Text2 and the spoken-word list; and every
-// click of Command1, which speaks the list and returns only when it has been heard.
+// Handles three events: its own start-up, run once in the constructor before the
+// window is first shown; every change of Text1's text, typed or set by the program,
+// which reads the amount into Text2 and the spoken-word list; and every click of
+// Command1, which speaks the list and returns only when it has been heard. Besides
+// them it offers its context menu, which copies the reading and changes nothing.
 class Form1 : public QWidget {
   Q_OBJECT
 
