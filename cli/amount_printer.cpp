@@ -10,8 +10,8 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json)
-    : out_(out), diagnostics_(diagnostics), json_(json) {}
+AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style)
+    : out_(out), diagnostics_(diagnostics), json_(json), style_(style) {}
 
 AmountPrinter::~AmountPrinter() {
   flush();
@@ -19,7 +19,7 @@ AmountPrinter::~AmountPrinter() {
 
 bool AmountPrinter::print(std::string_view amount) {
   utf8_to_utf16(amount, typed_);
-  const NoReading why = readamount(typed_, words_, shown_);
+  const NoReading why = readamount(typed_, words_, shown_, style_);
   const bool has_reading = why == NoReading::none;
 
   if (has_reading) {

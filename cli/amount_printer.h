@@ -9,13 +9,15 @@
 
 #include "baht/no_reading.h"
 #include "baht/spoken_words.h"
+#include "baht/style.h"
 #include "json_line.h"
 
 namespace baht::cli {
 
 class AmountPrinter {
  public:
-  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json);
+  // Readings are written in `style`.
+  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style = Style::shown);
   ~AmountPrinter();
   AmountPrinter(const AmountPrinter&) = delete;
   AmountPrinter& operator=(const AmountPrinter&) = delete;
@@ -34,6 +36,7 @@ class AmountPrinter {
   std::FILE* out_;
   std::FILE* diagnostics_;
   bool json_;
+  Style style_;
   JsonLine json_line_;
   std::u16string typed_;
   std::u16string shown_;

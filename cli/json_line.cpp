@@ -7,22 +7,6 @@
 #include "speech/player.h"
 
 namespace baht::cli {
-namespace {
-
-std::string_view error_json(NoReading why) {
-  switch (why) {
-    case NoReading::invalid:
-      return R"("invalid")";
-    case NoReading::too_large:
-      return R"("too_large")";
-    case NoReading::none:
-      break;
-  }
-  return "null";
-}
-
-}  // namespace
-
 std::string json_string(std::string_view text) {
   return nlohmann::json(std::string(text))
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -53,7 +37,7 @@ void JsonLine::append(std::string& out, std::string_view amount, std::string_vie
     separator = ",";
   }
   out += R"(],"error":)";
-  out += error_json(why);
+  out += texts_of(why).json;
   out += '}';
 }
 

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     return all_read;
   }
 
-  AmountPrinter printer(stdout, stderr, options->json);
+  AmountPrinter printer(stdout, stderr, options->json, options->style);
   baht::SdlSound sound;
   const std::filesystem::path clips = options->say ? baht::clip_folder() : "";
   bool every_amount_read = true;

@@ -60,6 +60,26 @@ void check_list(const SpokenWords& words) {
   }
 }
 
+// A style changes only the text: the words spoken stay the program's reading.
+void check_styles(std::u16string_view typed, NoReading why, const SpokenWords& words) {
+  static SpokenWords styled_words;
+  static std::u16string styled;
+  for (baht::Style style : {baht::Style::document, baht::Style::spreadsheet}) {
+    const NoReading styled_why = baht::readamount(typed, styled_words, styled, style);
+    require(styled_words.wordcount == words.wordcount && styled_words.wordlist == words.wordlist,
+            "a style leaves the spoken words as they are");
+    if (style == baht::Style::document) {
+      require(styled_why == why, "the document style reads what the program reads");
+    } else {
+      require(styled_why == why || (why == NoReading::invalid && styled_why != why),
+              "only a negative amount reads differently in the spreadsheet style");
+    }
+    if (styled_why != NoReading::none) {
+      require(styled == baht::message(styled_why), "a style shows the same messages");
+    }
+  }
+}
+
 void check_amount(std::u16string_view typed) {
   // Kept from one input to the next, as the window keeps them, so that a reading that
   // does not start from scratch leaves traces of the previous input.
@@ -75,6 +95,8 @@ void check_amount(std::u16string_view typed) {
     require(!shown.empty() && shown == baht::message(why),
             "an amount without a reading shows its message");
   }
+
+  check_styles(typed, why, words);
 
   SpokenWords full;
   full.wordlist.fill(baht::words::baht);

@@ -1,9 +1,12 @@
 #include "window/form1.h"
 
+#include <limits>
 #include <string_view>
 
+#include <QAction>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "baht/amount.h"
@@ -16,12 +19,14 @@ Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* par
       Text1(new QLineEdit(this)),
       Text2(new ReadingBox(this)),
       Command1(new QPushButton(this)),
+      contextMenu(new QMenu(this)),
       sound_(sound),
       clip_folder_(std::move(clip_folder)) {
   setWindowTitle("Form1");
   Text1->setObjectName("Text1");
   Text2->setObjectName("Text2");
   Command1->setObjectName("Command1");
+  contextMenu->setObjectName("contextMenu");
   setWindowIcon(QIcon(":/icons/baht-reader.svg"));
   setFont(thai_font());
 
@@ -42,6 +47,11 @@ Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* par
   Text2->setAccessibleName("Reading");
   Command1->setAccessibleName("Sound");
 
+  // The amount box takes text of any length, as the reader does: a long paste is read
+  // whole, never cut at Qt's default of 32767 characters.
+  Text1->setMaxLength(std::numeric_limits<int>::max());
+  fillContextMenu();
+
   connect(Text1, &QLineEdit::textChanged, this, &Form1::onText1Changed);
   connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
 
@@ -60,7 +70,10 @@ void Form1::load() {
 
 void Form1::onText1Changed(const QString& typed) {
   const QStringView view(typed);
-  baht::readamount(std::u16string_view(view.utf16(), view.size()), words_, shown_);
+  const baht::NoReading why =
+      baht::readamount(std::u16string_view(view.utf16(), view.size()), words_, shown_);
+  has_reading_ = why == baht::NoReading::none && !shown_.empty();
+  for (QAction* copy : {copy_reading_, copy_for_document_}) copy->setEnabled(has_reading_);
   Text2->setReading(QString::fromStdU16String(shown_), words_.entries());
 }
 

@@ -23,6 +23,7 @@ class Cursor {
  public:
   explicit Cursor(std::u16string_view text) : text_(text) { skip(); }
 
+  [[nodiscard]] bool at_end() const { return pos_ == text_.size(); }
   [[nodiscard]] char16_t peek() const { return pos_ < text_.size() ? text_[pos_] : u'\0'; }
   void next() {
     ++pos_;
@@ -113,11 +114,11 @@ CanonicalNumber failure(NoReading why) {
   return number;
 }
 
-CanonicalNumber zero(bool negative = false) {
+CanonicalNumber zero(CanonicalNumber::Found found = CanonicalNumber::Found::digits) {
   CanonicalNumber number;
   number.digits[0] = '0';
   number.length = 1;
-  number.negative = negative;
+  number.found = found;
   return number;
 }
 
@@ -132,12 +133,15 @@ CanonicalNumber from_integer(std::uint64_t value) {
 // &H and &O numbers: non-negative whole numbers, readable below 10^15 like any other.
 CanonicalNumber read_radix(Cursor& cursor, unsigned radix) {
   std::uint64_t value = 0;
+  bool any_digit = false;
   for (;; cursor.next()) {
     auto digit = hex_digit(cursor.peek());
     if (!digit || static_cast<unsigned>(*digit) >= radix) break;
     value = value * radix + static_cast<unsigned>(*digit);
+    any_digit = true;
     if (value > largest_readable) return failure(NoReading::too_large);
   }
+  if (!any_digit) return zero(CanonicalNumber::Found::no_number);
   return from_integer(value);
 }
 
@@ -189,8 +193,21 @@ bool read_plain_digits(std::u16string_view num, CanonicalNumber& number) {
   return true;
 }
 
+// The whole number a decimal stands for, printed the way the value would be shown.
+CanonicalNumber whole_number(const Decimal& decimal) {
+  if (decimal.is_zero()) return zero();
+  if (auto exact = decimal.exact_integer()) return *exact;
+  if (decimal.magnitude() > beyond_double) return failure(NoReading::too_large);
+  // So small that it is not zero but no whole number either.
+  if (decimal.magnitude() < -beyond_double) return failure(NoReading::invalid);
+  auto value = decimal.to_double();
+  if (!value) return failure(decimal.magnitude() > 0 ? NoReading::too_large : NoReading::invalid);
+  return print_whole(*value);
+}
+
 // Everything else: the lenient parse, then the print with 15 significant digits.
 CanonicalNumber parse_and_print(std::u16string_view num) {
+  using Found = CanonicalNumber::Found;
   Cursor cursor(num);
   if (cursor.peek() == u'&') {
     cursor.next();
@@ -198,11 +215,13 @@ CanonicalNumber parse_and_print(std::u16string_view num) {
     cursor.next();
     if (kind == u'H') return read_radix(cursor, 16);
     if (kind == u'O') return read_radix(cursor, 8);
-    return zero();
+    return zero(Found::no_number);
   }
 
+  bool has_sign = false;
   bool negative = false;
   if (cursor.peek() == u'+' || cursor.peek() == u'-') {
+    has_sign = true;
     negative = cursor.peek() == u'-';
     cursor.next();
   }
@@ -221,7 +240,13 @@ CanonicalNumber parse_and_print(std::u16string_view num) {
       break;
     }
   }
-  if (!any_digit) return zero(negative);
+  if (!any_digit) {
+    CanonicalNumber number = zero(after_point || !cursor.at_end() ? Found::no_number
+                                  : has_sign                      ? Found::sign
+                                                                  : Found::nothing);
+    number.negative = negative;
+    return number;
+  }
 
   char16_t marker = ascii_upper(cursor.peek());
   if (marker == u'E' || marker == u'D') {
@@ -240,15 +265,9 @@ CanonicalNumber parse_and_print(std::u16string_view num) {
     decimal.scale(exponent_negative ? -exponent : exponent);
   }
 
-  if (decimal.is_zero()) return zero(negative);
-  if (negative) return failure(NoReading::invalid);
-  if (auto exact = decimal.exact_integer()) return *exact;
-  if (decimal.magnitude() > beyond_double) return failure(NoReading::too_large);
-  // So small that it is not zero but no whole number either.
-  if (decimal.magnitude() < -beyond_double) return failure(NoReading::invalid);
-  auto value = decimal.to_double();
-  if (!value) return failure(decimal.magnitude() > 0 ? NoReading::too_large : NoReading::invalid);
-  return print_whole(*value);
+  CanonicalNumber number = whole_number(decimal);
+  number.negative = negative;
+  return number;
 }
 
 }  // namespace

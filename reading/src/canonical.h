@@ -16,22 +16,35 @@ namespace baht {
 struct CanonicalNumber {
   static constexpr std::size_t max_digits = 15;
 
+  // What the text held. Text without a digit reads as 0 but is no amount; the amount
+  // reader tells these apart.
+  enum class Found : std::uint8_t {
+    digits,     // a number with at least one digit
+    nothing,    // nothing but skipped characters
+    sign,       // a sign and nothing else
+    no_number,  // text that does not begin with a number: abc, e5, &H
+  };
+
   std::array<char, max_digits> digits{};  // ASCII digits, no leading zeros; "0" for zero
   std::uint8_t length = 0;
   NoReading error = NoReading::none;
-  // The number carried a minus sign. Only -0 has a reading with it; the amount reader
-  // needs to know so that -0.50 is not read as fifty satang.
+  Found found = Found::digits;
+  // The number carried a minus sign; `digits` and `error` are those of its magnitude.
+  // The readers have no reading for a negative amount but -0; the spreadsheet style
+  // reads one with the word for minus before it.
   bool negative = false;
 
   [[nodiscard]] std::string_view text() const { return {digits.data(), length}; }
+  [[nodiscard]] bool is_zero() const { return error == NoReading::none && text() == "0"; }
 };
 
-// Parses `num` the lenient way: blanks, tabs, line feeds and commas are skipped
-// anywhere; the number is the longest leading run of an optional sign, digits (ASCII
-// or Thai) with at most one ".", and an optional exponent (E or D, optional sign,
-// digits), or &H / &O followed by hexadecimal / octal digits; the rest of the text is
-// ignored, and text that does not begin with a number is 0. Runs in one pass over the
-// number's characters and never allocates, whatever the length of `num`.
+// Parses `num` the lenient way: blanks, tabs, line feeds, commas and the invisible
+// separators of characters.h are skipped anywhere; the number is the longest leading
+// run of an optional sign, digits (ASCII or Thai) with at most one ".", and an
+// optional exponent (E or D, optional sign, digits), or &H / &O followed by
+// hexadecimal / octal digits; the rest of the text is ignored, and text that does not
+// begin with a number is 0. Runs in one pass over the number's characters and never
+// allocates, whatever the length of `num`.
 [[nodiscard]] CanonicalNumber canonical(std::u16string_view num);
 
 // Adds one to a canonical number: a satang total that rounds up to a whole baht.

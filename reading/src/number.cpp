@@ -131,15 +131,13 @@ void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16strin
   }
   reading.append(text.data(), length);
 
-  // Into the list in one go, keeping what a full list keeps, as append() would.
-  const auto base = static_cast<std::size_t>(words.wordcount);
-  const std::size_t kept = std::min(count, SpokenWords::slot_count - base);
-  for (std::size_t k = 0; k < kept; ++k) words.wordlist[base + k] = entry_words[entries[k]];
-  words.wordcount = static_cast<std::int16_t>(base + kept);
+  words.append(count, [&](std::size_t k) { return entry_words[entries[k]]; });
 }
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {
   const CanonicalNumber number = canonical(num);
+  // A minus sign before anything but zero makes the number negative, however large.
+  if (number.negative && !number.is_zero()) return NoReading::invalid;
   if (number.error == NoReading::none) readdigits(number, words, reading);
   return number.error;
 }

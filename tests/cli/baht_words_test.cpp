@@ -55,6 +55,81 @@ TEST(BahtWords, ReadsStandardInputLineByLine) {
   EXPECT_EQ(r.status, 0);
 }
 
+// Each text a user may plausibly type, read from standard input as a file line would
+// be: it is read as meant, or said to have no reading.
+TEST(BahtWords, ReadsAsMeantOrSaysItCannot) {
+  struct Case {
+    std::string line;
+    std::string out;  // without the line feed
+    std::string err;
+    int status;
+  };
+  const std::string no_digit = ": not an amount: it has no digit\n";
+  const Case cases[] = {
+      {"฿21.50", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
+      {"฿100", "หนึ่งร้อยบาท", "", 0},
+      {"THB 21.50", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
+      {"21.50฿", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
+      {"\xEF\xBB\xBF"
+       "21.50",
+       "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
+      {"1\xC2\xA0"
+       "250",
+       "หนึ่งพันสองร้อยห้าสิบบาท", "", 0},
+      {"abc", "", "baht-words: \"abc\"" + no_digit, 1},
+      {"file.txt", "", "baht-words: \"file.txt\"" + no_digit, 1},
+      {"-h", "", "baht-words: \"-h\"" + no_digit, 1},
+      {"-", "", "baht-words: \"-\"" + no_digit, 1},
+      {".", "", "baht-words: \".\"" + no_digit, 1},
+      {"ๅ/", "", "baht-words: \"ๅ/\"" + no_digit, 1},
+      {".0", "ศูนย์บาท", "", 0},
+      {".00", "ศูนย์บาท", "", 0},
+      {".004", "ศูนย์บาท", "", 0},
+      {"0.00", "ศูนย์บาท", "", 0},
+      {"-0", "ศูนย์บาท", "", 0},
+      {"", "", "", 0},
+      {"   ", "", "", 0},
+      {"\xEF\xBB\xBF", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    const Finished r = run("", c.line + "\n");
+    EXPECT_EQ(r.out, c.out + "\n") << c.line;
+    EXPECT_EQ(r.err, c.err) << c.line;
+    EXPECT_EQ(r.status, c.status) << c.line;
+  }
+}
+
+TEST(BahtWords, Styles) {
+  EXPECT_EQ(run("--style=document 101 0.50 0").out, "หนึ่งร้อยเอ็ดบาทถ้วน\nห้าสิบสตางค์\nศูนย์บาทถ้วน\n");
+  EXPECT_EQ(run("--style=shown 101").out, "หนึ่งร้อยเอ็ดบาท\n");
+
+  // A negative amount reads in the spreadsheet style, and counts as read.
+  const Finished spreadsheet = run("--style=spreadsheet -- 1000001 -5");
+  EXPECT_EQ(spreadsheet.out, "หนึ่งล้านหนึ่งบาทถ้วน\nลบห้าบาทถ้วน\n");
+  EXPECT_EQ(spreadsheet.err, "");
+  EXPECT_EQ(spreadsheet.status, 0);
+
+  // Elsewhere it has no reading, in the document style as in the window.
+  const Finished document = run("--style=document -- -5");
+  EXPECT_EQ(document.out, "\n");
+  EXPECT_EQ(document.status, 1);
+
+  // The JSON carries the styled text; the words are what the Sound button speaks,
+  // nothing for a negative amount.
+  const Finished json = run("--json --style=spreadsheet -- 101 -5");
+  const auto newline = json.out.find('\n');
+  ASSERT_NE(newline, std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, newline)), nlohmann::json::parse(R"({
+      "amount": "101", "reading": "หนึ่งร้อยหนึ่งบาทถ้วน", "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"],
+      "clips": ["x1", "x100", "x01", "xbaht"], "error": null})"));
+  EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
+      "amount": "-5", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [], "error": null})"));
+
+  const Finished unknown = run("--style=bold 5");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown style bold"), std::string::npos);
+}
+
 TEST(BahtWords, LongLines) {
   const std::string line = std::string(200000, ' ') + "7";
   EXPECT_EQ(run("", line + "\n" + line).out, "เจ็ดบาท\nเจ็ดบาท\n");
@@ -78,7 +153,8 @@ TEST(BahtWords, JsonForAnyInput) {
   EXPECT_EQ(lines[2]["amount"],
             "\xEF\xBF\xBD\xEF\xBF\xBD"
             "5");
-  EXPECT_EQ(lines[2]["reading"], "ศูนย์บาท");
+  EXPECT_EQ(lines[2]["reading"], "");
+  EXPECT_EQ(lines[2]["error"], "no_digit");
   EXPECT_EQ(lines[3]["error"], "too_large");
   EXPECT_EQ(lines[3]["reading"], "");
   EXPECT_TRUE(lines[3]["words"].empty());

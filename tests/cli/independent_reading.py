@@ -2,9 +2,11 @@
 """Checks baht-words --json against a reading made here from scratch.
 
 Amounts are generated from known values (baht, satang) and then written the many
-ways people type them: digit-grouping commas, blanks, Thai digits, extra satang
-digits, CRLF line ends. Each expected reading is built from the value alone, group of
-six digits by group, so it shares nothing with the program but the words.
+ways people type them: digit-grouping commas and spaces, blanks, Thai digits, extra
+satang digits, currency marks, a byte-order mark, a minus sign, CRLF line ends. Each
+expected reading is built from the value alone, group of six digits by group, so it
+shares nothing with the program but the words. Every amount is read in each of the
+three styles; the words and clips must be the same in all of them.
 
 Usage: independent_reading.py BAHT_WORDS [COUNT]
 """
@@ -16,15 +18,24 @@ import sys
 DIGITS = ["ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่", "ห้า", "หก", "เจ็ด", "แปด", "เก้า"]
 PLACES = {1: "", 2: "สิบ", 3: "ร้อย", 4: "พัน", 5: "หมื่น", 6: "แสน"}
 ET, YI, LAN, BAHT, SATANG = "เอ็ด", "ยี่", "ล้าน", "บาท", "สตางค์"
+EXACTLY, MINUS = "ถ้วน", "ลบ"
 THAI_DIGITS = "๐๑๒๓๔๕๖๗๘๙"
 CLIPS = {"ศูนย์": "x0", "หนึ่ง": "x1", "สอง": "x2", "สาม": "x3", "สี่": "x4", "ห้า": "x5",
          "หก": "x6", "เจ็ด": "x7", "แปด": "x8", "เก้า": "x9", ET: "x01", YI: "x20",
          "สิบ": "x10", "ร้อย": "x100", "พัน": "x1000", "หมื่น": "x10000", "แสน": "x100000",
          LAN: "x1000000", BAHT: "xbaht", SATANG: "xsatang"}
+STYLES = ["shown", "document", "spreadsheet"]
+# Characters that group digits in amounts as written, and the currency marks around them.
+SEPARATORS = [",", ",", "\u00a0", "\u202f", "\u2009", " "]
+BEFORE = ["", "", "", "฿", "฿ ", "THB ", "thb", "\ufeff"]
+AFTER = ["", "", "", "฿", " ฿", " บาท"]
 
 
-def number_words(value):
-    """The spoken entries of a whole number, empty place words of the units included."""
+def number_words(value, spreadsheet=False):
+    """The spoken entries of a whole number, empty place words of the units included.
+
+    As spoken, a last one of a group is เอ็ด unless it is the number's first digit; in
+    the spreadsheet style's text it is เอ็ด only after a ten of the same group."""
     text = str(value)
     if value == 0:
         return []
@@ -48,7 +59,9 @@ def number_words(value):
                     word = ""
                 elif place == 2 and digit == 2:
                     word = YI
-                elif place == 1 and digit == 1 and len(str(value)) > 1 and not first_digit:
+                elif place == 1 and digit == 1 and spreadsheet:
+                    word = ET if len(group) > 1 and group[-2] != "0" else DIGITS[1]
+                elif place == 1 and digit == 1 and not first_digit:
                     word = ET
                 else:
                     word = DIGITS[digit]
@@ -57,101 +70,177 @@ def number_words(value):
     return entries
 
 
-def amount_words(baht, satang, baht_typed):
+def amount_words(baht, satang, spreadsheet=False):
+    """The entries of an amount of `baht` and `satang` (0 to 100) that has a reading."""
     if satang == 100:
         baht, satang = baht + 1, 0
-    if baht >= 10**15:
-        return None
     entries = []
     if baht:
-        entries += number_words(baht) + [BAHT]
-    elif satang == 0 and baht_typed:
+        entries += number_words(baht, spreadsheet) + [BAHT]
+    elif satang == 0:
         entries += [DIGITS[0], BAHT]
     if satang:
-        entries += number_words(satang) + [SATANG]
+        entries += number_words(satang, spreadsheet) + [SATANG]
     return entries
 
 
-def group_with_commas(text):
+class Amount:
+    """What a typed text stands for: a value, or an error, or nothing at all."""
+
+    def __init__(self, baht=0, satang=0, minus=False, nonzero=False, error=None, nothing=False):
+        self.baht, self.satang = (baht + 1, 0) if satang == 100 else (baht, satang)
+        self.minus = minus  # typed with a minus sign
+        self.nonzero = nonzero  # some digit typed is not 0, even one the rounding drops
+        self.error = error
+        self.nothing = nothing
+
+    def expected(self, style):
+        """(text, spoken entries, error name) in `style`."""
+        if self.nothing:
+            return "", [], None
+        if self.error:
+            return "", [], self.error
+        negative = self.minus and (self.baht or self.satang)
+        if self.baht >= 10**15:
+            return "", [], "invalid" if negative and style != "spreadsheet" else "too_large"
+        spoken = amount_words(self.baht, self.satang)
+        if negative and style != "spreadsheet":
+            return "", [], "invalid"
+        written = amount_words(self.baht, self.satang, spreadsheet=style == "spreadsheet")
+        text = "".join(written)
+        if style != "shown" and written[-1] == BAHT:
+            text += EXACTLY
+        if style == "spreadsheet" and self.minus and self.nonzero:
+            text = MINUS + text
+        return text, [] if negative else spoken, None
+
+
+def rounded_satang(digits):
+    """Hundredths of a baht, the third digit rounding half up."""
+    padded = (digits + "000")[:3]
+    return int(padded[:2]) + (1 if int(padded[2]) >= 5 else 0)
+
+
+def group_digits(text, separator):
     head = len(text) % 3 or 3
     parts = [text[:head]] + [text[head + i:head + i + 3] for i in range(0, len(text) - head, 3)]
-    return ",".join(parts)
+    return separator.join(parts)
 
 
-def typed_forms(rng):
-    """Yields (typed text, expected entries or None, expected error)."""
-    digits = rng.randint(1, 15)
+def typed_form(rng):
+    """Yields (typed text, Amount)."""
+    digits = rng.randint(1, 16)
     baht = rng.randrange(10 ** (digits - 1) if digits > 1 else 0, 10**digits)
-    satang_digits = rng.choice(["", "", "5", "05", "50", "99", "995", "994", "1249", "00"])
-    satang = 0
-    if satang_digits:
-        padded = (satang_digits + "00")[:3]
-        satang = int(padded[:2]) + (1 if int(padded[2]) >= 5 else 0)
+    if rng.random() < 0.2:
+        baht = rng.choice([0, 1, 11, 21, 101, 111, 1001, 1000001, 10000001, 11000000, 21000001,
+                           100000000000, 1000000000001, 1000001000000, 10**15 - 1, 10**15])
+    satang_digits = rng.choice(["", "", "5", "05", "50", "99", "995", "994", "1249", "00",
+                                "01", "11", "21", "004", "0001"])
     baht_text = str(baht)
-    style = rng.randrange(6)
-    if style == 1:
-        baht_text = group_with_commas(baht_text)
-    elif style == 2:
+    form = rng.randrange(6)
+    if form == 1:
+        baht_text = group_digits(baht_text, rng.choice(SEPARATORS))
+    elif form == 2:
         baht_text = "".join(THAI_DIGITS[int(c)] for c in baht_text)
-    elif style == 3:
+    elif form == 3:
         baht_text = " " + baht_text + " "
-    elif style == 4:
+    elif form == 4:
         baht_text = "0" * rng.randint(1, 5) + baht_text
-    elif style == 5 and baht == 0:
+    elif form == 5 and baht == 0:
         baht_text = ""
-    typed = baht_text + ("." + satang_digits if satang_digits or rng.random() < 0.1 else "")
-    expected = amount_words(baht, satang, bool(baht_text))
-    return typed, expected, None if expected is not None else "too_large"
+    point = "." if satang_digits or rng.random() < 0.1 else ""
+    if not baht_text and not satang_digits:
+        # No digit at all: nothing typed, or a point alone.
+        return point, Amount(error="no_digit") if point else Amount(nothing=True)
+    minus = rng.random() < 0.1
+    typed = (rng.choice(BEFORE) + ("-" if minus else "") + baht_text + point + satang_digits
+             + rng.choice(AFTER))
+    nonzero = baht != 0 or any(c != "0" for c in satang_digits)
+    return typed, Amount(baht, rounded_satang(satang_digits), minus, nonzero)
 
 
+def amount(baht, satang=0, minus=False):
+    return Amount(baht, satang, minus, nonzero=baht != 0 or satang != 0)
+
+
+NO_DIGIT = Amount(error="no_digit")
 AWKWARD = [
-    ("", [], None),
-    (".", [], None),
-    ("abc", [DIGITS[0], BAHT], None),
-    ("-0", [DIGITS[0], BAHT], None),
-    ("1..", ["หนึ่ง", "", BAHT], None),
-    ("1.2.3", ["หนึ่ง", "", BAHT, YI, "สิบ", SATANG], None),
-    ("12,345", number_words(12345) + [BAHT], None),
-    ("๒๑.๕๐", [YI, "สิบ", ET, "", BAHT, "ห้า", "สิบ", SATANG], None),
-    ("-5", [], "invalid"),
-    ("15e-1", [], "invalid"),
-    ("1e15", [], "too_large"),
-    ("1e400", [], "too_large"),
-    ("9" * 16, [], "too_large"),
-    ('"quoted"\t\\', [DIGITS[0], BAHT], None),
-    ("\x01\x1f", [DIGITS[0], BAHT], None),
-    ("5\udcff", ["ห้า", "", BAHT], None),  # a byte that is not UTF-8, after 5
+    ("", Amount(nothing=True)),
+    ("   ", Amount(nothing=True)),
+    (" , \ufeff\u00a0", Amount(nothing=True)),
+    (".", NO_DIGIT),
+    ("abc", NO_DIGIT),
+    ("file.txt", NO_DIGIT),
+    ("-h", NO_DIGIT),
+    ("-", NO_DIGIT),
+    ("-.", NO_DIGIT),
+    ("&H", NO_DIGIT),
+    ("e5", NO_DIGIT),
+    ("abc12", NO_DIGIT),
+    ("ๅ/", NO_DIGIT),
+    ("฿", NO_DIGIT),
+    ("THB", NO_DIGIT),
+    ("-0", amount(0, minus=True)),
+    (".0", amount(0)),
+    (".00", amount(0)),
+    (".004", Amount(0, 0, nonzero=True)),
+    ("-0.004", Amount(0, 0, minus=True, nonzero=True)),
+    ("1..", amount(1)),
+    ("1.2.3", amount(1, 20)),
+    ("12,345", amount(12345)),
+    ("๒๑.๕๐", amount(21, 50)),
+    ("฿21.50", amount(21, 50)),
+    ("฿100", amount(100)),
+    ("THB 21.50", amount(21, 50)),
+    ("\ufeff21.50", amount(21, 50)),
+    ("1\u00a0250", amount(1250)),
+    ("-5", amount(5, minus=True)),
+    ("15e-1", Amount(error="invalid")),
+    ("1e15", amount(10**15)),
+    ("1e400", Amount(error="too_large")),
+    ("9" * 16, amount(10**16 - 1)),
+    ('"quoted"\t\\', NO_DIGIT),
+    ("\x01\x1f", NO_DIGIT),
+    ("5\udcff", amount(5)),  # a byte that is not UTF-8, after 5
 ]
+
+
+def check_style(program, style, cases):
+    lines = [typed.encode("utf-8", "surrogateescape") for typed, _ in cases]
+    stdin = b"".join(line + (b"\r\n" if i % 7 == 0 else b"\n") for i, line in enumerate(lines))
+    result = subprocess.run([program, "--json", f"--style={style}"], input=stdin,
+                            capture_output=True, check=False)
+    outputs = result.stdout.decode("utf-8").splitlines()
+    if len(outputs) != len(cases):
+        print(f"{style}: expected {len(cases)} lines, got {len(outputs)}")
+        return len(cases)
+    failures = 0
+    any_error = False
+    for (typed, expected), line in zip(cases, outputs):
+        text, words, error = expected.expected(style)
+        any_error |= error is not None
+        want = {"reading": text, "words": words, "clips": [CLIPS[word] for word in words if word],
+                "error": error}
+        got = json.loads(line)
+        have = {key: got.get(key) for key in want}
+        if have != want:
+            failures += 1
+            if failures <= 10:
+                print(f"{style} {typed!r}: expected {want}, got {have}")
+    if result.returncode != (1 if any_error else 0):
+        print(f"{style}: exit status {result.returncode}")
+        failures += 1
+    return failures
 
 
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     rng = random.Random(2026)
-    cases = list(AWKWARD) + [typed_forms(rng) for _ in range(count)]
-    lines = [typed.encode("utf-8", "surrogateescape") for typed, _, _ in cases]
-    stdin = b"".join(line + (b"\r\n" if i % 7 == 0 else b"\n") for i, line in enumerate(lines))
-    result = subprocess.run([program, "--json"], input=stdin, capture_output=True, check=False)
-    outputs = result.stdout.decode("utf-8").splitlines()
-    failures = 0
-    if len(outputs) != len(cases):
-        print(f"expected {len(cases)} lines, got {len(outputs)}")
-        return 1
-    for (typed, expected, error), line in zip(cases, outputs):
-        got = json.loads(line)
-        want_words = expected if expected is not None else []
-        want = {"reading": "".join(want_words) if error is None else "", "words": want_words,
-                "clips": [CLIPS[word] for word in want_words if word], "error": error}
-        have = {key: got.get(key) for key in want}
-        if have != want:
-            failures += 1
-            if failures <= 10:
-                print(f"{typed!r}: expected {want}, got {have}")
-    any_error = any(error for _, _, error in cases)
-    if result.returncode != (1 if any_error else 0):
-        print(f"exit status {result.returncode}")
-        failures += 1
-    print(f"{len(cases) - failures} passed, {failures} failed")
+    cases = list(AWKWARD) + [typed_form(rng) for _ in range(count)]
+    failures = sum(check_style(program, style, cases) for style in STYLES)
+    checks = len(cases) * len(STYLES)
+    print(f"{checks - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

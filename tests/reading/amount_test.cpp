@@ -74,20 +74,64 @@ TEST(ReadAmount, SatangAreHundredths) {
 // number, and nothing of an earlier reading is left standing.
 TEST(ReadAmount, ZeroAndEmptyParts) {
   const Case cases[] = {
-      {u"0", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"000", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"0.00", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"-0", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"abc", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"abc.xyz", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"0.004", "ศูนย์บาท", "ศูนย์ บาท"},
-      {u"0.05", "ห้าสตางค์", "ห้า () สตางค์"},
-      {u".5", "ห้าสิบสตางค์", "ห้า สิบ สตางค์"},
-      {u"", "", ""},
-      {u".", "", ""},
-      {u".0", "", ""},
+      {u"0.05", "ห้าสตางค์", "ห้า () สตางค์"},  {u".5", "ห้าสิบสตางค์", "ห้า สิบ สตางค์"},
+      {u"+.5", "ห้าสิบสตางค์", "ห้า สิบ สตางค์"}, {u"1..", "หนึ่งบาท", "หนึ่ง () บาท"},
+      {u"1.abc", "หนึ่งบาท", "หนึ่ง () บาท"},
   };
   for (const Case& c : cases) expect_reads(c);
+}
+
+// Any amount with a digit whose value comes to zero, once its satang are rounded,
+// reads as zero baht.
+TEST(ReadAmount, ZeroReadsAsZero) {
+  for (std::u16string_view typed : {u"0", u"000", u"0.00", u".0", u".00", u".004", u"-0", u"-.0",
+                                    u"-0.004", u"0e5", u"&H0", u"฿0", u" 0 "}) {
+    expect_reads({typed, "ศูนย์บาท", "ศูนย์ บาท"});
+  }
+}
+
+// Invisible characters and the separators of text copied from documents are skipped
+// wherever blanks are.
+TEST(ReadAmount, InvisibleSeparatorsAreSkipped) {
+  constexpr std::string_view price = "หนึ่งพันสองร้อยห้าสิบบาทห้าสิบสตางค์";
+  constexpr std::string_view price_entries = "หนึ่ง พัน สอง ร้อย ห้า สิบ บาท ห้า สิบ สตางค์";
+  const Case cases[] = {
+      {u"\uFEFF21.50", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "ยี่ สิบ เอ็ด () บาท ห้า สิบ สตางค์"},
+      {u"1\u00A0250.50", price, price_entries},
+      {u"1\u202F250.50", price, price_entries},
+      {u"1\u2009250.50", price, price_entries},
+      {u"1\u200B250.5\u200B0", price, price_entries},
+      {u"1250.\u00A050", price, price_entries},
+  };
+  for (const Case& c : cases) expect_reads(c);
+}
+
+// A baht sign or THB before the number, and a baht sign after it, are skipped.
+TEST(ReadAmount, CurrencyMarksAreSkipped) {
+  constexpr std::string_view price = "ยี่สิบเอ็ดบาทห้าสิบสตางค์";
+  constexpr std::string_view price_entries = "ยี่ สิบ เอ็ด () บาท ห้า สิบ สตางค์";
+  const Case cases[] = {
+      {u"฿21.50", price, price_entries},
+      {u"฿ 21.50", price, price_entries},
+      {u"THB 21.50", price, price_entries},
+      {u"thb21.50", price, price_entries},
+      {u"Thb ฿21.50", price, price_entries},
+      {u"21.50฿", price, price_entries},
+      {u"21.50 ฿", price, price_entries},
+      {u"21.50 บาท", price, price_entries},
+      {u"฿100", "หนึ่งร้อยบาท", "หนึ่ง ร้อย บาท"},
+      {u"฿ 1,250", "หนึ่งพันสองร้อยห้าสิบบาท", "หนึ่ง พัน สอง ร้อย ห้า สิบ บาท"},
+      {u"฿.50", "ห้าสิบสตางค์", "ห้า สิบ สตางค์"},
+  };
+  for (const Case& c : cases) expect_reads(c);
+}
+
+// Blank text is not an amount, nor an error: it reads as nothing.
+TEST(ReadAmount, NothingTypedReadsNothing) {
+  for (std::u16string_view typed :
+       {u"", u" ", u"   ", u"\t\n", u",", u" , ", u"\uFEFF", u"\u00A0\u202F\u2009\u200B"}) {
+    expect_reads({typed, "", ""});
+  }
 }
 
 TEST(ReadAmount, AmountsWithoutReading) {
@@ -99,11 +143,35 @@ TEST(ReadAmount, AmountsWithoutReading) {
       {u"-5", NoReading::invalid},
       {u"-0.50", NoReading::invalid},
       {u"-.5", NoReading::invalid},
+      {u"-0.999", NoReading::invalid},  // rounds to minus one baht
+      {u"฿-5", NoReading::invalid},
+      {u"-1e400", NoReading::invalid},
       {u"15e-1", NoReading::invalid},
       {u"1e15", NoReading::too_large},
       {u"1e400", NoReading::too_large},
       {u"9999999999999999", NoReading::too_large},
       {u"999999999999999.995", NoReading::too_large},
+      // No digit in the number: what is typed is no amount at all.
+      {u"abc", NoReading::no_digit},
+      {u"file.txt", NoReading::no_digit},
+      {u"-h", NoReading::no_digit},
+      {u"-", NoReading::no_digit},
+      {u"+", NoReading::no_digit},
+      {u".", NoReading::no_digit},
+      {u" . ", NoReading::no_digit},
+      {u"-.", NoReading::no_digit},
+      {u"&H", NoReading::no_digit},
+      {u"&O8", NoReading::no_digit},
+      {u"&X1", NoReading::no_digit},
+      {u"e5", NoReading::no_digit},
+      {u"abc12", NoReading::no_digit},
+      {u"abc.xyz", NoReading::no_digit},
+      {u"abc.5", NoReading::no_digit},
+      {u"-฿5", NoReading::no_digit},
+      {u"ๅ/", NoReading::no_digit},  // 12 typed with the Thai keyboard layout on
+      {u"฿", NoReading::no_digit},
+      {u"THB", NoReading::no_digit},
+      {u"฿ .", NoReading::no_digit},
   };
   for (const auto& c : cases) {
     SpokenWords words;
@@ -115,6 +183,7 @@ TEST(ReadAmount, AmountsWithoutReading) {
     EXPECT_TRUE(words.wordlist[0].empty()) << utf8(c.typed);
   }
   EXPECT_EQ(utf8(message(NoReading::invalid)), "จำนวนเงินไม่ถูกต้อง");
+  EXPECT_EQ(utf8(message(NoReading::no_digit)), "จำนวนเงินไม่ถูกต้อง");
   EXPECT_EQ(utf8(message(NoReading::too_large)), "จำนวนเงินมากเกินไป");
 }
 

@@ -2,10 +2,13 @@
 // on the controls, and a recording stand-in in place of the sound device.
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
 #include <QtTest>
@@ -64,9 +67,40 @@ const QString ellipsis(QChar(0x2026));
 // How a test sets off the button.
 enum class Way { alt_s_from_the_amount_box, space, return_key, keypad_enter, mouse };
 
+// Where a test asks for the context menu.
+enum class Place { reading_box, button, background, amount_box };
+
+QStringList names_of(const QList<QAction*>& actions) {
+  QStringList names;
+  for (const QAction* action : actions) {
+    if (!action->objectName().isEmpty()) names << action->objectName();
+  }
+  return names;
+}
+
+QStringList texts_of(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions) texts << action->text();
+  return texts;
+}
+
+// The menu open on the screen, once it is.
+QMenu* open_menu() {
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) return nullptr;
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* entry(QMenu* menu, const QString& name) {
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == name) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Place)
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -132,7 +166,34 @@ class Form1Test : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
 
-  void cleanup() { form.reset(); }
+  void cleanup() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    form.reset();
+  }
+
+  QWidget* control(Place place) const {
+    switch (place) {
+      case Place::reading_box:
+        return form->Text2;
+      case Place::button:
+        return form->Command1;
+      case Place::amount_box:
+        return form->Text1;
+      case Place::background:
+        break;
+    }
+    return form.get();
+  }
+
+  // Pastes `text` over the whole of the amount box, as a user pastes copied text.
+  void pasteOver(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Text1);
+    press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form->Text1->text(), text);
+  }
 
   void startsReadingZero() {
     QCOMPARE(form->windowTitle(), QString("Form1"));
@@ -259,6 +320,166 @@ class Form1Test : public QObject {
     press(Qt::Key_Space);
     QVERIFY(sound.played.empty());
     QCOMPARE(sound.finishes, 1);
+  }
+
+  // Texts a new user may plausibly type or paste: each is read as meant, or shown to
+  // have no reading, never read as something else.
+  void readsAsMeantOrSaysItCannot_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("spoken");
+    const QStringList price{"ยี่", "สิบ", "เอ็ด", "()", "บาท", "ห้า", "สิบ", "สตางค์"};
+    const QStringList zero{"ศูนย์", "บาท"};
+    const QString invalid = "จำนวนเงินไม่ถูกต้อง";
+    QTest::newRow("baht sign") << "฿21.50"
+                               << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
+    QTest::newRow("baht sign, whole") << "฿100"
+                                      << "หนึ่งร้อยบาท" << QStringList{"หนึ่ง", "ร้อย", "บาท"};
+    QTest::newRow("THB") << "THB 21.50"
+                         << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
+    // From UTF-8, QString drops a leading byte-order mark: this one is put in as UTF-16.
+    QTest::newRow("byte-order mark")
+        << QStringView(u"\uFEFF21.50").toString() << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
+    QTest::newRow("no-break space grouping")
+        << QStringView(u"1\u00A0250").toString() << "หนึ่งพันสองร้อยห้าสิบบาท"
+        << QStringList{"หนึ่ง", "พัน", "สอง", "ร้อย", "ห้า", "สิบ", "บาท"};
+    QTest::newRow("letters") << "abc" << invalid << QStringList{};
+    QTest::newRow("a file name") << "file.txt" << invalid << QStringList{};
+    QTest::newRow("-h") << "-h" << invalid << QStringList{};
+    QTest::newRow("-") << "-" << invalid << QStringList{};
+    QTest::newRow(".") << "." << invalid << QStringList{};
+    QTest::newRow("12 with the Thai layout on") << "ๅ/" << invalid << QStringList{};
+    QTest::newRow(".0") << ".0"
+                        << "ศูนย์บาท" << zero;
+    QTest::newRow(".00") << ".00"
+                         << "ศูนย์บาท" << zero;
+    QTest::newRow(".004") << ".004"
+                          << "ศูนย์บาท" << zero;
+    QTest::newRow("blanks") << "   "
+                            << "" << QStringList{};
+  }
+
+  void readsAsMeantOrSaysItCannot() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, spoken);
+    pasteOver(typed);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(form->Text2->text(), shown);
+    QCOMPARE(entries_of(form->words()), spoken);
+  }
+
+  void takesTextOfAnyLength() {
+    const QString typed = QString(40000, ' ') + "21.50";
+    pasteOver(typed);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(form->Text1->text().size(), typed.size());
+    QCOMPARE(form->Text2->text(), QString("ยี่สิบเอ็ดบาทห้าสิบสตางค์"));
+  }
+
+  // A right-click anywhere on the window opens its menu, the disabled reading box
+  // included; on the amount box the menu is the box's own edit menu with ours after it.
+  void rightClickOpensTheMenu_data() {
+    QTest::addColumn<Place>("place");
+    QTest::newRow("reading box") << Place::reading_box;
+    QTest::newRow("button") << Place::button;
+    QTest::newRow("background") << Place::background;
+    QTest::newRow("amount box") << Place::amount_box;
+  }
+
+  void rightClickOpensTheMenu() {
+    QFETCH(Place, place);
+    QWidget* widget = control(place);
+    const QPoint where = place == Place::background
+                             ? QPoint(400, 180)
+                             : widget->mapTo(form.get(), widget->rect().center());
+    QCOMPARE(form->childAt(where), place == Place::background ? nullptr : widget);
+    // Through the window system, as a real click comes, so that Qt makes the menu event.
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, where);
+    expectMenuFor(place);
+  }
+
+  void menuKeysOpenTheMenu_data() {
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QKeyCombination>("key");
+    for (const auto& [name, key] : {std::pair{"Menu key", QKeyCombination(Qt::Key_Menu)},
+                                    std::pair{"Shift+F10", Qt::ShiftModifier | Qt::Key_F10}}) {
+      QTest::addRow("%s on the button", name) << Place::button << key;
+      QTest::addRow("%s in the amount box", name) << Place::amount_box << key;
+    }
+  }
+
+  void menuKeysOpenTheMenu() {
+    QFETCH(Place, place);
+    QFETCH(QKeyCombination, key);
+    control(place)->setFocus(Qt::OtherFocusReason);
+    press(key.key(), key.keyboardModifiers());
+    expectMenuFor(place);
+  }
+
+  // The menu open on the screen is the window's, or on the amount box its edit menu with
+  // the window's entries after it.
+  void expectMenuFor(Place place) {
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    const QStringList ours = names_of(form->contextMenu->actions());
+    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument"}));
+    if (place == Place::amount_box) {
+      QVERIFY(menu != form->contextMenu);
+      const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());
+      QStringList expected = texts_of(standard->actions());
+      expected << "" << texts_of(form->contextMenu->actions());  // a separator, then ours
+      QCOMPARE(texts_of(menu->actions()), expected);
+    } else {
+      QCOMPARE(menu, form->contextMenu);
+    }
+  }
+
+  void copiesTheReading() {
+    typeOver("101");
+    if (QTest::currentTestFailed()) return;
+    QGuiApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);  // from the amount box
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาท"));
+
+    QGuiApplication::clipboard()->clear();
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาท"));
+  }
+
+  // Chosen from the menu by its access key; the words spoken stay the reading's.
+  void copiesForADocument() {
+    typeOver("101");
+    if (QTest::currentTestFailed()) return;
+    const QStringList spoken = entries_of(form->words());
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Menu);
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_D);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาทถ้วน"));
+    QCOMPARE(form->Text2->text(), QString("หนึ่งร้อยเอ็ดบาท"));
+    QCOMPARE(entries_of(form->words()), spoken);
+    QVERIFY(sound.played.empty());
+  }
+
+  // With a message, or nothing, in the reading box there is nothing to copy.
+  void nothingToCopyWithoutAReading() {
+    for (const QString& typed : {QString("abc"), QString("-5"), QString("")}) {
+      typeOver(typed);
+      if (QTest::currentTestFailed()) return;
+      for (const char* name : {"copyReading", "copyForDocument"}) {
+        QVERIFY2(!entry(form->contextMenu, name)->isEnabled(), qPrintable(typed + " " + name));
+      }
+      QGuiApplication::clipboard()->setText("kept");
+      press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("kept"));
+    }
+    typeOver("5");
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(entry(form->contextMenu, "copyReading")->isEnabled());
   }
 
   void longReadingIsShownWholeAndAsTooltip() {

@@ -8,22 +8,29 @@
 
 #include "baht/no_reading.h"
 #include "baht/spoken_words.h"
+#include "baht/style.h"
 
 namespace baht {
 
-// Reads the text of the amount box. The text before the first "." is the number of
+// Reads the text of the amount box. A baht sign or the code THB before the number, and
+// blanks around them, are skipped. The text before the first "." is the number of
 // baht; the digits after it are the satang, hundredths of a baht, rounded to the
-// nearest satang. Rebuilds `words` from scratch and replaces `shown` with what the
-// reading box shows, which is then exactly the entries of `words` run together.
-// When the amount has no reading, `words` stays empty, `shown` holds the message to
-// show and the result says why. Reusing `words` and `shown` across calls, a reading
-// never allocates.
-NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& shown);
-
-// The message shown in place of the reading of an amount that has none.
-[[nodiscard]] std::u16string_view message(NoReading why);
-
-// The same reason in English, for diagnostics.
-[[nodiscard]] std::string_view reason(NoReading why);
+// nearest satang. Rebuilds `words` from scratch and replaces `text` with the reading
+// written in `style`; as shown, it is exactly the entries of `words` run together.
+//
+// - Text with nothing but skipped characters (blanks, commas, invisible separators),
+//   the empty text included, reads as nothing: `words` and `text` stay empty and the
+//   result is NoReading::none.
+// - An amount without a reading leaves `words` empty, puts the message to show into
+//   `text` and says why: a text with no digit in its number (abc, -, .), a negative
+//   amount but one that comes to zero, a fraction of a baht in the baht part, and
+//   10^15 baht or more.
+// - In the spreadsheet style a negative amount is read, with ลบ before it, and the
+//   result is NoReading::none; `words` stays empty all the same, since the program
+//   speaks nothing for it.
+//
+// Reusing `words` and `text` across calls, a reading never allocates.
+NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
+                     Style style = Style::shown);
 
 }  // namespace baht

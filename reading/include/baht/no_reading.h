@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Why an amount or a number has no reading.
+// Why an amount or a number has no reading, and what is said of each reason.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace baht {
 
@@ -11,6 +14,46 @@ enum class NoReading : std::uint8_t {
   none,
   invalid,    // negative, or not a whole number
   too_large,  // 10^15 or more, or beyond a double
+  no_digit,   // no digit at all: not an amount (abc, file.txt, -)
 };
+
+// What the program says of one reason, wherever it says it.
+struct NoReadingTexts {
+  NoReading why;
+  std::u16string_view message;  // shown in place of the reading
+  std::string_view reason;      // in English, for diagnostics
+  std::string_view json;        // the value of "error" in JSON, as it is written there
+};
+
+// One row per reason, in the order of the enum.
+inline constexpr std::array<NoReadingTexts, 4> no_reading_texts{{
+    {NoReading::none, u"", "", "null"},
+    {NoReading::invalid, u"จำนวนเงินไม่ถูกต้อง",  // the amount is not valid
+     "not a valid amount: negative, or not a whole number of baht", R"("invalid")"},
+    {NoReading::too_large, u"จำนวนเงินมากเกินไป",  // the amount is too large
+     "too large: 10^15 baht or more", R"("too_large")"},
+    {NoReading::no_digit, u"จำนวนเงินไม่ถูกต้อง", "not an amount: it has no digit", R"("no_digit")"},
+}};
+
+constexpr const NoReadingTexts& texts_of(NoReading why) {
+  return no_reading_texts[static_cast<std::size_t>(why)];
+}
+
+static_assert([] {
+  for (std::size_t i = 0; i < no_reading_texts.size(); ++i) {
+    if (static_cast<std::size_t>(no_reading_texts[i].why) != i) return false;
+  }
+  return true;
+}());
+
+// The message shown in place of the reading of an amount that has none.
+[[nodiscard]] constexpr std::u16string_view message(NoReading why) {
+  return texts_of(why).message;
+}
+
+// The same reason in English, for diagnostics.
+[[nodiscard]] constexpr std::string_view reason(NoReading why) {
+  return texts_of(why).reason;
+}
 
 }  // namespace baht

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -25,7 +27,7 @@ struct SpokenWords {
   // Empty entries count like any other.
   std::int16_t wordcount = 0;
 
-  // Every slot becomes empty and `wordcount` 0. Only append() writes the slots, so
+  // Every slot becomes empty and `wordcount` 0. Only the appends write the slots, so
   // those from `wordcount` on are empty already and only those below are cleared: a
   // reading is rebuilt on every keystroke.
   void reset() {
@@ -40,6 +42,18 @@ struct SpokenWords {
     if (static_cast<std::size_t>(wordcount) >= slot_count) return;
     wordlist[static_cast<std::size_t>(wordcount)] = word;
     ++wordcount;
+  }
+
+  // Stores `count` entries in order from slot `wordcount` on, the k-th being
+  // `entry(k)`, exactly as appending them one at a time would: the digit loop fills the
+  // list in one pass, straight from its table, without gathering the entries first.
+  template <std::invocable<std::size_t> Entry>
+  void append(std::size_t count, Entry entry) {
+    const auto base = static_cast<std::size_t>(wordcount);
+    if (base >= slot_count) return;
+    const std::size_t kept = std::min(count, slot_count - base);
+    for (std::size_t k = 0; k < kept; ++k) wordlist[base + k] = entry(k);
+    wordcount = static_cast<std::int16_t>(base + kept);
   }
 
   // The entries appended since the last reset, in speaking order.

@@ -11,14 +11,17 @@
 #include "baht/spoken_words.h"
 #include "speech/sound.h"
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class ReadingBox;
 
-// Handles exactly three events: its own start-up, run once in the constructor before
-// the window is first shown; every change of Text1's text, typed or set by the
-// program, which reads the amount into Text2 and the spoken-word list; and every
-// click of Command1, which speaks the list and returns only when it has been heard.
+// Handles three events: its own start-up, run once in the constructor before the
+// window is first shown; every change of Text1's text, typed or set by the program,
+// which reads the amount into Text2 and the spoken-word list; and every click of
+// Command1, which speaks the list and returns only when it has been heard. Besides
+// them it offers its context menu, which copies the reading and changes nothing.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -34,14 +37,32 @@ class Form1 : public QWidget {
   QLineEdit* const Text1;
   ReadingBox* const Text2;
   QPushButton* const Command1;
+  // The window's context menu, shown for a right-click anywhere on the window and for
+  // the Menu key or Shift+F10; on the amount box its entries follow the box's own
+  // edit menu. Its entries' shortcuts work anywhere in the window.
+  QMenu* const contextMenu;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void load();
   void onText1Changed(const QString& typed);
   void onCommand1Clicked();
 
+  // The context menu and its entries (form1_menu.cpp).
+  void fillContextMenu();
+  void showMenuForKeyboard();
+  void showAmountBoxMenu(const QPoint& position);
+  void copyReading();
+  void copyForDocument();
+
   baht::Sound& sound_;
   const std::filesystem::path clip_folder_;
   baht::SpokenWords words_;
-  std::u16string shown_;  // kept across readings, so that reading never allocates
+  std::u16string shown_;      // kept across readings, so that reading never allocates
+  bool has_reading_ = false;  // Text2 shows a reading, not a message nor nothing
+  // Entries of the context menu, offered only while there is a reading to copy.
+  QAction* copy_reading_ = nullptr;
+  QAction* copy_for_document_ = nullptr;
 };
