@@ -10,8 +10,9 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json)
-    : out_(out), diagnostics_(diagnostics), json_(json) {}
+AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json,
+                             const ClipSources& sources)
+    : out_(out), diagnostics_(diagnostics), json_(json), json_line_(sources) {}
 
 AmountPrinter::~AmountPrinter() {
   flush();

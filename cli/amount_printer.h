@@ -10,12 +10,14 @@
 #include "baht/no_reading.h"
 #include "baht/spoken_words.h"
 #include "json_line.h"
+#include "speech/clip_folder.h"
 
 namespace baht::cli {
 
 class AmountPrinter {
  public:
-  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json);
+  // `sources` is where each clip comes from, for the JSON lines.
+  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, const ClipSources& sources);
   ~AmountPrinter();
   AmountPrinter(const AmountPrinter&) = delete;
   AmountPrinter& operator=(const AmountPrinter&) = delete;

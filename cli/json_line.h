@@ -1,7 +1,7 @@
 #pragma once
 
 // The lines of --json output: one object per amount,
-//   {"amount":…,"reading":…,"words":[…],"clips":[…],"error":…}
+//   {"amount":…,"reading":…,"words":[…],"clips":[…],"clip_sources":[…],"error":…}
 
 #include <string>
 #include <string_view>
@@ -9,6 +9,7 @@
 
 #include "baht/no_reading.h"
 #include "baht/spoken_words.h"
+#include "speech/clip_folder.h"
 
 namespace baht::cli {
 
@@ -17,7 +18,9 @@ namespace baht::cli {
 
 class JsonLine {
  public:
-  JsonLine();
+  // `sources` says where each clip comes from; it is looked up once for the whole
+  // run, not once per line.
+  explicit JsonLine(const ClipSources& sources);
 
   // Appends the object for one amount to `out`, without a line feed. `amount` may be
   // any bytes: ill-formed UTF-8 becomes U+FFFD and control characters are escaped.
@@ -30,6 +33,8 @@ class JsonLine {
   // Millions of lines are written in a run, so the JSON text of every entry the list
   // can hold is made once; only the amount and the reading are escaped per line.
   std::unordered_map<std::u16string_view, std::string> entry_json_;
+  // The JSON text of the source of each word's clip, by the word.
+  std::unordered_map<std::u16string_view, std::string> source_json_;
 };
 
 }  // namespace baht::cli

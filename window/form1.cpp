@@ -2,22 +2,28 @@
 
 #include <string_view>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "baht/amount.h"
 #include "speech/player.h"
+#include "window/recorder_dialog.h"
 #include "window/thai_font.h"
 
-Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* parent)
+Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent)
     : QWidget(parent),
       Text1(new QLineEdit(this)),
       Text2(new QLineEdit(this)),
       Command1(new QPushButton(this)),
+      menu(new QMenu(this)),
       sound_(sound),
-      clip_folder_(std::move(clip_folder)) {
+      clip_folders_(std::move(clip_folders)) {
   setWindowTitle("Form1");
   Text1->setObjectName("Text1");
   Text2->setObjectName("Text2");
@@ -50,6 +56,15 @@ Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* par
   connect(Text1, &QLineEdit::textChanged, this, &Form1::onText1Changed);
   connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
 
+  // The context menu's entries, all in this one place.
+  menu->addAction("&Record my voice…", this, &Form1::openRecorder);
+  Text1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Text1, &QWidget::customContextMenuRequested, this, &Form1::showText1Menu);
+  // The platform turns the Menu key into a context-menu event for the focused control;
+  // Shift+F10, the other key for it, it leaves to the program.
+  connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+          &Form1::showMenuFromKeyboard);
+
   load();
   // Focus goes to the button when the window first becomes active.
   Command1->setFocus();
@@ -75,5 +90,31 @@ void Form1::onText1Changed(const QString& typed) {
 }
 
 void Form1::onCommand1Clicked() {
-  baht::playwords(words_, clip_folder_, sound_);
+  baht::playwords(words_, clip_folders_, sound_);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+  menu->popup(event->globalPos());
+}
+
+void Form1::showText1Menu(const QPoint& at) {
+  QMenu* edit = Text1->createStandardContextMenu();
+  edit->setAttribute(Qt::WA_DeleteOnClose);
+  edit->addSeparator();
+  edit->addActions(menu->actions());
+  edit->popup(Text1->mapToGlobal(at));
+}
+
+void Form1::showMenuFromKeyboard() {
+  QWidget* focused = QApplication::focusWidget();
+  QWidget* target = focused != nullptr && isAncestorOf(focused) ? focused : this;
+  const QPoint at = target->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &event);
+}
+
+void Form1::openRecorder() {
+  auto* recorder = new RecorderDialog(sound_, clip_folders_, this);
+  recorder->setAttribute(Qt::WA_DeleteOnClose);
+  recorder->open();
 }

@@ -11,14 +11,14 @@
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that it needs no display.
   if (argc == 2 && std::string_view(argv[1]) == "--check-clips") {
-    return check_clips(baht::clip_folder(), std::cout);
+    return check_clips(baht::clip_folders(), std::cout);
   }
 
   QApplication app(argc, argv);
   // Lets the desktop match the window to baht-reader.desktop and its icon.
   QGuiApplication::setDesktopFileName("baht-reader");
   baht::SdlSound sound;
-  Form1 window(sound, baht::clip_folder());
+  Form1 window(sound, baht::clip_folders());
   window.show();
   return QApplication::exec();
 }
