@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   }
 
   // Looked up once: the clips' folders, and for the JSON where each clip comes from.
-  const baht::ClipFolders clips = options->say || options->json ? baht::clip_folders()
-                                                                : baht::ClipFolders("");
+  const baht::ClipFolders clips =
+      options->say || options->json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = options->json ? baht::clip_sources(clips) : baht::ClipSources{};
   AmountPrinter printer(stdout, stderr, options->json, sources);
   baht::SdlSound sound;

@@ -51,8 +51,9 @@ class Capture::Device {
     const std::size_t had = samples.size();
     samples.resize(had + bytes / sizeof(std::int16_t));
     // The queue may have grown since it was asked: take no more than was made room for.
-    const Uint32 got = SDL_DequeueAudio(id_, samples.data() + had,
-                                        static_cast<Uint32>((samples.size() - had) * sizeof(std::int16_t)));
+    const Uint32 got =
+        SDL_DequeueAudio(id_, samples.data() + had,
+                         static_cast<Uint32>((samples.size() - had) * sizeof(std::int16_t)));
     samples.resize(had + got / sizeof(std::int16_t));
   }
 

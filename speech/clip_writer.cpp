@@ -76,8 +76,8 @@ std::vector<std::uint8_t> wav_file(std::span<const std::int16_t> samples) {
   put(out, channels, 2);
   put(out, clip_rate, 4);
   put(out, clip_rate * channels * bytes_per_sample, 4);  // bytes a second
-  put(out, channels * bytes_per_sample, 2);               // bytes a frame
-  put(out, 8 * bytes_per_sample, 2);                      // bits a sample
+  put(out, channels * bytes_per_sample, 2);              // bytes a frame
+  put(out, 8 * bytes_per_sample, 2);                     // bits a sample
   put(out, "data");
   put(out, data_bytes, 4);
   for (const std::int16_t sample : samples) put(out, static_cast<std::uint16_t>(sample), 2);

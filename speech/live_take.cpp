@@ -39,8 +39,9 @@ void LiveTake::measure() {
   if (voice_heard_ && level_ >= std::max(voice_floor_dbfs, loudest_ - voice_range_db)) {
     voice_end_ = now;
   }
-  ended_ = voice_heard_ ? now - voice_end_ >= samples_in(quiet_ms) || now - voice_start_ >= voice_limit
-                        : now >= samples_in(wait_ms);
+  ended_ = voice_heard_
+               ? now - voice_end_ >= samples_in(quiet_ms) || now - voice_start_ >= voice_limit
+               : now >= samples_in(wait_ms);
 }
 
 }  // namespace baht

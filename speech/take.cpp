@@ -119,9 +119,9 @@ ProcessedTake process_take(Samples take) {
   for (std::size_t i = 0; i < clip.size(); ++i) {
     const double levelled = std::round(clip[i] * fade(i, clip.size()) * gain);
     // A burst far above the vowels (a plosive) may go past full scale once levelled.
-    result.clip[i] = static_cast<std::int16_t>(std::clamp(
-        levelled, double{std::numeric_limits<std::int16_t>::min()},
-        double{std::numeric_limits<std::int16_t>::max()}));
+    result.clip[i] = static_cast<std::int16_t>(
+        std::clamp(levelled, double{std::numeric_limits<std::int16_t>::min()},
+                   double{std::numeric_limits<std::int16_t>::max()}));
   }
   return result;
 }

@@ -57,7 +57,7 @@ Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent
   connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
 
   // The context menu's entries, all in this one place.
-  menu->addAction("&Record my voice…", this, &Form1::openRecorder);
+  menu->addAction("Record my &voice…", this, &Form1::openRecorder);
   Text1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Text1, &QWidget::customContextMenuRequested, this, &Form1::showText1Menu);
   // The platform turns the Menu key into a context-menu event for the focused control;

@@ -172,9 +172,9 @@ void RecorderDialog::refresh() {
   const bool recording = capture_ != nullptr;
   const baht::ClipSource source = baht::clip_source(folders_, selectedClip());
   // The mnemonic stays on R, so that the second press is the same key as the first.
-  record->setText(recording                             ? "Stop &recording"
-                  : source == baht::ClipSource::own     ? "&Record again"
-                                                        : "&Record");
+  record->setText(recording                         ? "Stop &recording"
+                  : source == baht::ClipSource::own ? "&Record again"
+                                                    : "&Record");
   record->setEnabled(!folders_.own.empty());
   play->setEnabled(!recording && source != baht::ClipSource::missing);
   use_shipped->setEnabled(!recording && source == baht::ClipSource::own);
@@ -231,8 +231,8 @@ void RecorderDialog::finishRecording() {
   take_ = {};
   if (made.refusal != baht::Refusal::none) {
     say(text(baht::message(made.refusal)) + " The previous clip is kept.");
-  } else if (const std::string failure = baht::save_clip(baht::clip_file(folders_.own, clip),
-                                                         made.clip);
+  } else if (const std::string failure =
+                 baht::save_clip(baht::clip_file(folders_.own, clip), made.clip);
              !failure.empty()) {
     say(QString::fromStdString(failure) + " The previous clip is kept.");
   } else {

@@ -25,8 +25,8 @@ Finished run(const std::string& arguments, const std::string& input = "",
   const std::string base = ::testing::TempDir() + "baht_words_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::ofstream(base + ".in", std::ios::binary) << input;
-  const std::string command = environment + " " + std::string(BAHT_WORDS) + " " + arguments +
-                              " <" + base + ".in >" + base + ".out 2>" + base + ".err";
+  const std::string command = environment + " " + std::string(BAHT_WORDS) + " " + arguments + " <" +
+                              base + ".in >" + base + ".out 2>" + base + ".err";
   const int raw = std::system(command.c_str());
   auto slurp = [](const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -98,15 +98,16 @@ TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
   std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
 
   const Finished r = run("--json 21.50 -1", "", "XDG_DATA_HOME=" + data_home);
-  EXPECT_EQ(r.out,
-            R"({"amount":"21.50","reading":"ยี่สิบเอ็ดบาทห้าสิบสตางค์",)"
-            R"("words":["ยี่","สิบ","เอ็ด","","บาท","ห้า","สิบ","สตางค์"],)"
-            R"("clips":["x20","x10","x01","xbaht","x5","x10","xsatang"],)"
-            R"("clip_sources":["shipped","own","shipped","shipped","shipped","own","shipped"],)"
-            R"("error":null})"
-            "\n"
-            R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid"})"
-            "\n");
+  EXPECT_EQ(
+      r.out,
+      R"({"amount":"21.50","reading":"ยี่สิบเอ็ดบาทห้าสิบสตางค์",)"
+      R"("words":["ยี่","สิบ","เอ็ด","","บาท","ห้า","สิบ","สตางค์"],)"
+      R"("clips":["x20","x10","x01","xbaht","x5","x10","xsatang"],)"
+      R"("clip_sources":["shipped","own","shipped","shipped","shipped","own","shipped"],)"
+      R"("error":null})"
+      "\n"
+      R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid"})"
+      "\n");
   std::filesystem::remove_all(data_home);
 }
 

@@ -35,7 +35,8 @@ class DiskCapture : public ::testing::Test {
   void write_take(const Samples& take) const {
     const auto bytes = test::little_endian(take);
     std::ofstream(take_file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   // Records until the take ends by itself, as the recorder does.
@@ -89,7 +90,8 @@ TEST_F(DiskCapture, SavesTheVoicedStretchOfATakeAsAClip) {
   char header[44];
   file.read(header, sizeof header);
   const std::string format(header + 20, 16);  // PCM, 1 channel, 22050 Hz, 2 bytes a frame, 16 bits
-  EXPECT_EQ(format, std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16));
+  EXPECT_EQ(format,
+            std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16));
 
   // The player reads it like a shipped clip: the device is handed its samples as saved.
   const fs::path played = temp.path() / "played.raw";

@@ -45,8 +45,8 @@ TEST(ClipFolders, ShippedClipsComeFromTheFirstPlaceThatExists) {
     // A user's own folder, even a full one, never stands in for the shipped clips.
     fs::create_directories(layout.xdg_clips);
 
-    const ClipFolders found =
-        clip_folders({layout.xdg.string(), layout.home.string(), layout.executable, layout.build_clips});
+    const ClipFolders found = clip_folders(
+        {layout.xdg.string(), layout.home.string(), layout.executable, layout.build_clips});
     EXPECT_EQ(found.shipped, places[c.expected]);
   }
 }

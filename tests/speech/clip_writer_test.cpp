@@ -87,10 +87,10 @@ TEST(SaveClip, ReplacesTheOldClipLeavingNothingElse) {
 TEST(SaveClip, AFailedWriteLeavesTheOldClipAndSaysWhy) {
   struct Case {
     const char* why;
-    bool old_clip;         // whether there is a clip to keep
-    rlim_t size_limit;     // 0: none
-    std::string folder;    // relative to the temporary folder
-    std::string reason;    // in the message
+    bool old_clip;       // whether there is a clip to keep
+    rlim_t size_limit;   // 0: none
+    std::string folder;  // relative to the temporary folder
+    std::string reason;  // in the message
   };
   const Case cases[] = {
       {"the folder cannot be made: what should be a folder above it is a file", false, 0,

@@ -101,14 +101,14 @@ TEST(PlayWords, PlaysEachWordsOwnRecordingElseItsShippedClip) {
 
   const fs::path& own = folders.own;
   const fs::path& shipped = folders.shipped;
-  EXPECT_EQ(before.played, (std::vector<fs::path>{shipped / "x20.wav", shipped / "x10.wav",
-                                                  shipped / "x01.wav", shipped / "xbaht.wav",
-                                                  shipped / "x5.wav", shipped / "x10.wav",
-                                                  shipped / "xsatang.wav"}));
-  EXPECT_EQ(after.played, (std::vector<fs::path>{shipped / "x20.wav", own / "x10.wav",
-                                                 shipped / "x01.wav", shipped / "xbaht.wav",
-                                                 shipped / "x5.wav", own / "x10.wav",
-                                                 shipped / "xsatang.wav"}));
+  EXPECT_EQ(before.played,
+            (std::vector<fs::path>{shipped / "x20.wav", shipped / "x10.wav", shipped / "x01.wav",
+                                   shipped / "xbaht.wav", shipped / "x5.wav", shipped / "x10.wav",
+                                   shipped / "xsatang.wav"}));
+  EXPECT_EQ(after.played,
+            (std::vector<fs::path>{shipped / "x20.wav", own / "x10.wav", shipped / "x01.wav",
+                                   shipped / "xbaht.wav", shipped / "x5.wav", own / "x10.wav",
+                                   shipped / "xsatang.wav"}));
 }
 
 TEST(PlayWords, LeavesTheListAsItWas) {

@@ -26,8 +26,7 @@ Samples voice(int ms, double amplitude) {
   const std::size_t size = samples(ms) / 98 * 98 + 1;
   Samples tone(size);
   for (std::size_t n = 0; n < size; ++n) {
-    const double value =
-        amplitude * std::cos(2 * std::numbers::pi * static_cast<double>(n) / 98);
+    const double value = amplitude * std::cos(2 * std::numbers::pi * static_cast<double>(n) / 98);
     tone[n] = static_cast<std::int16_t>(std::clamp(std::round(value), -32768.0, 32767.0));
   }
   return tone;

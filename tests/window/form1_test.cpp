@@ -2,10 +2,12 @@
 // on the controls, and a recording stand-in in place of the sound device.
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
 #include <QtTest>
@@ -47,9 +49,21 @@ double luminance(const QColor& colour) {
 // How a test sets off the button.
 enum class Way { alt_s_from_the_amount_box, space, return_key, keypad_enter, mouse };
 
+// How a test asks for the context menu.
+enum class MenuWay { right_click, shift_f10, menu_key };
+
+QStringList texts_of(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  return texts;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(MenuWay)
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -61,6 +75,30 @@ class Form1Test : public QObject {
   // Keys go where the keyboard would send them: to the control that has the focus.
   static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  // Asks for the context menu over `target` as a user would. The Menu key is sent on as
+  // the window system does it: as a context-menu event for the focused control.
+  void openMenu(QWidget* target, MenuWay way) {
+    switch (way) {
+      case MenuWay::right_click: {
+        const QPoint at = target == form.get() ? QPoint(form->width() - 10, form->height() - 10)
+                                               : target->geometry().center();
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+        break;
+      }
+      case MenuWay::shift_f10:
+        target->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_F10, Qt::ShiftModifier);
+        break;
+      case MenuWay::menu_key: {
+        target->setFocus(Qt::OtherFocusReason);
+        const QPoint at = target->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        break;
+      }
+    }
   }
 
   // Tabs into the amount box, which selects all of its text, and types over it. Its
@@ -250,6 +288,57 @@ class Form1Test : public QObject {
       QVERIFY(accessible);
       QCOMPARE(accessible->text(QAccessible::Name), name);
     }
+  }
+
+  // The window's context menu opens over every part of it: over the disabled reading
+  // box too, which leaves the event to the window. Right-clicks go through the window
+  // system's path, where Qt makes the context-menu event from the mouse button.
+  void contextMenuOpensAnywhereOnTheWindow_data() {
+    QTest::addColumn<QString>("control");  // the object name of the control, or none
+    QTest::addColumn<MenuWay>("way");
+    QTest::newRow("right-click on the disabled reading box") << "Text2" << MenuWay::right_click;
+    QTest::newRow("right-click on the Sound button") << "Command1" << MenuWay::right_click;
+    QTest::newRow("right-click beside the controls") << "" << MenuWay::right_click;
+    QTest::newRow("Shift+F10 on the Sound button") << "Command1" << MenuWay::shift_f10;
+    QTest::newRow("the Menu key on the Sound button") << "Command1" << MenuWay::menu_key;
+  }
+
+  void contextMenuOpensAnywhereOnTheWindow() {
+    QFETCH(QString, control);
+    QFETCH(MenuWay, way);
+    QWidget* target = control.isEmpty() ? form.get() : form->findChild<QWidget*>(control);
+    QVERIFY(target);
+    openMenu(target, way);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form->menu);
+    QVERIFY(texts_of(form->menu).contains("Record my &voice…"));
+    form->menu->hide();
+    // Nothing else happened: no reading changed, nothing spoken.
+    QCOMPARE(form->Text1->text(), QString("0"));
+    QVERIFY(sound.played.empty());
+    QCOMPARE(sound.finishes, 0);
+  }
+
+  // The amount box keeps its own edit menu, with the window's entries after it.
+  void amountBoxMenuIsItsEditMenuAndTheWindows_data() {
+    QTest::addColumn<MenuWay>("way");
+    QTest::newRow("right-click") << MenuWay::right_click;
+    QTest::newRow("Shift+F10") << MenuWay::shift_f10;
+    QTest::newRow("the Menu key") << MenuWay::menu_key;
+  }
+
+  void amountBoxMenuIsItsEditMenuAndTheWindows() {
+    QFETCH(MenuWay, way);
+    form->Text1->setFocus(Qt::OtherFocusReason);
+    openMenu(form->Text1, way);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(edit != form->menu);
+    const QString texts = texts_of(edit).join('|');
+    for (const char* standard : {"&Undo", "&Copy", "&Paste", "Select All"}) {
+      QVERIFY2(texts.contains(standard), qPrintable(texts));
+    }
+    for (QAction* ours : form->menu->actions()) QVERIFY(edit->actions().contains(ours));
+    edit->hide();
   }
 
   // The primary font of the reading box itself must hold every Thai character the

@@ -18,7 +18,8 @@ struct VoiceWord {
 
 // In the order a reading speaks them: the digits, which come first in every place;
 // the place words from the highest down, with ยี่ and เอ็ด around สิบ as in ยี่สิบเอ็ด;
-// then ศูนย์ and the units, as in ศูนย์บาท and ห้าสิบสตางค์.
+// then ศูนย์ and the units, as in ศูนย์บาท and ห้าสิบสตางค์. One word to a line.
+// clang-format off
 inline constexpr std::array<VoiceWord, 20> voice_words{{
     {baht::words::nueng, "nʉ̀ng", "low"},
     {baht::words::song, "sɔ̌ɔng", "rising"},
@@ -41,6 +42,7 @@ inline constexpr std::array<VoiceWord, 20> voice_words{{
     {baht::words::baht, "bàat", "low"},
     {baht::words::satang, "sà-taang", "low, mid"},
 }};
+// clang-format on
 
 // Every word of the vocabulary, each once.
 static_assert(std::ranges::all_of(baht::words::all, [](std::u16string_view word) {
