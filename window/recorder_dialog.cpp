@@ -59,8 +59,7 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
   setFont(thai_font());
 
   auto* intro = new QLabel(
-      "Select a word, press Record and say it. Recording stops by itself when you pause.", this);
-  intro->setWordWrap(true);
+      "Select a word, press Record and say it.\nRecording stops by itself when you pause.", this);
 
   words->setColumnCount(4);
   words->setHeaderLabels({"Word", "Romanisation", "Tone", "Clip"});
@@ -83,7 +82,12 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
   auto* level_label = new QLabel("Level:", this);
   level_label->setBuddy(level);
 
+  // Room for three lines, whatever is said: a label that wraps would make the whole
+  // layout depend on its width, and Qt would then let the list run under the buttons.
   message->setWordWrap(true);
+  message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  message->setFixedHeight(3 * message->fontMetrics().lineSpacing());
+  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   trial->setAccessibleName("Try an amount");
   auto* trial_label = new QLabel("&Try an amount:", this);
   trial_label->setBuddy(trial);

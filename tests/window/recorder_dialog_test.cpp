@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -313,6 +314,34 @@ class RecorderDialogTest : public QObject {
     QVERIFY(!dialog.play->isEnabled());
     QVERIFY(!dialog.use_shipped->isEnabled());
     QVERIFY(dialog.record->isEnabled());
+  }
+
+  // All twenty words show at once, each row whole, in a dialog of its natural size,
+  // also once a message has taken its room.
+  void showsEveryWordWithoutScrolling() {
+    RecorderDialog dialog(sound, folders());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const bool recorded : {false, true}) {
+      if (recorded) {
+        dialog.record->click();
+        QTRY_VERIFY(dialog.words->isEnabled());
+        QVERIFY(!dialog.message->text().isEmpty());
+        QApplication::processEvents();
+      }
+      const QRect viewport = dialog.words->viewport()->rect();
+      for (int row = 0; row < dialog.words->topLevelItemCount(); ++row) {
+        const QRect item = dialog.words->visualItemRect(dialog.words->topLevelItem(row));
+        QVERIFY2(viewport.contains(item), qPrintable(QString("row %1, %2").arg(row).arg(recorded)));
+      }
+      QVERIFY(!dialog.words->horizontalScrollBar()->isVisible());
+      // Not covered by the buttons below it either, as a dialog too small for its
+      // layout would have it.
+      QVERIFY2(dialog.words->geometry().bottom() < dialog.record->geometry().top(),
+               qPrintable(QString("list ends at %1, buttons start at %2")
+                              .arg(dialog.words->geometry().bottom())
+                              .arg(dialog.record->geometry().top())));
+    }
   }
 
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.
