@@ -27,14 +27,18 @@ class JsonLine {
   // `reading` is what the window shows, in UTF-8, and is left out when `why` says
   // there is no reading.
   void append(std::string& out, std::string_view amount, std::string_view reading,
-              const SpokenWords& words, NoReading why) const;
+              const SpokenWords& words, NoReading why);
 
  private:
+  struct EntryJson {
+    std::string word;
+    std::string source;  // of the word's clip; empty for the empty entry, which has none
+  };
+
   // Millions of lines are written in a run, so the JSON text of every entry the list
   // can hold is made once; only the amount and the reading are escaped per line.
-  std::unordered_map<std::u16string_view, std::string> entry_json_;
-  // The JSON text of the source of each word's clip, by the word.
-  std::unordered_map<std::u16string_view, std::string> source_json_;
+  std::unordered_map<std::u16string_view, EntryJson> entry_json_;
+  std::string sources_;  // the clip sources of the line being written
 };
 
 }  // namespace baht::cli
