@@ -263,6 +263,22 @@ class RecorderDialogTest : public QObject {
     QVERIFY(!fs::exists(own));
   }
 
+  // The meter follows the voice while it is recorded, and rests once recording stops.
+  // A tone of -17 dBFS, read in real time: the meter shows 43 of its 60 dB.
+  void metersTheVoiceWhileRecording() {
+    qunsetenv("SDL_DISKAUDIODELAY");
+    writeTake(baht::test::voice(5000, 6000));
+    RecorderDialog dialog(sound, folders());
+    show(dialog);
+    QCOMPARE(dialog.level->value(), 0);
+    alt(Qt::Key_R, dialog.record);
+    QTRY_VERIFY(dialog.level->value() >= 40);
+    QVERIFY(dialog.level->value() <= 46);
+    alt(Qt::Key_R, dialog.record);
+    QCOMPARE(dialog.level->value(), 0);
+    QVERIFY(dialog.words->isEnabled());
+  }
+
   void withoutAMicrophoneItSaysSoAndStillPlaysAndResets() {
     qputenv("SDL_DISKAUDIOFILEIN", (temp->path() / "no-microphone.raw").c_str());
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
