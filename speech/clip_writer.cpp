@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "speech/clip_format.h"
 
@@ -60,8 +61,7 @@ void flush_folder(const fs::path& folder) {
   ::close(descriptor);
 }
 
-}  // namespace
-
+// The bytes of a WAV file holding `samples`.
 std::vector<std::uint8_t> wav_file(std::span<const std::int16_t> samples) {
   constexpr std::uint32_t channels = 1;
   constexpr std::uint32_t bytes_per_sample = 2;
@@ -83,6 +83,8 @@ std::vector<std::uint8_t> wav_file(std::span<const std::int16_t> samples) {
   for (const std::int16_t sample : samples) put(out, static_cast<std::uint16_t>(sample), 2);
   return out;
 }
+
+}  // namespace
 
 std::string save_clip(const fs::path& file, std::span<const std::int16_t> samples) {
   const fs::path folder = file.parent_path();
