@@ -59,7 +59,7 @@ class DiskCapture : public ::testing::Test {
   fs::path take_file = temp.path() / "take.raw";
 };
 
-// The whole path: capture, trim, level, save; the file on disk is the voiced
+// The whole path of a recording: capture, trim, level, save; the file on disk is the voiced
 // stretch alone, at the shipped clips' loudness, in their format.
 TEST_F(DiskCapture, SavesTheVoicedStretchOfATakeAsAClip) {
   const Samples voiced = test::voice(700, 5000);

@@ -133,7 +133,7 @@ class RecorderDialogTest : public QObject {
 
   void cleanup() { temp.reset(); }
 
-  // What the issue calls done: from the window's context menu a user records one word,
+  // The recorder's purpose: from the window's context menu a user records one word,
   // hears it in the next reading, and goes back to the shipped clip, all by keyboard
   // and mouse, without leaving the program.
   void recordsAWordHearsItAndGoesBackToTheShippedClip() {
