@@ -10,8 +10,9 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style)
-    : out_(out), diagnostics_(diagnostics), json_(json), style_(style) {}
+AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style,
+                             const ClipSources& sources)
+    : out_(out), diagnostics_(diagnostics), json_(json), style_(style), json_line_(sources) {}
 
 AmountPrinter::~AmountPrinter() {
   flush();

@@ -11,13 +11,16 @@
 #include "baht/spoken_words.h"
 #include "baht/style.h"
 #include "json_line.h"
+#include "speech/clip_folder.h"
 
 namespace baht::cli {
 
 class AmountPrinter {
  public:
-  // Readings are written in `style`.
-  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style = Style::shown);
+  // Readings are written in `style`; `sources` is where each clip comes from, for
+  // the JSON lines.
+  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style,
+                const ClipSources& sources);
   ~AmountPrinter();
   AmountPrinter(const AmountPrinter&) = delete;
   AmountPrinter& operator=(const AmountPrinter&) = delete;

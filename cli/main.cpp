@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
     return all_read;
   }
 
-  AmountPrinter printer(stdout, stderr, options->json, options->style);
+  // Looked up once: the clips' folders, and for the JSON where each clip comes from.
+  const baht::ClipFolders clips =
+      options->say || options->json ? baht::clip_folders() : baht::ClipFolders("");
+  const baht::ClipSources sources = options->json ? baht::clip_sources(clips) : baht::ClipSources{};
+  AmountPrinter printer(stdout, stderr, options->json, options->style, sources);
   baht::SdlSound sound;
-  const std::filesystem::path clips = options->say ? baht::clip_folder() : "";
   bool every_amount_read = true;
   auto read = [&](std::string_view amount) {
     every_amount_read &= printer.print(amount);

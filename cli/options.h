@@ -15,7 +15,7 @@ namespace baht::cli {
 struct Options {
   bool help = false;
   bool json = false;
-  bool say = false;  // speak each reading after printing it
+  bool say = false;            // speak each reading after printing it
   Style style = Style::shown;  // how the printed reading is written
   // Amounts given as arguments; none means standard input is read.
   std::vector<std::string_view> amounts;

@@ -16,8 +16,8 @@ void for_each_clip(const SpokenWords& words, OnClip on_clip) {
 
 }  // namespace
 
-void playwords(const SpokenWords& words, const std::filesystem::path& folder, Sound& sound) {
-  for_each_clip(words, [&](const Clip& clip) { sound.play(clip_file(folder, clip)); });
+void playwords(const SpokenWords& words, const ClipFolders& folders, Sound& sound) {
+  for_each_clip(words, [&](const Clip& clip) { sound.play(clip_path(folders, clip)); });
   sound.finish();
 }
 

@@ -4,15 +4,15 @@
 
 #include "speech/clips.h"
 
-int check_clips(const std::filesystem::path& folder, std::ostream& out) {
-  out << "clips: " << folder.string() << '\n';
+int check_clips(const baht::ClipFolders& folders, std::ostream& out) {
+  out << "shipped clips: " << folders.shipped.string() << '\n';
+  out << "own clips: " << (folders.own.empty() ? "none" : folders.own.string()) << '\n';
   int status = 0;
   for (const baht::Clip& clip : baht::clip_table) {
-    const std::filesystem::path file = baht::clip_file(folder, clip);
-    if (!std::filesystem::is_regular_file(file)) {
-      out << "missing: " << file.string() << '\n';
-      status = 1;
-    }
+    const baht::ClipSource source = baht::clip_source(folders, clip);
+    out << clip.name << ": " << baht::text_of(source).name << ' '
+        << baht::clip_path(folders, clip).string() << '\n';
+    if (source == baht::ClipSource::missing) status = 1;
   }
   return status;
 }

@@ -14,14 +14,14 @@
 #include "window/reading_box.h"
 #include "window/thai_font.h"
 
-Form1::Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* parent)
+Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent)
     : QWidget(parent),
       Text1(new QLineEdit(this)),
       Text2(new ReadingBox(this)),
       Command1(new QPushButton(this)),
       contextMenu(new QMenu(this)),
       sound_(sound),
-      clip_folder_(std::move(clip_folder)) {
+      clip_folders_(std::move(clip_folders)) {
   setWindowTitle("Form1");
   Text1->setObjectName("Text1");
   Text2->setObjectName("Text2");
@@ -78,5 +78,5 @@ void Form1::onText1Changed(const QString& typed) {
 }
 
 void Form1::onCommand1Clicked() {
-  baht::playwords(words_, clip_folder_, sound_);
+  baht::playwords(words_, clip_folders_, sound_);
 }

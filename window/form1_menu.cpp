@@ -1,4 +1,4 @@
-// Form1's context menu and its copy actions.
+// Form1's context menu: copying the reading, and recording the user's own voice.
 
 #include <QAction>
 #include <QApplication>
@@ -10,14 +10,18 @@
 
 #include "baht/amount.h"
 #include "window/form1.h"
+#include "window/recorder_dialog.h"
 
 void Form1::fillContextMenu() {
-  copy_reading_ = contextMenu->addAction("&Copy reading", this, &Form1::copyReading);
+  copy_reading_ = contextMenu->addAction("Copy r&eading", this, &Form1::copyReading);
   copy_reading_->setObjectName("copyReading");
   copy_reading_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   copy_for_document_ =
       contextMenu->addAction("Copy for a &document", this, &Form1::copyForDocument);
   copy_for_document_->setObjectName("copyForDocument");
+  contextMenu->addSeparator();
+  contextMenu->addAction("Record my &voice…", this, &Form1::openRecorder)
+      ->setObjectName("recordMyVoice");
 
   // A shortcut works only for an action on a visible widget: the window carries the
   // menu's entries too, so that they work wherever the focus is.
@@ -74,4 +78,10 @@ void Form1::copyForDocument() {
   baht::readamount(std::u16string_view(QStringView(typed).utf16(), typed.size()), words, text,
                    baht::Style::document);
   QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+}
+
+void Form1::openRecorder() {
+  auto* recorder = new RecorderDialog(sound_, clip_folders_, this);
+  recorder->setAttribute(Qt::WA_DeleteOnClose);
+  recorder->open();
 }

@@ -19,14 +19,14 @@ Opens the Baht Reader window. Type an amount of money into it and, on every
 keystroke, it shows the amount in Thai words; the Sound button (Alt+S) speaks the
 reading, one recorded word after another.
 
-The recorded words are taken from $XDG_DATA_HOME/baht-reader/clips (by default
-~/.local/share/baht-reader/clips) when that folder exists, so that they can be
-replaced with recordings of your own voice, and otherwise from
+Each recorded word is taken from $XDG_DATA_HOME/baht-reader/clips (by default
+~/.local/share/baht-reader/clips) when you have recorded it in your own voice
+(right-click the window: Record my voice), and otherwise from the clips shipped in
 ../share/baht-reader/clips beside the program.
 
 Options:
-  --check-clips  print the folder the recorded words are taken from and each
-                 one missing from it; the exit status is 1 when any is missing
+  --check-clips  print where each recorded word is taken from; the exit status
+                 is 1 when any is missing
   --help         print this help and exit
   --version      print the version and exit
 
@@ -38,7 +38,7 @@ Qt's own options, such as -platform, are accepted too.
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that they need no display.
   const std::string_view option = argc == 2 ? argv[1] : "";
-  if (option == "--check-clips") return check_clips(baht::clip_folder(), std::cout);
+  if (option == "--check-clips") return check_clips(baht::clip_folders(), std::cout);
   if (option == "--help") {
     std::cout << usage;
     return 0;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to baht-reader.desktop and its icon.
   QGuiApplication::setDesktopFileName("baht-reader");
   baht::SdlSound sound;
-  Form1 window(sound, baht::clip_folder());
+  Form1 window(sound, baht::clip_folders());
   window.show();
   return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,14 +17,16 @@ struct Finished {
   int status = -1;
 };
 
-// Runs baht-words with `arguments` (shell words) and `input` on standard input.
-Finished run(const std::string& arguments, const std::string& input = "") {
+// Runs baht-words with `arguments` (shell words) and `input` on standard input, in
+// the environment of the tests with `environment` (assignments) added.
+Finished run(const std::string& arguments, const std::string& input = "",
+             const std::string& environment = "") {
   // Tests may run at once: each gets files of its own.
   const std::string base = ::testing::TempDir() + "baht_words_" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::ofstream(base + ".in", std::ios::binary) << input;
-  const std::string command = std::string(BAHT_WORDS) + " " + arguments + " <" + base + ".in >" +
-                              base + ".out 2>" + base + ".err";
+  const std::string command = environment + " " + std::string(BAHT_WORDS) + " " + arguments + " <" +
+                              base + ".in >" + base + ".out 2>" + base + ".err";
   const int raw = std::system(command.c_str());
   auto slurp = [](const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -121,9 +124,11 @@ TEST(BahtWords, Styles) {
   ASSERT_NE(newline, std::string::npos);
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, newline)), nlohmann::json::parse(R"({
       "amount": "101", "reading": "หนึ่งร้อยหนึ่งบาทถ้วน", "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"],
-      "clips": ["x1", "x100", "x01", "xbaht"], "error": null})"));
+      "clips": ["x1", "x100", "x01", "xbaht"],
+      "clip_sources": ["shipped", "shipped", "shipped", "shipped"], "error": null})"));
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
-      "amount": "-5", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [], "error": null})"));
+      "amount": "-5", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [], "clip_sources": [],
+      "error": null})"));
 
   const Finished unknown = run("--style=bold 5");
   EXPECT_EQ(unknown.status, 2);
@@ -148,7 +153,9 @@ TEST(BahtWords, JsonForAnyInput) {
   EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"amount": "21.50",
       "reading": "ยี่สิบเอ็ดบาทห้าสิบสตางค์",
       "words": ["ยี่", "สิบ", "เอ็ด", "", "บาท", "ห้า", "สิบ", "สตางค์"],
-      "clips": ["x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"], "error": null})"));
+      "clips": ["x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"],
+      "clip_sources": ["shipped", "shipped", "shipped", "shipped", "shipped", "shipped", "shipped"],
+      "error": null})"));
   EXPECT_EQ(lines[1]["amount"], "\"\\\x01");
   EXPECT_EQ(lines[2]["amount"],
             "\xEF\xBF\xBD\xEF\xBF\xBD"
@@ -159,6 +166,27 @@ TEST(BahtWords, JsonForAnyInput) {
   EXPECT_EQ(lines[3]["reading"], "");
   EXPECT_TRUE(lines[3]["words"].empty());
   EXPECT_EQ(r.status, 1);
+}
+
+// With one word recorded, "clip_sources" says which of the clips is the user's, beside
+// keys that are as they were.
+TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
+  const std::string data_home = ::testing::TempDir() + "baht_words_data_home";
+  std::filesystem::create_directories(data_home + "/baht-reader/clips");
+  std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
+
+  const Finished r = run("--json 21.50 -1", "", "XDG_DATA_HOME=" + data_home);
+  EXPECT_EQ(
+      r.out,
+      R"({"amount":"21.50","reading":"ยี่สิบเอ็ดบาทห้าสิบสตางค์",)"
+      R"("words":["ยี่","สิบ","เอ็ด","","บาท","ห้า","สิบ","สตางค์"],)"
+      R"("clips":["x20","x10","x01","xbaht","x5","x10","xsatang"],)"
+      R"("clip_sources":["shipped","own","shipped","shipped","shipped","own","shipped"],)"
+      R"("error":null})"
+      "\n"
+      R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid"})"
+      "\n");
+  std::filesystem::remove_all(data_home);
 }
 
 }  // namespace

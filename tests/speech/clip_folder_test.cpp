@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <string>
 
 #include "test_files.h"
@@ -24,36 +25,63 @@ struct Layout {
   fs::path build_clips = root.path() / "build/share/baht-reader/clips";
 };
 
-TEST(ClipFolder, TakesTheFirstPlaceThatExists) {
-  enum Place { xdg, user, installed, build, none };
+TEST(ClipFolders, ShippedClipsComeFromTheFirstPlaceThatExists) {
+  enum Place { installed, build };
   struct Case {
     const char* why;
     std::vector<Place> existing;
-    bool xdg_set;
     Place expected;
   };
   const Case cases[] = {
-      {"a user's own clips come first", {xdg, installed, build}, true, xdg},
-      {"without XDG_DATA_HOME, the data home is ~/.local/share", {user, installed}, false, user},
-      {"with XDG_DATA_HOME, ~/.local/share is not looked at", {user, installed}, true, installed},
-      {"an installation's clips, beside its program", {installed, build}, true, installed},
-      {"the build tree's copy is the last resort", {build}, true, build},
-      {"with none there, the installed place", {}, true, installed},
+      {"an installation's clips, beside its program", {installed, build}, installed},
+      {"the build tree's copy is the last resort", {build}, build},
+      {"with none there, the installed place", {}, installed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     Layout layout;
-    const fs::path places[] = {layout.xdg_clips, layout.user_clips, layout.installed_clips,
-                               layout.build_clips};
+    const fs::path places[] = {layout.installed_clips, layout.build_clips};
     for (const Place place : c.existing) fs::create_directories(places[place]);
-    const std::string xdg = c.xdg_set ? layout.xdg.string() : "";
-    const std::string home = layout.home.string();
+    // A user's own folder, even a full one, never stands in for the shipped clips.
+    fs::create_directories(layout.xdg_clips);
 
-    EXPECT_EQ(clip_folder({xdg, home, layout.executable, layout.build_clips}), places[c.expected]);
+    const ClipFolders found = clip_folders(
+        {layout.xdg.string(), layout.home.string(), layout.executable, layout.build_clips});
+    EXPECT_EQ(found.shipped, places[c.expected]);
   }
 }
 
-TEST(ClipFolder, LeavesOutPlacesWhoseInputsAreUnknown) {
+// The own folder is where recordings go, so it is named whether or not it exists yet.
+TEST(ClipFolders, OwnRecordingsGoToTheDataHome) {
+  Layout layout;
+  fs::create_directories(layout.installed_clips);
+  const fs::path local = layout.home / ".local";
+  struct Case {
+    const char* why;
+    std::string xdg;
+    std::string home;
+    fs::path executable;
+    fs::path own;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME", layout.xdg.string(), layout.home.string(), layout.executable,
+       layout.xdg_clips},
+      {"without XDG_DATA_HOME, ~/.local/share", "", layout.home.string(), layout.executable,
+       layout.user_clips},
+      {"a relative XDG_DATA_HOME counts as unset", "xdg", layout.home.string(), layout.executable,
+       layout.user_clips},
+      {"no data home at all", "", "", layout.executable, ""},
+      // Installed with the prefix ~/.local, the program's clips are in the data home:
+      // recording there would replace them.
+      {"the installed clips' own folder", "", layout.home.string(), local / "bin/baht-reader", ""},
+  };
+  fs::create_directories(layout.user_clips);
+  for (const auto& c : cases) {
+    EXPECT_EQ(clip_folders({c.xdg, c.home, c.executable, ""}).own, c.own) << c.why;
+  }
+}
+
+TEST(ClipFolders, LeavesOutPlacesWhoseInputsAreUnknown) {
   struct Case {
     const char* why;
     ClipSearch search;
@@ -62,29 +90,72 @@ TEST(ClipFolder, LeavesOutPlacesWhoseInputsAreUnknown) {
   const Case cases[] = {
       {"all known",
        {"/xdg", "/home/u", "/opt/br/bin/baht-reader", "/build/clips"},
-       {"/xdg/baht-reader/clips", "/opt/br/share/baht-reader/clips", "/build/clips"}},
-      {"a relative XDG_DATA_HOME counts as unset",
-       {"xdg", "/home/u", "", ""},
-       {"/home/u/.local/share/baht-reader/clips"}},
-      {"no home, no program", {"", "", "", "/build/clips"}, {"/build/clips"}},
+       {"/opt/br/share/baht-reader/clips", "/build/clips"}},
+      {"no program", {"", "", "", "/build/clips"}, {"/build/clips"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(clip_folders(c.search), c.folders) << c.why;
+    EXPECT_EQ(shipped_clip_folders(c.search), c.folders) << c.why;
   }
 }
 
-// The build tree mirrors an installation, so this test program, in the build tree's
-// bin/, finds the copied clips beside it once the user's folder is out of the way.
-TEST(ClipFolder, ThisProgramFindsTheBuildTreeCopyOfTheClips) {
-  test::TempFolder empty_data_home;
-  ASSERT_EQ(setenv("XDG_DATA_HOME", empty_data_home.path().c_str(), 1), 0);
-  const fs::path found = clip_folder();
-  EXPECT_EQ(found, fs::path(BAHT_BUILD_TREE_CLIPS));
-  EXPECT_TRUE(fs::exists(found / "xbaht.wav")) << found;
+// One recorded word and nineteen shipped: each clip is looked up on its own, so a
+// single recording changes that word alone.
+TEST(ClipSource, EachClipIsTheOwnRecordingElseTheShippedOne) {
+  test::TempFolder root;
+  const ClipFolders folders(root.path() / "shipped", root.path() / "own");
+  fs::create_directories(folders.shipped);
+  fs::create_directories(folders.own);
+  for (const Clip& clip : clip_table) std::ofstream(clip_file(folders.shipped, clip)) << "shipped";
+  std::ofstream(folders.own / "x5.wav") << "own";
+  // Not recordings of a word: a folder by a clip's name, and a file by another name.
+  fs::create_directory(folders.own / "x9.wav");
+  std::ofstream(folders.own / "x6.WAV") << "own";
+  // An installation missing a clip that has no recording either.
+  fs::remove(folders.shipped / "x0.wav");
 
-  const fs::path own_voice = empty_data_home.path() / "baht-reader/clips";
+  ClipSources expected{};
+  expected.fill(ClipSource::shipped);
+  for (std::size_t k = 0; k < clip_table.size(); ++k) {
+    const std::string_view name = clip_table[k].name;
+    if (name == "x5") expected[k] = ClipSource::own;
+    if (name == "x0") expected[k] = ClipSource::missing;
+  }
+  EXPECT_EQ(clip_sources(folders), expected);
+
+  for (std::size_t k = 0; k < clip_table.size(); ++k) {
+    const Clip& clip = clip_table[k];
+    SCOPED_TRACE(clip.name);
+    EXPECT_EQ(clip_source(folders, clip), expected[k]);
+    const fs::path& from = expected[k] == ClipSource::own ? folders.own : folders.shipped;
+    EXPECT_EQ(clip_path(folders, clip), clip_file(from, clip));
+  }
+
+  // With the recording gone, the word has its shipped clip again.
+  fs::remove(folders.own / "x5.wav");
+  EXPECT_EQ(clip_source(folders, *clip_for(words::ha)), ClipSource::shipped);
+}
+
+TEST(ClipSource, WithoutAnOwnFolderEveryClipIsShipped) {
+  test::TempFolder root;
+  std::ofstream(root.path() / "x5.wav") << "shipped";
+  const ClipFolders folders(root.path());
+  EXPECT_TRUE(folders.own.empty());
+  EXPECT_EQ(clip_source(folders, *clip_for(words::ha)), ClipSource::shipped);
+  EXPECT_EQ(clip_path(folders, *clip_for(words::ha)), root.path() / "x5.wav");
+}
+
+// The build tree mirrors an installation, so this test program, in the build tree's
+// bin/, finds the copied clips beside it, whatever the user's folder holds.
+TEST(ClipFolders, ThisProgramFindsTheBuildTreeCopyOfTheClips) {
+  test::TempFolder data_home;
+  ASSERT_EQ(setenv("XDG_DATA_HOME", data_home.path().c_str(), 1), 0);
+  const fs::path own_voice = data_home.path() / "baht-reader/clips";
   fs::create_directories(own_voice);
-  EXPECT_EQ(clip_folder(), own_voice);
+
+  const ClipFolders found = clip_folders();
+  EXPECT_EQ(found.shipped, fs::path(BAHT_BUILD_TREE_CLIPS));
+  EXPECT_TRUE(fs::exists(found.shipped / "xbaht.wav")) << found.shipped;
+  EXPECT_EQ(found.own, own_voice);
 }
 
 }  // namespace

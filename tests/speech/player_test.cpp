@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
+#include "speech/clips.h"
+#include "test_files.h"
 
 namespace baht {
 namespace {
 
+namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 const std::filesystem::path folder = "/clips";
@@ -77,6 +81,34 @@ TEST(PlayWords, OnlyExactWordsOfTheTableSound) {
   RecordingSound sound;
   playwords(words, folder, sound);
   EXPECT_EQ(sound.names(), (Names{"x20"}));
+}
+
+// Each word from its own recording when there is one: one recorded word, nineteen
+// shipped, and the recording heard from the next walk on.
+TEST(PlayWords, PlaysEachWordsOwnRecordingElseItsShippedClip) {
+  test::TempFolder root;
+  const ClipFolders folders(root.path() / "shipped", root.path() / "own");
+  fs::create_directories(folders.own);
+  fs::create_directories(folders.shipped);
+  for (const Clip& clip : clip_table) std::ofstream(clip_file(folders.shipped, clip)) << "shipped";
+  const SpokenWords words = read(u"21.50");
+
+  RecordingSound before;
+  playwords(words, folders, before);
+  std::ofstream(folders.own / "x10.wav") << "own";
+  RecordingSound after;
+  playwords(words, folders, after);
+
+  const fs::path& own = folders.own;
+  const fs::path& shipped = folders.shipped;
+  EXPECT_EQ(before.played,
+            (std::vector<fs::path>{shipped / "x20.wav", shipped / "x10.wav", shipped / "x01.wav",
+                                   shipped / "xbaht.wav", shipped / "x5.wav", shipped / "x10.wav",
+                                   shipped / "xsatang.wav"}));
+  EXPECT_EQ(after.played,
+            (std::vector<fs::path>{shipped / "x20.wav", own / "x10.wav", shipped / "x01.wav",
+                                   shipped / "xbaht.wav", shipped / "x5.wav", own / "x10.wav",
+                                   shipped / "xsatang.wav"}));
 }
 
 TEST(PlayWords, LeavesTheListAsItWas) {

@@ -423,7 +423,7 @@ class Form1Test : public QObject {
     QMenu* menu = open_menu();
     QVERIFY(menu);
     const QStringList ours = names_of(form->contextMenu->actions());
-    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument"}));
+    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument", "recordMyVoice"}));
     if (place == Place::amount_box) {
       QVERIFY(menu != form->contextMenu);
       const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());

@@ -26,7 +26,7 @@ endif()
 
 execute_process(COMMAND ${PREFIX}/${BINDIR}/baht-reader --check-clips
                 OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
-string(FIND "${report}" "clips: ${PREFIX}/${DATADIR}/baht-reader/clips\n" at)
+string(FIND "${report}" "shipped clips: ${PREFIX}/${DATADIR}/baht-reader/clips\n" at)
 if(NOT status EQUAL 0 OR NOT at EQUAL 0)
   message(FATAL_ERROR "The installed program does not find its clips in ${PREFIX} "
                       "(exit status ${status}):\n${report}")

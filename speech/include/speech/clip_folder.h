@@ -1,15 +1,20 @@
 #pragma once
 
-// Where the recorded clips are found. A user's own recordings come first, so that
-// anyone can make the program speak in their own voice.
+// Where the recorded clips are found, clip by clip: a user's own recording of a word
+// comes first, so that anyone can make the program speak in their own voice one word
+// at a time; every other word keeps the clip installed with the program.
 
+#include <array>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "speech/clips.h"
 
 namespace baht {
 
-// What the clip folder is looked up from. Empty fields are unknown or unset.
+// What the clip folders are looked up from. Empty fields are unknown or unset.
 struct ClipSearch {
   std::string_view xdg_data_home;    // $XDG_DATA_HOME
   std::string_view home;             // $HOME
@@ -17,23 +22,68 @@ struct ClipSearch {
   std::filesystem::path build_tree;  // the build tree's copy of the clips
 };
 
-// The folders that may hold the clips, most wanted first:
-//  1. <data home>/baht-reader/clips, the data home being $XDG_DATA_HOME, or
-//     $HOME/.local/share when that is unset, empty or not absolute;
-//  2. <folder of the executable>/../share/baht-reader/clips, where an installation
+// The two folders a clip may come from.
+struct ClipFolders {
+  // A single folder is the shipped clips with no own recordings beside them.
+  ClipFolders(std::filesystem::path shipped_folder, std::filesystem::path own_folder = {})
+      : shipped(std::move(shipped_folder)), own(std::move(own_folder)) {}
+
+  std::filesystem::path shipped;  // the clips installed with the program
+  // The user's own recordings, which need not exist yet; empty when there is no
+  // folder for them apart from the shipped one.
+  std::filesystem::path own;
+};
+
+// The places that may hold the shipped clips, most wanted first:
+//  1. <folder of the executable>/../share/baht-reader/clips, where an installation
 //     (and the build tree, which mirrors it) keeps them;
-//  3. the build tree's copy.
+//  2. the build tree's copy.
 // A place whose inputs are unknown is left out.
-[[nodiscard]] std::vector<std::filesystem::path> clip_folders(const ClipSearch& search);
+[[nodiscard]] std::vector<std::filesystem::path> shipped_clip_folders(const ClipSearch& search);
 
-// The first of clip_folders() that exists. When none does, the installed place, or
-// the build tree's when the executable is unknown, so that the warnings for the
-// missing clips name where they belong.
-[[nodiscard]] std::filesystem::path clip_folder(const ClipSearch& search);
+// `shipped`: the first of shipped_clip_folders() that exists; when none does, the
+// installed place, or the build tree's when the executable is unknown, so that the
+// warnings for the missing clips name where they belong.
+// `own`: <data home>/baht-reader/clips, the data home being $XDG_DATA_HOME, or
+// $HOME/.local/share when that is unset, empty or not absolute. Left empty when
+// neither is known, and when it is the shipped folder itself (a program installed
+// with the prefix ~/.local), whose clips must never be replaced or deleted.
+[[nodiscard]] ClipFolders clip_folders(const ClipSearch& search);
 
-// The clip folder of this process: from its environment, /proc/self/exe and, only in
-// a build that is never installed (BAHT_BUILD_TREE_CLIPS_FALLBACK), the build tree it
-// was built in.
-[[nodiscard]] std::filesystem::path clip_folder();
+// The clip folders of this process: from its environment, /proc/self/exe and, only
+// in a build that is never installed (BAHT_BUILD_TREE_CLIPS_FALLBACK), the build tree
+// it was built in.
+[[nodiscard]] ClipFolders clip_folders();
+
+enum class ClipSource { shipped, own, missing };
+
+// The texts of each source, by its value.
+struct ClipSourceText {
+  std::string_view name;   // in baht-words --json and baht-reader --check-clips
+  std::string_view shown;  // in the recorder
+};
+inline constexpr std::array<ClipSourceText, 3> clip_source_texts{{
+    {"shipped", "Shipped clip"},
+    {"own", "Own recording"},
+    {"missing", "Missing"},
+}};
+
+[[nodiscard]] constexpr const ClipSourceText& text_of(ClipSource source) {
+  return clip_source_texts[static_cast<std::size_t>(source)];
+}
+
+// Where `clip` comes from right now: `own` when the own folder holds its file as a
+// regular file (a link to one counts), else `shipped` when the shipped folder does,
+// else `missing`.
+[[nodiscard]] ClipSource clip_source(const ClipFolders& folders, const Clip& clip);
+
+// The file that speaks `clip` right now: the own recording when there is one, else
+// the shipped clip, also when that is missing, so that the warning names where it
+// belongs.
+[[nodiscard]] std::filesystem::path clip_path(const ClipFolders& folders, const Clip& clip);
+
+// The source of every clip of the clip table, in the table's order, looked up once.
+using ClipSources = std::array<ClipSource, clip_table.size()>;
+[[nodiscard]] ClipSources clip_sources(const ClipFolders& folders);
 
 }  // namespace baht

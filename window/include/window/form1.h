@@ -3,12 +3,12 @@
 // The program's one window: the amount box Text1, the reading box Text2 and the
 // Sound button Command1.
 
-#include <filesystem>
 #include <string>
 
 #include <QWidget>
 
 #include "baht/spoken_words.h"
+#include "speech/clip_folder.h"
 #include "speech/sound.h"
 
 class QAction;
@@ -21,14 +21,15 @@ class ReadingBox;
 // window is first shown; every change of Text1's text, typed or set by the program,
 // which reads the amount into Text2 and the spoken-word list; and every click of
 // Command1, which speaks the list and returns only when it has been heard. Besides
-// them it offers its context menu, which copies the reading and changes nothing.
+// them it offers its context menu, which copies the reading or opens the recorder of
+// the user's own voice, and leaves those three alone.
 class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Every click plays the list's clips from `clip_folder` through `sound`, which
-  // must outlive the window.
-  Form1(baht::Sound& sound, std::filesystem::path clip_folder, QWidget* parent = nullptr);
+  // Every click plays the list's clips through `sound`, which must outlive the window,
+  // each from where `clip_folders` finds it at that moment.
+  Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent = nullptr);
 
   // The words the next click speaks.
   [[nodiscard]] const baht::SpokenWords& words() const { return words_; }
@@ -56,9 +57,10 @@ class Form1 : public QWidget {
   void showAmountBoxMenu(const QPoint& position);
   void copyReading();
   void copyForDocument();
+  void openRecorder();
 
   baht::Sound& sound_;
-  const std::filesystem::path clip_folder_;
+  const baht::ClipFolders clip_folders_;
   baht::SpokenWords words_;
   std::u16string shown_;      // kept across readings, so that reading never allocates
   bool has_reading_ = false;  // Text2 shows a reading, not a message nor nothing

@@ -1,0 +1,120 @@
+#include "speech/clip_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "speech/clip_format.h"
+
+namespace baht {
+namespace {
+
+namespace fs = std::filesystem;
+
+void put(std::vector<std::uint8_t>& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
+
+// Little-endian, as every field of a WAV file.
+void put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::string failed(std::string_view what, const fs::path& path, int error) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(error) + ".";
+}
+
+// Writes all of `bytes`, going on after a signal or a short write. 0, or the error.
+int write_all(int descriptor, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// The clip's bytes into the new file `descriptor`, on the disk, and the file closed.
+// 0, or the error; the descriptor is closed either way.
+int write_durably(int descriptor, std::span<const std::uint8_t> bytes) {
+  int error = write_all(descriptor, bytes);
+  if (error == 0 && ::fsync(descriptor) != 0) error = errno;
+  // A network file system may report a failed write only here.
+  if (::close(descriptor) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// Makes a rename in `folder` durable. Some file systems cannot flush a folder; the
+// new clip is in place by then whatever this says, so its result is not looked at.
+void flush_folder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  (void)::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// The bytes of a WAV file holding `samples`.
+std::vector<std::uint8_t> wav_file(std::span<const std::int16_t> samples) {
+  constexpr std::uint32_t channels = 1;
+  constexpr std::uint32_t bytes_per_sample = 2;
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * bytes_per_sample);
+  std::vector<std::uint8_t> out;
+  out.reserve(44 + data_bytes);
+  put(out, "RIFF");
+  put(out, 36 + data_bytes, 4);
+  put(out, "WAVEfmt ");
+  put(out, 16, 4);  // the size of a PCM format chunk
+  put(out, 1, 2);   // PCM
+  put(out, channels, 2);
+  put(out, clip_rate, 4);
+  put(out, clip_rate * channels * bytes_per_sample, 4);  // bytes a second
+  put(out, channels * bytes_per_sample, 2);              // bytes a frame
+  put(out, 8 * bytes_per_sample, 2);                     // bits a sample
+  put(out, "data");
+  put(out, data_bytes, 4);
+  for (const std::int16_t sample : samples) put(out, static_cast<std::uint16_t>(sample), 2);
+  return out;
+}
+
+}  // namespace
+
+std::string save_clip(const fs::path& file, std::span<const std::int16_t> samples) {
+  const fs::path folder = file.parent_path();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return failed("Could not create the folder", folder, error.value());
+
+  // A hidden name that no clip has, unique, created afresh: never an existing file.
+  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (descriptor < 0) return failed("Could not write in the folder", folder, errno);
+
+  if (const int failure = write_durably(descriptor, wav_file(samples)); failure != 0) {
+    ::unlink(temporary.c_str());
+    return failed("Could not save", file, failure);
+  }
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int failure = errno;
+    ::unlink(temporary.c_str());
+    return failed("Could not save", file, failure);
+  }
+  flush_folder(folder);
+  return {};
+}
+
+std::string remove_clip(const fs::path& file) {
+  std::error_code error;
+  fs::remove(file, error);
+  if (error) return failed("Could not delete", file, error.value());
+  return {};
+}
+
+}  // namespace baht

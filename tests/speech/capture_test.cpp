@@ -1,0 +1,132 @@
+// Recording through SDL's disk driver, which captures from a file of raw samples in
+// the device's format: a made-up take goes in, and a clip must come out.
+
+#include "speech/capture.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "speech/clip_writer.h"
+#include "speech/live_take.h"
+#include "speech/sdl_sound.h"
+#include "speech/take.h"
+#include "take_fixtures.h"
+#include "test_files.h"
+
+namespace baht {
+namespace {
+
+namespace fs = std::filesystem;
+using test::joined;
+using test::Samples;
+
+class DiskCapture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "disk", 1), 0);
+    ASSERT_EQ(setenv("SDL_DISKAUDIOFILEIN", take_file.c_str(), 1), 0);
+    ASSERT_EQ(setenv("SDL_DISKAUDIODELAY", "0", 1), 0);  // as fast as it can read
+  }
+
+  void write_take(const Samples& take) const {
+    const auto bytes = test::little_endian(take);
+    std::ofstream(take_file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // Records until the take ends by itself, as the recorder does.
+  LiveTake record() const {
+    std::string failure;
+    const auto capture = Capture::open(failure);
+    EXPECT_NE(capture, nullptr) << failure;
+    LiveTake take;
+    if (!capture) return take;
+    std::vector<std::int16_t> fetched;
+    while (!take.ended()) {
+      capture->fetch(fetched);
+      take.add(fetched);
+      fetched.clear();
+    }
+    return take;
+  }
+
+  test::TempFolder temp;
+  fs::path take_file = temp.path() / "take.raw";
+};
+
+// The whole path of a recording: capture, trim, level, save; the file on disk is the voiced
+// stretch alone, at the shipped clips' loudness, in their format.
+TEST_F(DiskCapture, SavesTheVoicedStretchOfATakeAsAClip) {
+  const Samples voiced = test::voice(700, 5000);
+  const Samples made_up = joined({test::silence(400), voiced, test::silence(300)});
+  write_take(made_up);
+
+  const LiveTake take = record();
+  ASSERT_TRUE(take.ended());
+  // Captured as written; past the end of the file the driver records silence.
+  ASSERT_GE(take.samples().size(), made_up.size());
+  EXPECT_TRUE(std::equal(made_up.begin(), made_up.end(), take.samples().begin()));
+  EXPECT_TRUE(std::all_of(take.samples().begin() + static_cast<std::ptrdiff_t>(made_up.size()),
+                          take.samples().end(), [](std::int16_t s) { return s == 0; }));
+
+  const ProcessedTake made = process_take(take.samples());
+  ASSERT_EQ(made.refusal, Refusal::none);
+  const fs::path clip = temp.path() / "own/x5.wav";
+  ASSERT_EQ(save_clip(clip, made.clip), "");
+
+  const Samples saved = test::read_wav_samples(clip);
+  ASSERT_EQ(saved.size(), voiced.size());
+  EXPECT_NEAR(test::loudest_50ms_dbfs(saved), -14, 0.01);
+  const double gain = saved[voiced.size() / 2] / static_cast<double>(voiced[voiced.size() / 2]);
+  for (std::size_t i = 66; i + 221 <= voiced.size(); ++i) {
+    ASSERT_NEAR(saved[i], voiced[i] * gain, 1.0) << "sample " << i;
+  }
+  std::ifstream file(clip, std::ios::binary);
+  char header[44];
+  file.read(header, sizeof header);
+  const std::string format(header + 20, 16);  // PCM, 1 channel, 22050 Hz, 2 bytes a frame, 16 bits
+  EXPECT_EQ(format,
+            std::string("\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 16));
+
+  // The player reads it like a shipped clip: the device is handed its samples as saved.
+  const fs::path played = temp.path() / "played.raw";
+  ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", played.c_str(), 1), 0);
+  std::ostringstream warnings;
+  SdlSound sound(warnings);
+  sound.play(clip);
+  sound.finish();
+  sound.close();
+  const Samples heard = test::read_capture(played);
+  EXPECT_NE(std::search(heard.begin(), heard.end(), saved.begin(), saved.end()), heard.end());
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(DiskCapture, ATakeOfSilenceIsRefused) {
+  write_take(test::silence(1500));
+  const LiveTake take = record();
+  EXPECT_EQ(process_take(take.samples()).refusal, Refusal::silence);
+}
+
+// The disk driver opens the file when the device opens: without it there is no
+// device, as on a computer without a microphone, or one the user may not use.
+TEST_F(DiskCapture, WithoutADeviceSaysSoInOneSentence) {
+  ASSERT_EQ(setenv("SDL_DISKAUDIOFILEIN", (temp.path() / "no-such-take.raw").c_str(), 1), 0);
+  std::string failure;
+  EXPECT_EQ(Capture::open(failure), nullptr);
+  EXPECT_TRUE(failure.starts_with("No microphone could be opened")) << failure;
+  EXPECT_EQ(failure.back(), '.');
+  EXPECT_EQ(failure.find('\n'), std::string::npos);
+
+  // The next try, with a device, records.
+  write_take(test::voice(300, 5000));
+  ASSERT_EQ(setenv("SDL_DISKAUDIOFILEIN", take_file.c_str(), 1), 0);
+  EXPECT_NE(Capture::open(failure), nullptr) << failure;
+}
+
+}  // namespace
+}  // namespace baht

@@ -1,0 +1,30 @@
+#pragma once
+
+// Made-up takes for the tests of recording: stretches of silence, hiss and voice (a
+// steady tone), and the loudness rule of the shipped clips worked out again here, so
+// that a clip can be checked against it.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace baht::test {
+
+using Samples = std::vector<std::int16_t>;
+
+// `ms` milliseconds of digital silence.
+[[nodiscard]] Samples silence(int ms);
+
+// `ms` milliseconds of a 225 Hz tone of peak `amplitude` (values past full scale are
+// cut to it), starting and ending near a peak, so that the trim keeps every sample.
+[[nodiscard]] Samples voice(int ms, double amplitude);
+
+// `ms` milliseconds of random samples within +-`amplitude`, from a fixed seed.
+[[nodiscard]] Samples hiss(int ms, int amplitude);
+
+[[nodiscard]] Samples joined(std::initializer_list<Samples> parts);
+
+// The RMS of the loudest 50 ms of `clip` (1102 samples, windows 220 apart), in dBFS.
+[[nodiscard]] double loudest_50ms_dbfs(std::span<const std::int16_t> clip);
+
+}  // namespace baht::test
