@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "speech/clip_folder.h"
-#include "speech/sdl_sound.h"
+#include "speech/device_sound.h"
 #include "window/clip_check.h"
 #include "window/form1.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Lets the desktop match the window to baht-reader.desktop and its icon.
   QGuiApplication::setDesktopFileName("baht-reader");
-  baht::SdlSound sound;
+  baht::DeviceSound sound;
   Form1 window(sound, baht::clip_folder());
   window.show();
   return QApplication::exec();

@@ -1,0 +1,116 @@
+#include "json_string.h"
+
+#include <array>
+#include <cstdint>
+
+namespace baht::cli {
+namespace {
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// What a byte asks for when it starts a character.
+enum Start : std::uint8_t {
+  copy,      // ASCII that stands for itself
+  escape,    // a control character, the quote or the backslash
+  two,       // the lead byte of a 2-byte sequence
+  three,     // ... 3-byte
+  four,      // ... 4-byte
+  ill,       // never starts a character: a continuation byte, C0, C1, F5 to FF
+};
+
+constexpr std::array<Start, 256> starts = [] {
+  std::array<Start, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    Start& start = table[static_cast<std::size_t>(byte)];
+    if (byte < 0x20 || byte == '"' || byte == '\\') start = escape;
+    else if (byte < 0x80) start = copy;
+    else if (byte < 0xC2) start = ill;
+    else if (byte < 0xE0) start = two;
+    else if (byte < 0xF0) start = three;
+    else if (byte < 0xF5) start = four;
+    else start = ill;
+  }
+  return table;
+}();
+
+// The bytes that may follow a lead byte: always 80 to BF, but narrower after E0 and
+// ED (no overlong form, no surrogate) and after F0 and F4 (no overlong form, nothing
+// above U+10FFFF).
+constexpr std::uint8_t lowest_second(std::uint8_t lead) {
+  return lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+}
+constexpr std::uint8_t highest_second(std::uint8_t lead) {
+  return lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+}
+
+// The length of the well-formed sequence at the start of `rest`, whose first byte
+// starts one of `length` bytes; or, as a negative number, how many bytes make up its
+// maximal ill-formed subpart, which one U+FFFD replaces.
+int sequence(std::string_view rest, int length) {
+  const auto lead = static_cast<std::uint8_t>(rest[0]);
+  for (int i = 1; i < length; ++i) {
+    if (static_cast<std::size_t>(i) == rest.size()) return -i;
+    const auto next = static_cast<std::uint8_t>(rest[static_cast<std::size_t>(i)]);
+    const bool fits = i == 1 ? next >= lowest_second(lead) && next <= highest_second(lead)
+                             : next >= 0x80 && next <= 0xBF;
+    if (!fits) return -i;
+  }
+  return length;
+}
+
+void append_escape(std::string& out, char byte) {
+  static constexpr std::string_view hex = "0123456789abcdef";
+  switch (byte) {
+    case '"': out += "\\\""; return;
+    case '\\': out += "\\\\"; return;
+    case '\b': out += "\\b"; return;
+    case '\t': out += "\\t"; return;
+    case '\n': out += "\\n"; return;
+    case '\f': out += "\\f"; return;
+    case '\r': out += "\\r"; return;
+    default: break;
+  }
+  const auto code = static_cast<std::uint8_t>(byte);
+  out += "\\u00";
+  out += hex[code >> 4];
+  out += hex[code & 0xF];
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t copied = 0;  // text before this is in `out`
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const Start start = starts[static_cast<std::uint8_t>(text[at])];
+    if (start == copy) {
+      ++at;
+      continue;
+    }
+    int length = 1;
+    if (start == two || start == three || start == four) {
+      length = sequence(text.substr(at), start - two + 2);
+      if (length > 0) {
+        at += static_cast<std::size_t>(length);
+        continue;
+      }
+      length = -length;
+    }
+    out.append(text, copied, at - copied);
+    if (start == escape) append_escape(out, text[at]);
+    else out += replacement;
+    at += static_cast<std::size_t>(length);
+    copied = at;
+  }
+  out.append(text, copied, text.size() - copied);
+  out += '"';
+}
+
+std::string json_string(std::string_view text) {
+  std::string out;
+  append_json_string(out, text);
+  return out;
+}
+
+}  // namespace baht::cli
