@@ -1,6 +1,8 @@
 #include "json_line.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "baht/utf8.h"
 #include "json_string.h"
@@ -63,55 +65,147 @@ std::string clip_json(std::u16string_view entry) {
   return clip ? json_string(clip->name) : std::string();
 }
 
+// Every word's JSON (its UTF-8, three bytes a Thai letter, in quotes) and every clip
+// name's fits a piece.
+static_assert([] {
+  for (const auto word : words::all) {
+    if (2 + 3 * word.size() > JsonLine::piece_room) return false;
+  }
+  for (const Clip& clip : clip_table) {
+    if (2 + clip.name.size() > JsonLine::piece_room) return false;
+  }
+  return true;
+}());
+
+// The parts of every line around its values.
+constexpr std::string_view open_amount = R"({"amount":)";
+constexpr std::string_view open_reading = R"(,"reading":")";
+constexpr std::string_view open_words = R"(","words":[)";
+constexpr std::string_view open_clips = R"(],"clips":[)";
+constexpr std::string_view open_error = R"(],"error":)";
+constexpr std::string_view close_line = "}";
+
+constexpr std::size_t frame_size = [] {
+  std::size_t size = open_amount.size() + open_reading.size() + open_words.size() +
+                     open_clips.size() + open_error.size() + close_line.size();
+  std::size_t longest_error = 0;
+  for (const auto& name : error_names) longest_error = std::max(longest_error, name.json.size());
+  return size + longest_error;
+}();
+
+// The most an entry outside the vocabulary can take: each code unit three bytes of
+// UTF-8, each byte escaped in six; and its clip, were it one of the table's.
+constexpr std::size_t most_for_unknown(std::u16string_view entry) {
+  std::size_t longest_clip = 0;
+  for (const Clip& clip : clip_table) longest_clip = std::max(longest_clip, clip.name.size());
+  return 2 + 18 * entry.size() + 2 + longest_clip;
+}
+
+// The room for the JSON string of an amount: for a short one, as much as any bytes
+// could need (an escape is six bytes), which is quicker than measuring it; a long
+// one is measured, so that a huge line does not need six times its memory.
+std::size_t most_for_amount(std::string_view amount) {
+  constexpr std::size_t short_amount = 1024;
+  return amount.size() <= short_amount ? 2 + 6 * amount.size() : json_string_size(amount);
+}
+
+// Writes into `out` through a pointer, having made room once for the most a line can
+// take, and gives back what it did not use.
+class Room {
+ public:
+  Room(std::string& out, std::size_t most) : out_(out) {
+    const std::size_t start = out.size();
+    out.resize(start + most);
+    at_ = out.data() + start;
+  }
+  ~Room() { out_.resize(static_cast<std::size_t>(at_ - out_.data())); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  void put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void put(char byte) { *at_++ = byte; }
+  void put_json_string(std::string_view text) { at_ = write_json_string(at_, text); }
+  // The room must have space for the whole of the piece's room, used or not.
+  void put(const JsonLine::Piece& piece) {
+    std::memcpy(at_, piece.bytes.data(), piece.bytes.size());
+    at_ += piece.size;
+  }
+
+ private:
+  std::string& out_;
+  char* at_;
+};
+
 }  // namespace
 
+JsonLine::Piece JsonLine::piece(std::string_view json) {
+  Piece piece;
+  std::copy(json.begin(), json.end(), piece.bytes.begin());
+  piece.size = json.size();
+  return piece;
+}
+
 JsonLine::JsonLine() {
-  known_[0] = {json_string(""), clip_json(u"")};
+  known_[0] = {piece(json_string("")), piece(clip_json(u""))};
   for (std::size_t i = 0; i < words::all.size(); ++i) {
-    known_[i + 1] = {json_string(utf8(words::all[i])), clip_json(words::all[i])};
+    known_[i + 1] = {piece(json_string(utf8(words::all[i]))), piece(clip_json(words::all[i]))};
   }
 }
 
-const JsonLine::Known* JsonLine::find(std::u16string_view entry) const {
+inline const JsonLine::Known* JsonLine::find(std::u16string_view entry) const {
   if (entry.empty()) return &known_[0];
   if (entry.size() < 2) return nullptr;
   const std::size_t row = rows[key(entry)];
-  // The key only tells the words apart; any other text could share one.
-  if (row == 0 || words::all[row - 1] != entry) return nullptr;
-  return &known_[row];
+  if (row == 0) return nullptr;
+  // The key only tells the words apart; any other text could share one. An entry
+  // is a view of its word, so comparing the two is most often comparing addresses.
+  const std::u16string_view word = words::all[row - 1];
+  const bool same = entry.data() == word.data() ? entry.size() == word.size() : entry == word;
+  return same ? &known_[row] : nullptr;
 }
 
 void JsonLine::append(std::string& out, const Line& line) const {
   const auto entries = line.words.entries();
-  out += R"({"amount":)";
-  append_json_string(out, line.amount);
-  out += R"(,"reading":")";
-  out += line.reading;
-  out += R"(","words":[)";
-  char separator = '\0';
-  for (const std::u16string_view entry : entries) {
-    if (separator != '\0') out += separator;
-    separator = ',';
-    if (const Known* known = find(entry)) out += known->text;
-    else append_json_string(out, utf8(entry));
+  // Each entry's row, found once for its word and again for its clip.
+  std::array<const Known*, SpokenWords::slot_count> known;
+  std::size_t most = frame_size + most_for_amount(line.amount) + line.reading.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    known[i] = find(entries[i]);
+    // A piece is copied whole: room for both of its pieces, whatever they hold.
+    most += known[i] != nullptr ? 2 + 2 * piece_room : most_for_unknown(entries[i]);
+  }
+
+  Room room(out, most);
+  room.put(open_amount);
+  room.put_json_string(line.amount);
+  room.put(open_reading);
+  room.put(line.reading);
+  room.put(open_words);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) room.put(',');
+    if (known[i] != nullptr) room.put(known[i]->text);
+    else room.put_json_string(utf8(entries[i]));
   }
   // The clips by the player's own match, entry by entry: the slots after the entries
   // are empty and play nothing.
-  out += R"(],"clips":[)";
-  separator = '\0';
-  auto add_clip = [&](std::string_view json) {
-    if (json.empty()) return;
-    if (separator != '\0') out += separator;
-    separator = ',';
-    out += json;
+  room.put(open_clips);
+  bool first = true;
+  auto put_clip = [&](const auto& json) {
+    if (json.size == 0) return;
+    if (!first) room.put(',');
+    first = false;
+    room.put(json);
   };
-  for (const std::u16string_view entry : entries) {
-    if (const Known* known = find(entry)) add_clip(known->clip);
-    else add_clip(clip_json(entry));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (known[i] != nullptr) put_clip(known[i]->clip);
+    else put_clip(piece(clip_json(entries[i])));
   }
-  out += R"(],"error":)";
-  out += error_names[static_cast<std::size_t>(line.why)].json;
-  out += '}';
+  room.put(open_error);
+  room.put(error_names[static_cast<std::size_t>(line.why)].json);
+  room.put(close_line);
 }
 
 }  // namespace baht::cli

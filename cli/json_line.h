@@ -15,16 +15,26 @@ class JsonLine {
  public:
   JsonLine();
 
+  // A short piece of JSON, in a room of fixed size, so that it is copied by one
+  // fixed-size move whatever its length.
+  static constexpr std::size_t piece_room = 32;
+  struct Piece {
+    std::array<char, piece_room> bytes{};
+    std::size_t size = 0;
+  };
+
   // Appends the object for `line` to `out`, without a line feed. The amount may be
   // any bytes: ill-formed UTF-8 becomes U+FFFD and control characters are escaped.
   void append(std::string& out, const Line& line) const;
 
  private:
+  static Piece piece(std::string_view json);
+
   // What an entry of the spoken-word list writes: its text and the name of the clip
   // that speaks it, each as a JSON string.
   struct Known {
-    std::string text;
-    std::string clip;  // empty for the empty entry, which plays nothing
+    Piece text;
+    Piece clip;  // empty for the empty entry, which plays nothing
   };
   // The entry's row of `known_`, or null for a text outside the vocabulary.
   [[nodiscard]] const Known* find(std::u16string_view entry) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace baht::cli {
 namespace {
@@ -10,8 +11,8 @@ constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // What a byte asks for when it starts a character.
 enum Start : std::uint8_t {
-  copy,      // ASCII that stands for itself
-  escape,    // a control character, the quote or the backslash
+  copy,         // ASCII that stands for itself
+  escape_byte,  // a control character, the quote or the backslash
   two,       // the lead byte of a 2-byte sequence
   three,     // ... 3-byte
   four,      // ... 4-byte
@@ -22,7 +23,7 @@ constexpr std::array<Start, 256> starts = [] {
   std::array<Start, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
     Start& start = table[static_cast<std::size_t>(byte)];
-    if (byte < 0x20 || byte == '"' || byte == '\\') start = escape;
+    if (byte < 0x20 || byte == '"' || byte == '\\') start = escape_byte;
     else if (byte < 0x80) start = copy;
     else if (byte < 0xC2) start = ill;
     else if (byte < 0xE0) start = two;
@@ -58,29 +59,37 @@ int sequence(std::string_view rest, int length) {
   return length;
 }
 
-void append_escape(std::string& out, char byte) {
-  static constexpr std::string_view hex = "0123456789abcdef";
+// The escape of a byte that needs one, which must be a control character, the quote
+// or the backslash.
+std::string_view escape_of(char byte) {
+  static constexpr auto escapes = [] {
+    std::array<std::array<char, 6>, 0x20> table{};
+    constexpr std::string_view hex = "0123456789abcdef";
+    for (std::size_t code = 0; code < table.size(); ++code) {
+      table[code] = {'\\', 'u', '0', '0', hex[code >> 4], hex[code & 0xF]};
+    }
+    return table;
+  }();
   switch (byte) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\b': out += "\\b"; return;
-    case '\t': out += "\\t"; return;
-    case '\n': out += "\\n"; return;
-    case '\f': out += "\\f"; return;
-    case '\r': out += "\\r"; return;
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
     default: break;
   }
-  const auto code = static_cast<std::uint8_t>(byte);
-  out += "\\u00";
-  out += hex[code >> 4];
-  out += hex[code & 0xF];
+  return {escapes[static_cast<std::uint8_t>(byte)].data(), 6};
 }
 
-}  // namespace
-
-void append_json_string(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t copied = 0;  // text before this is in `out`
+// Hands the JSON string of `text` to `put`, piece by piece: runs of the text as it
+// is, escapes and replacement characters. Measuring and writing go through here
+// alike, so that they always agree.
+template <class Put>
+void escape(std::string_view text, Put put) {
+  put(std::string_view("\""));
+  std::size_t copied = 0;  // text before this has been put
   std::size_t at = 0;
   while (at < text.size()) {
     const Start start = starts[static_cast<std::uint8_t>(text[at])];
@@ -97,14 +106,35 @@ void append_json_string(std::string& out, std::string_view text) {
       }
       length = -length;
     }
-    out.append(text, copied, at - copied);
-    if (start == escape) append_escape(out, text[at]);
-    else out += replacement;
+    put(text.substr(copied, at - copied));
+    put(start == escape_byte ? escape_of(text[at]) : replacement);
     at += static_cast<std::size_t>(length);
     copied = at;
   }
-  out.append(text, copied, text.size() - copied);
-  out += '"';
+  put(text.substr(copied));
+  put(std::string_view("\""));
+}
+
+}  // namespace
+
+std::size_t json_string_size(std::string_view text) {
+  std::size_t size = 0;
+  escape(text, [&](std::string_view piece) { size += piece.size(); });
+  return size;
+}
+
+char* write_json_string(char* at, std::string_view text) {
+  escape(text, [&](std::string_view piece) {
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  });
+  return at;
+}
+
+void append_json_string(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.resize(start + json_string_size(text));
+  write_json_string(out.data() + start, text);
 }
 
 std::string json_string(std::string_view text) {
