@@ -45,7 +45,10 @@ int main(int argc, char** argv) {
   }
   const std::string_view answers = map_whole(argv[1]);
   baht::cli::Output out(STDOUT_FILENO);
-  baht::cli::LineReader lines(STDIN_FILENO, [&] { out.flush(); });
+  baht::cli::LineReader lines(STDIN_FILENO, [&] {
+    out.flush();
+    return !out.failed();
+  });
   std::size_t next = 0;  // the start of the next answer
   std::string_view amount;
   while (lines.next(amount) == baht::cli::LineReader::Status::line) {

@@ -24,7 +24,7 @@ void LineReader::Free::operator()(char* memory) const {
   std::free(memory);
 }
 
-LineReader::LineReader(int descriptor, std::function<void()> before_waiting)
+LineReader::LineReader(int descriptor, std::function<bool()> before_waiting)
     : descriptor_(descriptor),
       before_waiting_(std::move(before_waiting)),
       buffer_(static_cast<char*>(std::malloc(first_capacity))),
@@ -52,7 +52,10 @@ LineReader::Status LineReader::refill() {
   }
   // A file or a busy pipe is read on at once; only input that would keep the
   // program waiting lets the caller write out its answers first.
-  if (!input_ready()) before_waiting_();
+  if (!input_ready() && !before_waiting_()) {
+    at_end_ = true;
+    return Status::end;
+  }
   for (;;) {
     const ssize_t got = ::read(descriptor_, buffer_.get() + end_, capacity_ - end_);
     if (got > 0) {

@@ -14,8 +14,9 @@ namespace baht::cli {
 class LineReader {
  public:
   // `before_waiting` runs before any read that would have to wait for more input,
-  // so that the caller can first write out what it holds.
-  LineReader(int descriptor, std::function<void()> before_waiting);
+  // so that the caller can first write out what it holds; when it returns false,
+  // nothing more is wanted, and the input ends there.
+  LineReader(int descriptor, std::function<bool()> before_waiting);
 
   enum class Status {
     line,           // `line` is the next line
@@ -44,7 +45,7 @@ class LineReader {
   [[nodiscard]] bool input_ready() const;
 
   int descriptor_;
-  std::function<void()> before_waiting_;
+  std::function<bool()> before_waiting_;
   // realloc'd, so that a long line grows its buffer in place where it can: a line
   // needs little more memory than its own length.
   std::unique_ptr<char, Free> buffer_;

@@ -64,7 +64,11 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       if (!print(operand.amount)) return status;
       continue;
     }
-    if (!input) input.emplace(STDIN_FILENO, [&] { printer.flush(); });
+    // Nothing is read on once the answers cannot be written.
+    if (!input) input.emplace(STDIN_FILENO, [&] {
+      printer.flush();
+      return !out.failed();
+    });
     for (;;) {
       std::string_view line;
       const LineReader::Status read = input->next(line);

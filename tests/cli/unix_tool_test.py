@@ -206,5 +206,26 @@ class LineByLine(unittest.TestCase):
                     program.wait()
                     program.stdout.close()
 
+    def test_a_coprocess_that_stops_reading_ends_the_program_at_once(self):
+        # With SIGPIPE ignored the program sees EPIPE, and must not wait for more input.
+        program = subprocess.Popen([BAHT_WORDS], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE,
+                                   preexec_fn=lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN))
+        try:
+            program.stdin.write(b"21.50\n")
+            program.stdin.flush()
+            read_until(program.stdout.fileno(), READING_21_50)
+            program.stdout.close()
+            program.stdin.write(b"1\n")  # its answer finds no reader; the input stays open
+            program.stdin.flush()
+            self.assertEqual(program.wait(timeout=ANSWER_WITHIN), 3)
+            self.assertEqual(program.stderr.read(), b"")
+        finally:
+            program.kill()
+            program.wait()
+            program.stdin.close()
+            program.stderr.close()
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]])
