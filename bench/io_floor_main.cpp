@@ -30,7 +30,8 @@ std::string_view map_whole(const char* path) {
   struct stat about {};
   if (file == -1 || ::fstat(file, &about) != 0) return {};
   const auto size = static_cast<std::size_t>(about.st_size);
-  void* mapped = size == 0 ? nullptr : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+  void* mapped =
+      size == 0 ? nullptr : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
   ::close(file);
   if (mapped == MAP_FAILED) return {};
   return {static_cast<const char*>(mapped), size};

@@ -31,7 +31,7 @@ constexpr std::size_t key(std::u16string_view entry) {
 
 // The row of JsonLine::known_ for each key: 1 + the word's index in words::all, 0
 // for none. The first two letters of every word differ from those of every other, so
-// an entry is found by one look-up, without comparing it with the words.
+// an entry is found by one look-up instead of a search through the words.
 constexpr auto rows = [] {
   std::array<std::uint8_t, std::size_t{1} << 14> table{};
   for (std::size_t i = 0; i < words::all.size(); ++i) table[key(words::all[i])] = i + 1;
@@ -186,8 +186,11 @@ void JsonLine::append(std::string& out, const Line& line) const {
   room.put(open_words);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) room.put(',');
-    if (known[i] != nullptr) room.put(known[i]->text);
-    else room.put_json_string(utf8(entries[i]));
+    if (known[i] != nullptr) {
+      room.put(known[i]->text);
+    } else {
+      room.put_json_string(utf8(entries[i]));
+    }
   }
   // The clips by the player's own match, entry by entry: the slots after the entries
   // are empty and play nothing.
@@ -200,8 +203,11 @@ void JsonLine::append(std::string& out, const Line& line) const {
     room.put(json);
   };
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (known[i] != nullptr) put_clip(known[i]->clip);
-    else put_clip(piece(clip_json(entries[i])));
+    if (known[i] != nullptr) {
+      put_clip(known[i]->clip);
+    } else {
+      put_clip(piece(clip_json(entries[i])));
+    }
   }
   room.put(open_error);
   room.put(error_names[static_cast<std::size_t>(line.why)].json);

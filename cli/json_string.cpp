@@ -13,24 +13,25 @@ constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
 enum Start : std::uint8_t {
   copy,         // ASCII that stands for itself
   escape_byte,  // a control character, the quote or the backslash
-  two,       // the lead byte of a 2-byte sequence
-  three,     // ... 3-byte
-  four,      // ... 4-byte
-  ill,       // never starts a character: a continuation byte, C0, C1, F5 to FF
+  two,          // the lead byte of a 2-byte sequence
+  three,        // ... 3-byte
+  four,         // ... 4-byte
+  ill,          // never starts a character: a continuation byte, C0, C1, F5 to FF
 };
+
+constexpr Start start_of(int byte) {
+  if (byte < 0x20 || byte == '"' || byte == '\\') return escape_byte;
+  if (byte < 0x80) return copy;
+  if (byte < 0xC2) return ill;  // C0 and C1 could only begin overlong forms
+  if (byte < 0xE0) return two;
+  if (byte < 0xF0) return three;
+  if (byte < 0xF5) return four;
+  return ill;
+}
 
 constexpr std::array<Start, 256> starts = [] {
   std::array<Start, 256> table{};
-  for (int byte = 0; byte < 256; ++byte) {
-    Start& start = table[static_cast<std::size_t>(byte)];
-    if (byte < 0x20 || byte == '"' || byte == '\\') start = escape_byte;
-    else if (byte < 0x80) start = copy;
-    else if (byte < 0xC2) start = ill;
-    else if (byte < 0xE0) start = two;
-    else if (byte < 0xF0) start = three;
-    else if (byte < 0xF5) start = four;
-    else start = ill;
-  }
+  for (int byte = 0; byte < 256; ++byte) table[static_cast<std::size_t>(byte)] = start_of(byte);
   return table;
 }();
 
@@ -59,10 +60,26 @@ int sequence(std::string_view rest, int length) {
   return length;
 }
 
-// The escape of a byte that needs one, which must be a control character, the quote
-// or the backslash.
+// The escapes JSON has a short form for; the other control characters are written
+// as \u00xx.
+struct ShortEscape {
+  char byte;
+  std::string_view text;
+};
+constexpr std::array<ShortEscape, 7> short_escapes{{
+    {'"', R"(\")"},
+    {'\\', R"(\\)"},
+    {'\b', R"(\b)"},
+    {'\t', R"(\t)"},
+    {'\n', R"(\n)"},
+    {'\f', R"(\f)"},
+    {'\r', R"(\r)"},
+}};
+
+// The escape of a byte that needs one: a control character, the quote or the
+// backslash.
 std::string_view escape_of(char byte) {
-  static constexpr auto escapes = [] {
+  static constexpr auto long_escapes = [] {
     std::array<std::array<char, 6>, 0x20> table{};
     constexpr std::string_view hex = "0123456789abcdef";
     for (std::size_t code = 0; code < table.size(); ++code) {
@@ -70,17 +87,10 @@ std::string_view escape_of(char byte) {
     }
     return table;
   }();
-  switch (byte) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\b': return "\\b";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\f': return "\\f";
-    case '\r': return "\\r";
-    default: break;
+  for (const ShortEscape& escape : short_escapes) {
+    if (escape.byte == byte) return escape.text;
   }
-  return {escapes[static_cast<std::uint8_t>(byte)].data(), 6};
+  return {long_escapes[static_cast<std::uint8_t>(byte)].data(), 6};
 }
 
 // Hands the JSON string of `text` to `put`, piece by piece: runs of the text as it

@@ -65,10 +65,12 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       continue;
     }
     // Nothing is read on once the answers cannot be written.
-    if (!input) input.emplace(STDIN_FILENO, [&] {
-      printer.flush();
-      return !out.failed();
-    });
+    if (!input) {
+      input.emplace(STDIN_FILENO, [&] {
+        printer.flush();
+        return !out.failed();
+      });
+    }
     for (;;) {
       std::string_view line;
       const LineReader::Status read = input->next(line);
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
   out.flush();
   if (!out.failed()) return status;
   // A reader that has gone away wants no more output, nor an explanation.
-  if (out.error() != EPIPE) say(diagnostics, std::string("write error: ") + std::strerror(out.error()));
+  if (out.error() != EPIPE) {
+    say(diagnostics, std::string("write error: ") + std::strerror(out.error()));
+  }
   return write_error;
 }

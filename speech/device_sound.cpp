@@ -26,9 +26,10 @@ void DeviceSound::play(const std::filesystem::path& clip) {
     const auto module = sound_module(std::filesystem::read_symlink("/proc/self/exe", unknown));
     // Never unloaded: the sound it makes lives until the program ends.
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto make = handle == nullptr ? nullptr
-                                        : reinterpret_cast<sound_module_entry*>(
-                                              ::dlsym(handle, sound_module_entry_name));
+    const auto make =
+        handle == nullptr
+            ? nullptr
+            : reinterpret_cast<sound_module_entry*>(::dlsym(handle, sound_module_entry_name));
     if (make != nullptr) {
       loaded_.reset(make(warnings_));
     } else {

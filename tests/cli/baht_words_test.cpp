@@ -48,7 +48,8 @@ TEST(BahtWords, ExitStatus) {
   EXPECT_EQ(run("--frobnicate 5").status, 2);
   const Finished help = run("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* documented : {"Exit status", " 3  write error", " 4  read error", " 5  out of"}) {
+  for (const char* documented :
+       {"Exit status", " 3  write error", " 4  read error", " 5  out of"}) {
     EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
   }
 }

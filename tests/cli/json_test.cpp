@@ -33,7 +33,8 @@ TEST(JsonString, EscapesWhatNeedsItAndReplacesIllFormedUtf8) {
       {"plain", "21.50", R"("21.50")"},
       {"quote and backslash", "\"\\", R"("\"\\")"},
       {"short escapes", "\b\t\n\f\r", R"("\b\t\n\f\r")"},
-      {"other controls in lower-case hex", std::string("\x00\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
+      {"other controls in lower-case hex", std::string("\x00\x01\x1f", 3),
+       R"("\u0000\u0001\u001f")"},
       {"DEL and slash as they are", "\x7f/", "\"\x7f/\""},
       {"Thai as it is", "๒๑.๕๐", "\"๒๑.๕๐\""},
       {"a lone continuation byte", "\x80", "\"\xEF\xBF\xBD\""},
@@ -41,7 +42,11 @@ TEST(JsonString, EscapesWhatNeedsItAndReplacesIllFormedUtf8) {
       {"E0 then too low: two subparts", "\xE0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"a surrogate", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"cut short at the end: one", "5\xF0\x9F\x98", "\"5\xEF\xBF\xBD\""},
-      {"cut short before ASCII: one, then the ASCII", "\xE0\xB8" "5", "\"\xEF\xBF\xBD" "5\""},
+      {"cut short before ASCII: one, then the ASCII",
+       "\xE0\xB8"
+       "5",
+       "\"\xEF\xBF\xBD"
+       "5\""},
       {"above U+10FFFF", "\xF4\x90\x80\x80",
        "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
       {"four bytes, well formed", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
@@ -63,10 +68,10 @@ TEST(JsonString, AgreesWithTheLibraryOnAnyBytes) {
     }
   }
   // Longer texts, drawn mostly from the bytes where UTF-8 has its edges.
-  const std::vector<unsigned char> edges = {0x00, 0x1F, 0x20, '"',  '\\', '5',  0x7F, 0x80, 0x8F,
-                                            0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0,
-                                            0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4,
-                                            0xF5, 0xFF, 0xB8, 0xB9, 0x81};
+  const std::vector<unsigned char> edges = {0x00, 0x1F, 0x20, '"',  '\\', '5',  0x7F, 0x80,
+                                            0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+                                            0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0,
+                                            0xF1, 0xF3, 0xF4, 0xF5, 0xFF, 0xB8, 0xB9, 0x81};
   std::mt19937 random(12);
   for (int n = 0; n < 200000; ++n) {
     std::string text(random() % 12, '\0');
@@ -91,8 +96,10 @@ std::string library_line(const std::string& amount) {
   line["clips"] = nlohmann::json::array();
   for (const auto name : clipnames(words)) line["clips"].push_back(std::string(name));
   const char* errors[] = {nullptr, "invalid", "too_large"};
-  if (why == NoReading::none) line["error"] = nullptr;
-  else line["error"] = errors[static_cast<int>(why)];
+  if (why == NoReading::none)
+    line["error"] = nullptr;
+  else
+    line["error"] = errors[static_cast<int>(why)];
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -108,15 +115,15 @@ std::string our_line(const JsonLine& writer, const std::string& amount) {
 
 TEST(JsonLine, AgreesWithTheLibraryOnTheFuzzCorpusAndRandomAmounts) {
   const JsonLine writer;
-  std::vector<std::string> amounts = {"21.50", "1000001000000", "0.05", "", "-5", "1e15",
-                                      "\"\\\x01\xff"};
+  std::vector<std::string> amounts = {"21.50", "1000001000000", "0.05",        "",
+                                      "-5",    "1e15",          "\"\\\x01\xff"};
   for (const auto& seed : std::filesystem::directory_iterator(BAHT_FUZZ_CORPUS)) {
     std::ifstream file(seed.path(), std::ios::binary);
     amounts.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
   ASSERT_GT(amounts.size(), 20u) << "the fuzz corpus was not found";
-  const std::vector<std::string> pieces = {"0", "1", "2", "5", "9", ".", ",", " ", "e", "-",
-                                           "๑", "๕", "&H", "x", "\xff"};
+  const std::vector<std::string> pieces = {"0", "1", "2", "5", "9",  ".", ",",   " ",
+                                           "e", "-", "๑", "๕", "&H", "x", "\xff"};
   std::mt19937 random(21);
   for (int n = 0; n < 20000; ++n) {
     std::string amount;

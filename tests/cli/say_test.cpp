@@ -77,9 +77,9 @@ TEST(Say, SdlIsLoadedOnlyWhenSomethingIsSpoken) {
   const Case cases[] = {{"5", false}, {"--json 5", false}, {"--say ''", false}, {"--say 0", true}};
   for (const Case& c : cases) {
     // The dynamic loader names every library it loads.
-    const Ran ran = run("SDL_AUDIODRIVER=dummy LD_DEBUG=libs " + std::string(BAHT_WORDS) + " " +
-                            c.arguments,
-                        temp.path());
+    const Ran ran =
+        run("SDL_AUDIODRIVER=dummy LD_DEBUG=libs " + std::string(BAHT_WORDS) + " " + c.arguments,
+            temp.path());
     EXPECT_EQ(ran.status, 0) << c.arguments;
     EXPECT_EQ(ran.err.find("libSDL2") != std::string::npos, c.loads_sdl) << c.arguments;
   }
