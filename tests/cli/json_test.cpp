@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -95,11 +96,10 @@ std::string library_line(const std::string& amount) {
   for (const auto entry : words.entries()) line["words"].push_back(utf8(entry));
   line["clips"] = nlohmann::json::array();
   for (const auto name : clipnames(words)) line["clips"].push_back(std::string(name));
-  const char* errors[] = {nullptr, "invalid", "too_large"};
-  if (why == NoReading::none)
-    line["error"] = nullptr;
-  else
-    line["error"] = errors[static_cast<int>(why)];
+  const std::map<NoReading, nlohmann::json> errors = {{NoReading::none, nullptr},
+                                                      {NoReading::invalid, "invalid"},
+                                                      {NoReading::too_large, "too_large"}};
+  line["error"] = errors.at(why);
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
