@@ -34,16 +34,17 @@ const std::string_view usage =
 Print each AMOUNT of money in Thai words, one line per amount.
 
 The line is what the Baht Reader window shows for that text (21.50 gives
-ยี่สิบเอ็ดบาทห้าสิบสตางค์). With no AMOUNT, or where an AMOUNT is -, read standard input,
-one amount per line (LF or CRLF), and answer each line as soon as it is complete.
+ยี่สิบเอ็ดบาทห้าสิบสตางค์). With no AMOUNT, or where an AMOUNT is -, read
+standard input, one amount per line (LF or CRLF), answering each line as soon as
+it is complete.
 
       --json     print one JSON object per line instead:
                    {"amount": "21.50", "reading": "...", "words": [...],
                     "clips": [...], "error": null}
                  "words" holds every entry of the spoken-word list in order,
-                 empty entries included; "clips" the clip files the Sound button
-                 would play, in order, without ".wav"; "error" is null,
-                 "invalid" or "too_large"
+                 empty entries included; "clips" the clip files the Sound
+                 button would play, in order, without ".wav"; "error" is
+                 null, "invalid" or "too_large"
       --say      also speak each reading, as the Sound button does
   -h, --help     display this help and exit
   -V, --version  output version information and exit
