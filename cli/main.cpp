@@ -23,7 +23,8 @@ namespace {
 
 using namespace baht::cli;
 
-void say(Output& diagnostics, const std::string& what) {
+// One line on standard error, written at once.
+void report(Output& diagnostics, const std::string& what) {
   diagnostics.pending() += "baht-words: " + what + "\n";
   diagnostics.flush();
 }
@@ -46,7 +47,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
         break;
       case AmountPrinter::Printed::out_of_memory:
         printer.flush();
-        say(diagnostics, "out of memory reading " + amount_label(amount));
+        report(diagnostics, "out of memory reading " + amount_label(amount));
         status = out_of_memory;
         return false;
     }
@@ -81,10 +82,10 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       }
       printer.flush();
       if (read == LineReader::Status::read_error) {
-        say(diagnostics, std::string("read error: ") + std::strerror(input->error()));
+        report(diagnostics, std::string("read error: ") + std::strerror(input->error()));
         return read_error;
       }
-      say(diagnostics, "out of memory reading a line of more than " +
+      report(diagnostics, "out of memory reading a line of more than " +
                            std::to_string(input->unfinished().size()) + " bytes, beginning " +
                            text_start(input->unfinished()));
       return out_of_memory;
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = parse_options(std::span<const char* const>(argv + 1, argc - 1), error);
   if (!options) {
-    say(diagnostics, error + "\nTry 'baht-words --help' for more information.");
+    report(diagnostics, error + "\nTry 'baht-words --help' for more information.");
     return usage_error;
   }
 
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   if (!out.failed()) return status;
   // A reader that has gone away wants no more output, nor an explanation.
   if (out.error() != EPIPE) {
-    say(diagnostics, std::string("write error: ") + std::strerror(out.error()));
+    report(diagnostics, std::string("write error: ") + std::strerror(out.error()));
   }
   return write_error;
 }
