@@ -86,8 +86,8 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
         return read_error;
       }
       report(diagnostics, "out of memory reading a line of more than " +
-                           std::to_string(input->unfinished().size()) + " bytes, beginning " +
-                           text_start(input->unfinished()));
+                              std::to_string(input->unfinished().size()) + " bytes, beginning " +
+                              text_start(input->unfinished()));
       return out_of_memory;
     }
   }
