@@ -1,5 +1,8 @@
 #include "amount_printer.h"
 
+#include <new>
+
+#include "amount_label.h"
 #include "baht/amount.h"
 #include "baht/utf8.h"
 
@@ -10,49 +13,51 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style,
-                             const ClipSources& sources)
-    : out_(out), diagnostics_(diagnostics), json_(json), style_(style), json_line_(sources) {}
+AmountPrinter::AmountPrinter(Format format, Style style, const ClipSources& sources, Output& out,
+                             Output& diagnostics)
+    : out_(out), diagnostics_(diagnostics), style_(style), writer_(format, sources) {}
 
-AmountPrinter::~AmountPrinter() {
-  flush();
-}
-
-bool AmountPrinter::print(std::string_view amount) {
-  utf8_to_utf16(amount, typed_);
-  const NoReading why = readamount(typed_, words_, shown_, style_);
-  const bool has_reading = why == NoReading::none;
-
-  if (has_reading) {
-    utf16_to_utf8(shown_, line_);
-  } else {
-    line_.clear();
+AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
+  std::string& pending = out_.pending();
+  const std::size_t line_start = pending.size();
+  try {
+    utf8_to_utf16(amount, typed_);
+    const NoReading why = readamount(typed_, words_, shown_, style_);
+    const bool has_reading = why == NoReading::none;
+    if (has_reading) {
+      utf16_to_utf8(shown_, reading_);
+    } else {
+      reading_.clear();
+    }
+    writer_.append(pending, {amount, reading_, words_, why});
+    pending += '\n';
+    if (!has_reading) {
+      diagnostics_.pending()
+          .append("baht-words: ")
+          .append(amount_label(amount))
+          .append(": ")
+          .append(reason(why))
+          .append("\n");
+    }
+    if (pending.size() + diagnostics_.pending().size() >= flush_at) flush();
+    return has_reading ? Printed::read : Printed::unread;
+  } catch (const std::bad_alloc&) {
+    pending.resize(line_start);
+    release_buffers();
+    return Printed::out_of_memory;
   }
-  if (json_) {
-    json_line_.append(pending_, amount, line_, words_, why);
-  } else {
-    pending_ += line_;
-  }
-  pending_ += '\n';
-
-  if (!has_reading) {
-    pending_diagnostics_.append("baht-words: ")
-        .append(json_string(amount))
-        .append(": ")
-        .append(reason(why))
-        .append("\n");
-  }
-  if (pending_.size() + pending_diagnostics_.size() >= flush_at) flush();
-  return has_reading;
 }
 
 void AmountPrinter::flush() {
-  std::fwrite(pending_.data(), 1, pending_.size(), out_);
-  std::fflush(out_);
-  pending_.clear();
-  std::fwrite(pending_diagnostics_.data(), 1, pending_diagnostics_.size(), diagnostics_);
-  std::fflush(diagnostics_);
-  pending_diagnostics_.clear();
+  out_.flush();
+  diagnostics_.flush();
+}
+
+void AmountPrinter::release_buffers() {
+  std::u16string().swap(typed_);
+  std::u16string().swap(shown_);
+  std::string().swap(reading_);
+  words_.reset();
 }
 
 }  // namespace baht::cli

@@ -1,54 +1,53 @@
 #pragma once
 
-// Reads amounts and prints one line each, as text or as JSON, reusing its buffers
-// from line to line.
+// Reads amounts and prints one line each in the chosen format, reusing its buffers
+// from line to line; an amount without a reading is also named on standard error.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "baht/no_reading.h"
 #include "baht/spoken_words.h"
 #include "baht/style.h"
-#include "json_line.h"
-#include "speech/clip_folder.h"
+#include "format.h"
+#include "line_writer.h"
+#include "output.h"
 
 namespace baht::cli {
 
 class AmountPrinter {
  public:
-  // Readings are written in `style`; `sources` is where each clip comes from, for
-  // the JSON lines.
-  AmountPrinter(std::FILE* out, std::FILE* diagnostics, bool json, Style style,
-                const ClipSources& sources);
-  ~AmountPrinter();
-  AmountPrinter(const AmountPrinter&) = delete;
-  AmountPrinter& operator=(const AmountPrinter&) = delete;
+  // Readings are written in `style`, and the JSON lines say where each clip comes from
+  // by `sources`. Lines go to `out`, diagnostics to `diagnostics`; both must outlive
+  // the printer.
+  AmountPrinter(Format format, Style style, const ClipSources& sources, Output& out,
+                Output& diagnostics);
+
+  enum class Printed { read, unread, out_of_memory };
 
   // Reads `amount` (UTF-8; ill-formed bytes read as U+FFFD) and prints its line.
   // An amount without a reading prints an empty line, or JSON with its error, and a
-  // diagnostic naming the amount. Returns whether it had a reading.
-  bool print(std::string_view amount);
+  // diagnostic naming the amount. An amount too long for the memory there is prints
+  // nothing and leaves the lines before it as they were.
+  Printed print(std::string_view amount);
 
+  // Writes what is pending: first the lines, then the diagnostics that go with them.
+  // Lines are held until 64 KiB have gathered, or until this is called.
   void flush();
 
   // The spoken-word list of the last amount printed.
   [[nodiscard]] const SpokenWords& words() const { return words_; }
 
  private:
-  std::FILE* out_;
-  std::FILE* diagnostics_;
-  bool json_;
+  void release_buffers();
+
+  Output& out_;
+  Output& diagnostics_;
   Style style_;
-  JsonLine json_line_;
+  LineWriter writer_;
   std::u16string typed_;
   std::u16string shown_;
   SpokenWords words_;
-  std::string line_;
-  // Output and diagnostics not yet written. Both are written together, so that a
-  // diagnostic never runs far ahead of the line it belongs to.
-  std::string pending_;
-  std::string pending_diagnostics_;
+  std::string reading_;
 };
 
 }  // namespace baht::cli

@@ -1,56 +1,219 @@
 #include "json_line.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "baht/utf8.h"
-#include "baht/vocabulary.h"
+#include "json_string.h"
 #include "speech/clips.h"
-#include "speech/player.h"
 
 namespace baht::cli {
-std::string json_string(std::string_view text) {
-  return nlohmann::json(std::string(text))
-      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+namespace {
+
+// Every word is written in Thai letters alone, U+0E00 to U+0E7F: its UTF-8 never needs
+// escaping, so a reading (the words run together, in any style, whose own words are
+// Thai letters too) goes into the JSON as it is, and the low seven bits of a code unit
+// tell the letter.
+static_assert([] {
+  for (const auto word : words::all) {
+    if (word.size() < 2) return false;
+    for (const char16_t unit : word) {
+      if (unit < 0x0E00 || unit > 0x0E7F) return false;
+    }
+  }
+  return true;
+}());
+
+// An entry of two or more code units keyed by its first two letters.
+constexpr std::size_t key(std::u16string_view entry) {
+  return (std::size_t{entry[0] & 0x7Fu} << 7) | (entry[1] & 0x7Fu);
+}
+
+// The row of JsonLine::known_ for each key: 1 + the word's index in words::all, 0
+// for none. The first two letters of every word differ from those of every other, so
+// an entry is found by one look-up instead of a search through the words.
+constexpr auto rows = [] {
+  std::array<std::uint8_t, std::size_t{1} << 14> table{};
+  for (std::size_t i = 0; i < words::all.size(); ++i) table[key(words::all[i])] = i + 1;
+  return table;
+}();
+static_assert([] {
+  for (std::size_t i = 0; i < words::all.size(); ++i) {
+    if (rows[key(words::all[i])] != i + 1) return false;  // two words share a key
+  }
+  return true;
+}());
+
+std::string clip_json(std::u16string_view entry) {
+  const auto clip = clip_for(entry);
+  return clip ? json_string(clip->name) : std::string();
+}
+
+// Every word's JSON (its UTF-8, three bytes a Thai letter, in quotes), every clip
+// name's and every clip source's fits a piece.
+static_assert([] {
+  for (const auto word : words::all) {
+    if (2 + 3 * word.size() > JsonLine::piece_room) return false;
+  }
+  for (const Clip& clip : clip_table) {
+    if (2 + clip.name.size() > JsonLine::piece_room) return false;
+  }
+  for (const ClipSourceText& source : clip_source_texts) {
+    if (2 + source.name.size() > JsonLine::piece_room) return false;
+  }
+  return true;
+}());
+
+// The parts of every line around its values.
+constexpr std::string_view open_amount = R"({"amount":)";
+constexpr std::string_view open_reading = R"(,"reading":")";
+constexpr std::string_view open_words = R"(","words":[)";
+constexpr std::string_view open_clips = R"(],"clips":[)";
+constexpr std::string_view open_sources = R"(],"clip_sources":[)";
+constexpr std::string_view open_error = R"(],"error":)";
+constexpr std::string_view close_line = "}";
+
+constexpr std::size_t frame_size = [] {
+  std::size_t size = open_amount.size() + open_reading.size() + open_words.size() +
+                     open_clips.size() + open_sources.size() + open_error.size() +
+                     close_line.size();
+  std::size_t longest_error = 0;
+  for (const auto& texts : no_reading_texts) {
+    longest_error = std::max(longest_error, texts.json.size());
+  }
+  return size + longest_error;
+}();
+
+// The most an entry outside the vocabulary can take: each code unit three bytes of
+// UTF-8, each byte escaped in six; and its clip, were it one of the table's.
+constexpr std::size_t most_for_unknown(std::u16string_view entry) {
+  std::size_t longest_clip = 0;
+  for (const Clip& clip : clip_table) longest_clip = std::max(longest_clip, clip.name.size());
+  return 2 + 18 * entry.size() + 2 + longest_clip;
+}
+
+// The room for the JSON string of an amount: for a short one, as much as any bytes
+// could need (an escape is six bytes), which is quicker than measuring it; a long
+// one is measured, so that a huge line does not need six times its memory.
+std::size_t most_for_amount(std::string_view amount) {
+  constexpr std::size_t short_amount = 1024;
+  return amount.size() <= short_amount ? 2 + 6 * amount.size() : json_string_size(amount);
+}
+
+// Writes into `out` through a pointer, having made room once for the most a line can
+// take, and gives back what it did not use.
+class Room {
+ public:
+  Room(std::string& out, std::size_t most) : out_(out) {
+    const std::size_t start = out.size();
+    out.resize(start + most);
+    at_ = out.data() + start;
+  }
+  ~Room() { out_.resize(static_cast<std::size_t>(at_ - out_.data())); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  void put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void put(char byte) { *at_++ = byte; }
+  void put_json_string(std::string_view text) { at_ = write_json_string(at_, text); }
+  // The room must have space for the whole of the piece's room, used or not.
+  void put(const JsonLine::Piece& piece) {
+    std::memcpy(at_, piece.bytes.data(), piece.bytes.size());
+    at_ += piece.size;
+  }
+
+ private:
+  std::string& out_;
+  char* at_;
+};
+
+}  // namespace
+
+JsonLine::Piece JsonLine::piece(std::string_view json) {
+  Piece piece;
+  std::copy(json.begin(), json.end(), piece.bytes.begin());
+  piece.size = json.size();
+  return piece;
 }
 
 JsonLine::JsonLine(const ClipSources& sources) {
-  entry_json_.emplace(u"", EntryJson{json_string(""), ""});
-  for (std::u16string_view word : words::all)
-    entry_json_.emplace(word, EntryJson{json_string(utf8(word)), ""});
+  known_[0] = {piece(json_string("")), piece(clip_json(u"")), {}};
+  for (std::size_t i = 0; i < words::all.size(); ++i) {
+    known_[i + 1] = {piece(json_string(utf8(words::all[i]))), piece(clip_json(words::all[i])), {}};
+  }
   for (std::size_t k = 0; k < clip_table.size(); ++k) {
-    entry_json_.at(clip_table[k].word).source = json_string(text_of(sources[k]).name);
+    known_[rows[key(clip_table[k].word)]].source = piece(json_string(text_of(sources[k]).name));
   }
 }
 
-void JsonLine::append(std::string& out, std::string_view amount, std::string_view reading,
-                      const SpokenWords& words, NoReading why) {
-  out += R"({"amount":)";
-  out += json_string(amount);
-  out += R"(,"reading":)";
-  out += json_string(why == NoReading::none ? reading : "");
-  out += R"(,"words":[)";
-  const char* separator = "";
-  // The sources are gathered on the way, so that each entry is looked up once.
-  sources_.clear();
-  for (std::u16string_view entry : words.entries()) {
-    const EntryJson& json = entry_json_.at(entry);
-    out.append(separator).append(json.word);
-    separator = ",";
-    if (!json.source.empty()) sources_.append(sources_.empty() ? "" : ",").append(json.source);
+inline const JsonLine::Known* JsonLine::find(std::u16string_view entry) const {
+  if (entry.empty()) return &known_[0];
+  if (entry.size() < 2) return nullptr;
+  const std::size_t row = rows[key(entry)];
+  if (row == 0) return nullptr;
+  // The key only tells the words apart; any other text could share one. An entry
+  // is a view of its word, so comparing the two is most often comparing addresses.
+  const std::u16string_view word = words::all[row - 1];
+  const bool same = entry.data() == word.data() ? entry.size() == word.size() : entry == word;
+  return same ? &known_[row] : nullptr;
+}
+
+void JsonLine::append(std::string& out, const Line& line) const {
+  const auto entries = line.words.entries();
+  // Each entry's row, found once for its word and again for its clip.
+  std::array<const Known*, SpokenWords::slot_count> known;
+  std::size_t most = frame_size + most_for_amount(line.amount) + line.reading.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    known[i] = find(entries[i]);
+    // A piece is copied whole: room for all three of its pieces, whatever they hold.
+    most += known[i] != nullptr ? 3 + 3 * piece_room : most_for_unknown(entries[i]);
   }
-  out += R"(],"clips":[)";
-  separator = "";
-  for (std::string_view name : clipnames(words)) {
-    // Clip names are plain letters and digits: nothing in them needs escaping.
-    out.append(separator).append("\"").append(name).append("\"");
-    separator = ",";
+
+  Room room(out, most);
+  room.put(open_amount);
+  room.put_json_string(line.amount);
+  room.put(open_reading);
+  room.put(line.reading);
+  room.put(open_words);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) room.put(',');
+    if (known[i] != nullptr) {
+      room.put(known[i]->text);
+    } else {
+      room.put_json_string(utf8(entries[i]));
+    }
   }
-  // Parallel to "clips": the entries that have a clip are the ones listed there.
-  out += R"(],"clip_sources":[)";
-  out += sources_;
-  out += R"(],"error":)";
-  out += texts_of(why).json;
-  out += '}';
+  // The clips by the player's own match, entry by entry: the slots after the entries
+  // are empty and play nothing.
+  room.put(open_clips);
+  bool first = true;
+  auto put_clip = [&](const auto& json) {
+    if (json.size == 0) return;
+    if (!first) room.put(',');
+    first = false;
+    room.put(json);
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (known[i] != nullptr) {
+      put_clip(known[i]->clip);
+    } else {
+      put_clip(piece(clip_json(entries[i])));
+    }
+  }
+  // Parallel to "clips": the entries that have a clip are the ones listed there. A
+  // text outside the vocabulary has neither.
+  room.put(open_sources);
+  first = true;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (known[i] != nullptr) put_clip(known[i]->source);
+  }
+  room.put(open_error);
+  room.put(texts_of(line.why).json);
+  room.put(close_line);
 }
 
 }  // namespace baht::cli

@@ -3,18 +3,14 @@
 // The lines of --json output: one object per amount,
 //   {"amount":…,"reading":…,"words":[…],"clips":[…],"clip_sources":[…],"error":…}
 
+#include <array>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
-#include "baht/no_reading.h"
-#include "baht/spoken_words.h"
+#include "baht/vocabulary.h"
+#include "line.h"
 #include "speech/clip_folder.h"
 
 namespace baht::cli {
-
-// The JSON text of a string of any bytes: quoted, escaped, ill-formed UTF-8 as U+FFFD.
-[[nodiscard]] std::string json_string(std::string_view text);
 
 class JsonLine {
  public:
@@ -22,23 +18,34 @@ class JsonLine {
   // run, not once per line.
   explicit JsonLine(const ClipSources& sources);
 
-  // Appends the object for one amount to `out`, without a line feed. `amount` may be
-  // any bytes: ill-formed UTF-8 becomes U+FFFD and control characters are escaped.
-  // `reading` is what the window shows, in UTF-8, and is left out when `why` says
-  // there is no reading.
-  void append(std::string& out, std::string_view amount, std::string_view reading,
-              const SpokenWords& words, NoReading why);
-
- private:
-  struct EntryJson {
-    std::string word;
-    std::string source;  // of the word's clip; empty for the empty entry, which has none
+  // A short piece of JSON, in a room of fixed size, so that it is copied by one
+  // fixed-size move whatever its length.
+  static constexpr std::size_t piece_room = 32;
+  struct Piece {
+    std::array<char, piece_room> bytes{};
+    std::size_t size = 0;
   };
 
+  // Appends the object for `line` to `out`, without a line feed. The amount may be
+  // any bytes: ill-formed UTF-8 becomes U+FFFD and control characters are escaped.
+  void append(std::string& out, const Line& line) const;
+
+ private:
+  static Piece piece(std::string_view json);
+
+  // What an entry of the spoken-word list writes: its text, the name of the clip that
+  // speaks it and where that clip comes from, each as a JSON string.
+  struct Known {
+    Piece text;
+    Piece clip;    // empty for the empty entry, which plays nothing
+    Piece source;  // likewise
+  };
+  // The entry's row of `known_`, or null for a text outside the vocabulary.
+  [[nodiscard]] const Known* find(std::u16string_view entry) const;
+
   // Millions of lines are written in a run, so the JSON text of every entry the list
-  // can hold is made once; only the amount and the reading are escaped per line.
-  std::unordered_map<std::u16string_view, EntryJson> entry_json_;
-  std::string sources_;  // the clip sources of the line being written
+  // can hold is made once: row 0 is the empty entry, then the words of words::all.
+  std::array<Known, words::all.size() + 1> known_;
 };
 
 }  // namespace baht::cli

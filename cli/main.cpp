@@ -1,55 +1,135 @@
 // baht-words: reads amounts of money in Thai words, for scripts and batch work.
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "amount_label.h"
 #include "amount_printer.h"
+#include "exit_status.h"
 #include "line_reader.h"
 #include "options.h"
+#include "output.h"
 #include "speech/clip_folder.h"
+#include "speech/device_sound.h"
 #include "speech/player.h"
-#include "speech/sdl_sound.h"
 
 namespace {
 
-enum ExitStatus { all_read = 0, some_unread = 1, usage_error = 2 };
+using namespace baht::cli;
+
+// One line on standard error, written at once.
+void report(Output& diagnostics, const std::string& what) {
+  diagnostics.pending() += "baht-words: " + what + "\n";
+  diagnostics.flush();
+}
+
+// Reads every operand in turn, and stops at the first failure to read, to write or to
+// find memory for a line, having reported it.
+ExitStatus read_operands(const Options& options, Output& out, Output& diagnostics) {
+  // Looked up once: the clips' folders, and for the JSON where each clip comes from.
+  const bool json = options.format == Format::json;
+  const baht::ClipFolders clips =
+      options.say || json ? baht::clip_folders() : baht::ClipFolders("");
+  const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
+  AmountPrinter printer(options.format, options.style, sources, out, diagnostics);
+  baht::DeviceSound sound;  // loads nothing until something is spoken
+  ExitStatus status = all_read;
+
+  // Prints one amount; false when nothing more can be printed.
+  auto print = [&](std::string_view amount) {
+    switch (printer.print(amount)) {
+      case AmountPrinter::Printed::read:
+        break;
+      case AmountPrinter::Printed::unread:
+        status = some_unread;
+        break;
+      case AmountPrinter::Printed::out_of_memory:
+        printer.flush();
+        report(diagnostics, "out of memory reading " + amount_label(amount));
+        status = out_of_memory;
+        return false;
+    }
+    if (options.say) {
+      printer.flush();  // the reading is shown while it is spoken
+      baht::playwords(printer.words(), clips, sound);
+    }
+    return !out.failed();
+  };
+
+  // Every "-" reads on where the one before stopped, so only the first finds lines.
+  std::optional<LineReader> input;
+  for (const Operand& operand : options.operands) {
+    if (!operand.standard_input) {
+      if (!print(operand.amount)) return status;
+      continue;
+    }
+    // Nothing is read on once the answers cannot be written.
+    if (!input) {
+      input.emplace(STDIN_FILENO, [&] {
+        printer.flush();
+        return !out.failed();
+      });
+    }
+    for (;;) {
+      std::string_view line;
+      const LineReader::Status read = input->next(line);
+      if (read == LineReader::Status::end) break;
+      if (read == LineReader::Status::line) {
+        if (!print(line)) return status;
+        continue;
+      }
+      printer.flush();
+      if (read == LineReader::Status::read_error) {
+        report(diagnostics, std::string("read error: ") + std::strerror(input->error()));
+        return read_error;
+      }
+      report(diagnostics, "out of memory reading a line of more than " +
+                              std::to_string(input->unfinished().size()) + " bytes, beginning " +
+                              text_start(input->unfinished()));
+      return out_of_memory;
+    }
+  }
+  printer.flush();
+  return status;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace baht::cli;
+  hold_standard_descriptors();
+  Output out(STDOUT_FILENO);
+  Output diagnostics(STDERR_FILENO);
+
   std::string error;
   const auto options = parse_options(std::span<const char* const>(argv + 1, argc - 1), error);
   if (!options) {
-    std::fprintf(stderr, "baht-words: %s\nTry 'baht-words --help'.\n", error.c_str());
+    report(diagnostics, error + "\nTry 'baht-words --help' for more information.");
     return usage_error;
   }
-  if (options->help) {
-    std::fwrite(usage.data(), 1, usage.size(), stdout);
-    return all_read;
-  }
 
-  // Looked up once: the clips' folders, and for the JSON where each clip comes from.
-  const baht::ClipFolders clips =
-      options->say || options->json ? baht::clip_folders() : baht::ClipFolders("");
-  const baht::ClipSources sources = options->json ? baht::clip_sources(clips) : baht::ClipSources{};
-  AmountPrinter printer(stdout, stderr, options->json, options->style, sources);
-  baht::SdlSound sound;
-  bool every_amount_read = true;
-  auto read = [&](std::string_view amount) {
-    every_amount_read &= printer.print(amount);
-    if (options->say) {
-      printer.flush();  // the reading is shown while it is spoken
-      baht::playwords(printer.words(), clips, sound);
-    }
-  };
-  if (!options->amounts.empty()) {
-    for (std::string_view amount : options->amounts) read(amount);
-  } else {
-    LineReader lines(stdin);
-    for (std::string_view line; lines.next(line);) read(line);
+  ExitStatus status = all_read;
+  switch (options->request) {
+    case Request::help:
+      out.pending() += usage;
+      break;
+    case Request::version:
+      out.pending() += version_text();
+      break;
+    case Request::read:
+      status = read_operands(*options, out, diagnostics);
+      break;
   }
-  return every_amount_read ? all_read : some_unread;
+  out.flush();
+  if (!out.failed()) return status;
+  // A reader that has gone away wants no more output, nor an explanation.
+  if (out.error() != EPIPE) {
+    report(diagnostics, std::string("write error: ") + std::strerror(out.error()));
+  }
+  return write_error;
 }

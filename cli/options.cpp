@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
-namespace baht::cli {
+#include "baht/version.h"
 
+namespace baht::cli {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Style>, 3> style_names{{
@@ -14,75 +16,143 @@ constexpr std::array<std::pair<std::string_view, Style>, 3> style_names{{
     {"spreadsheet", Style::spreadsheet},
 }};
 
+bool set_style(Options& options, std::string_view name) {
+  const auto* style =
+      std::ranges::find(style_names, name, &std::pair<std::string_view, Style>::first);
+  if (style == style_names.end()) return false;
+  options.style = style->second;
+  return true;
+}
+
+// A flag sets one member of the options to one value.
+template <auto member, auto value>
+bool set_flag(Options& options, std::string_view /*no value*/) {
+  options.*member = value;
+  return true;
+}
+
+struct Option {
+  std::string_view short_name;  // empty when there is none
+  std::string_view long_name;
+  // An option with a value is written long_name=VALUE; `set` refuses a value it does
+  // not know. A flag's `set` is given an empty value.
+  bool takes_value;
+  bool (*set)(Options&, std::string_view value);
+  // What the value is and may be, for the message when it is not one of them.
+  std::string_view value_name = {};
+  std::string_view values = {};
+};
+
+// Every option; one more option is one more row.
+constexpr std::array options_table{
+    Option{"", "--json", false, set_flag<&Options::format, Format::json>},
+    Option{"", "--say", false, set_flag<&Options::say, true>},
+    Option{"", "--style", true, set_style, "style", "shown, document or spreadsheet"},
+    Option{"-h", "--help", false, set_flag<&Options::request, Request::help>},
+    Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
+};
+
+bool looks_like_option(std::string_view word) {
+  return word.starts_with("--") ||
+         (word.size() >= 2 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1])));
+}
+
 }  // namespace
 
 const std::string_view usage =
-    R"(Usage: baht-words [--json] [--say] [--style=STYLE] [--] [AMOUNT...]
+    R"(Usage: baht-words [OPTION]... [AMOUNT]...
+Print each AMOUNT of money in Thai words, one line per amount.
 
-Reads each AMOUNT of money in Thai words and prints one line per amount: what the
-Baht Reader window shows for that text (21.50 gives ยี่สิบเอ็ดบาทห้าสิบสตางค์).
-Without an AMOUNT it reads standard input, one amount per line (LF or CRLF), until
-the input ends.
+The line is what the Baht Reader window shows for that text (21.50 gives
+ยี่สิบเอ็ดบาทห้าสิบสตางค์). With no AMOUNT, or where an AMOUNT is -, read
+standard input, one amount per line (LF or CRLF), answering each line as soon as
+it is complete.
 
-Options:
-  --json   print one JSON object per line instead:
-           {"amount": "21.50", "reading": "...", "words": [...],
-            "clips": [...], "error": null}
-           "words" holds every entry of the spoken-word list in order, empty
-           entries included; "clips" the clip files the Sound button would
-           play, in order, without ".wav"; "error" is null, "invalid",
-           "too_large" or "no_digit".
-  --say    also speak each reading, as the Sound button does
-  --style=STYLE
-           write each reading in STYLE:
-             shown        as the window shows it (the default)
-             document     with ถ้วน after a whole number of baht, as cheques
-                          and invoices write amounts
-             spreadsheet  as spreadsheets' BAHTTEXT writes it: the document
-                          style with หนึ่ง for a final one but after a ten, and
-                          a negative amount read with ลบ before it
-           The words spoken and listed are the same in every style.
-  --help   print this help and exit
-  --       take every later argument as an amount
+      --json     print one JSON object per line instead:
+                   {"amount": "21.50", "reading": "...", "words": [...],
+                    "clips": [...], "clip_sources": [...], "error": null}
+                 "reading" is the text in the chosen style; "words" holds
+                 every entry of the spoken-word list in order, empty entries
+                 included; "clips" the clip files the Sound button would play,
+                 in order, without ".wav"; "clip_sources" where each of them
+                 comes from: "own" (your recording), "shipped" or "missing";
+                 "error" is null, "invalid", "too_large" or "no_digit"
+      --say      also speak each reading, as the Sound button does
+      --style=STYLE
+                 write each reading in STYLE:
+                   shown        as the window shows it (the default)
+                   document     with ถ้วน after a whole number of baht, as
+                                cheques and invoices write amounts
+                   spreadsheet  as spreadsheets' BAHTTEXT writes it: the
+                                document style with หนึ่ง for a final one but
+                                after a ten, and a negative amount read with
+                                ลบ before it
+                 The words spoken and listed are the same in every style.
+  -h, --help     display this help and exit
+  -V, --version  output version information and exit
+      --         take every later argument as an amount, except -
 
-An amount without a reading (no digit, negative, not a whole number of baht, or
-10^15 baht or more) prints an empty line, and a line on standard error that names
-the amount and the reason. In the spreadsheet style a negative amount is read, as
-ลบห้าบาทถ้วน for -5, and counts as read, but nothing is spoken or listed for it.
-A line of nothing but blanks prints an empty line and counts as read.
+An amount may start with - followed by something other than a letter (-5 is an
+amount without a reading). An amount without a reading (no digit, negative, not a
+whole number of baht, or 10^15 baht or more) prints an empty line, and a line on
+standard error that names the amount and the reason. In the spreadsheet style a
+negative amount is read, as ลบห้าบาทถ้วน for -5, and counts as read, but nothing is
+spoken or listed for it. A line of nothing but blanks prints an empty line and
+counts as read.
 
-Exit status: 0 when every amount was read, 1 when any amount had no reading,
-2 for a usage error.
+Exit status:
+ 0  every amount was read
+ 1  an amount had no reading
+ 2  usage error
+ 3  write error: standard output could not be written (on a closed pipe the
+    program ends at once, by SIGPIPE, or with this status and no message when
+    SIGPIPE is ignored)
+ 4  read error: standard input could not be read
+ 5  out of memory on a line too long to read; the lines before it were printed
 )";
+
+std::string version_text() {
+  return std::string("baht-words ") + baht::version +
+         "\nCopyright (C) The Baht Reader authors.\n"
+         "MIT License: free to use, change and share, without warranty.\n";
+}
 
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error) {
   Options options;
   bool only_amounts = false;
-  for (std::string_view argument : arguments) {
-    if (only_amounts || !argument.starts_with("--")) {
-      options.amounts.push_back(argument);
-    } else if (argument == "--") {
+  for (std::string_view word : arguments) {
+    if (word == "-") {
+      options.operands.push_back({.amount = {}, .standard_input = true});
+    } else if (only_amounts || !looks_like_option(word)) {
+      options.operands.push_back({.amount = word});
+    } else if (word == "--") {
       only_amounts = true;
-    } else if (argument == "--help") {
-      options.help = true;
-    } else if (argument == "--json") {
-      options.json = true;
-    } else if (argument == "--say") {
-      options.say = true;
-    } else if (argument.starts_with("--style=")) {
-      const std::string_view name = argument.substr(argument.find('=') + 1);
-      const auto* style =
-          std::ranges::find(style_names, name, &std::pair<std::string_view, Style>::first);
-      if (style == style_names.end()) {
-        error = "unknown style " + std::string(name) + " (shown, document or spreadsheet)";
+    } else {
+      const std::size_t equals = word.find('=');
+      const std::string_view name = word.substr(0, equals);
+      const std::string_view value =
+          equals == std::string_view::npos ? std::string_view{} : word.substr(equals + 1);
+      const Option* found = nullptr;
+      for (const Option& option : options_table) {
+        if (name == option.long_name || (!option.short_name.empty() && name == option.short_name)) {
+          found = &option;
+        }
+      }
+      if (found == nullptr || found->takes_value != (equals != std::string_view::npos)) {
+        error =
+            found == nullptr || !found->takes_value
+                ? "unknown option " + std::string(word)
+                : "option " + std::string(name) + " needs a value: " + std::string(name) + "=VALUE";
         return std::nullopt;
       }
-      options.style = style->second;
-    } else {
-      error = "unknown option " + std::string(argument);
-      return std::nullopt;
+      if (!found->set(options, value)) {
+        error = "unknown " + std::string(found->value_name) + " " + std::string(value) + " (" +
+                std::string(found->values) + ")";
+        return std::nullopt;
+      }
     }
   }
+  if (options.operands.empty()) options.operands.push_back({.amount = {}, .standard_input = true});
   return options;
 }
 

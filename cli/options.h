@@ -9,23 +9,36 @@
 #include <vector>
 
 #include "baht/style.h"
+#include "format.h"
 
 namespace baht::cli {
 
-struct Options {
-  bool help = false;
-  bool json = false;
-  bool say = false;            // speak each reading after printing it
-  Style style = Style::shown;  // how the printed reading is written
-  // Amounts given as arguments; none means standard input is read.
-  std::vector<std::string_view> amounts;
+// What the command line asks for, in place of reading amounts.
+enum class Request { read, help, version };
+
+// One operand: an amount given as an argument, or "-", the lines of standard input.
+struct Operand {
+  std::string_view amount;
+  bool standard_input = false;
 };
 
-// Parses the arguments after the program name. Amounts may begin with "-" (-5 is an
-// amount); only words starting with "--" are options, and "--" alone makes every
-// later argument an amount. An unknown option gives nullopt and the reason in `error`.
+struct Options {
+  Request request = Request::read;
+  Format format = Format::plain;
+  Style style = Style::shown;  // how the printed reading is written
+  bool say = false;            // speak each reading after printing it
+  // In the order given; standard input alone when no operand was given.
+  std::vector<Operand> operands;
+};
+
+// Parses the arguments after the program name. "-" alone is standard input. Other
+// words are amounts, except options: a word of "--" and more, and a "-" followed by a
+// letter (so -5 and -.5 are amounts). "--" alone makes every later word but "-" an
+// amount. An unknown option gives nullopt and the reason in `error`.
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error);
 
+// The texts of --help and --version.
 extern const std::string_view usage;
+[[nodiscard]] std::string version_text();
 
 }  // namespace baht::cli

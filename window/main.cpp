@@ -5,7 +5,7 @@
 
 #include "baht/version.h"
 #include "speech/clip_folder.h"
-#include "speech/sdl_sound.h"
+#include "speech/device_sound.h"
 #include "window/clip_check.h"
 #include "window/form1.h"
 
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Lets the desktop match the window to baht-reader.desktop and its icon.
   QGuiApplication::setDesktopFileName("baht-reader");
-  baht::SdlSound sound;
+  baht::DeviceSound sound;
   Form1 window(sound, baht::clip_folders());
   window.show();
   return QApplication::exec();

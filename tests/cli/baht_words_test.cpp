@@ -11,6 +11,8 @@
 
 namespace {
 
+const std::string not_valid = "not a valid amount: negative, or not a whole number of baht";
+
 struct Finished {
   std::string out;
   std::string err;
@@ -49,7 +51,48 @@ TEST(BahtWords, ExitStatus) {
   EXPECT_EQ(run("--frobnicate 5").status, 2);
   const Finished help = run("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+  for (const char* documented :
+       {"Exit status", " 3  write error", " 4  read error", " 5  out of"}) {
+    EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+  }
+}
+
+// The usual shape of a Unix command line: short and long forms of --help and
+// --version, "-" for standard input, and "-" followed by a letter an option.
+TEST(BahtWords, CommandLineConventions) {
+  const std::string version_line = std::string("baht-words ") + BAHT_VERSION + "\n";
+  const std::string unknown = "\nTry 'baht-words --help' for more information.\n";
+  struct Case {
+    const char* arguments;
+    std::string input;
+    int status;
+    std::string out_starts;  // what standard output starts with
+    std::string err;
+  };
+  const Case cases[] = {
+      {"-h", "", 0, "Usage: baht-words [OPTION]... [AMOUNT]...\n", ""},
+      {"--help", "", 0, "Usage: baht-words [OPTION]... [AMOUNT]...\n", ""},
+      {"-V", "", 0, version_line, ""},
+      {"--version", "", 0, version_line, ""},
+      {"1 - 3", "2\n", 0, "หนึ่งบาท\nสองบาท\nสามบาท\n", ""},
+      {"- -", "2\n", 0, "สองบาท\n", ""},  // the second - finds the input ended
+      {"-x", "", 2, "", "baht-words: unknown option -x" + unknown},
+      {"-hV", "", 2, "", "baht-words: unknown option -hV" + unknown},
+      {"--jsonx", "", 2, "", "baht-words: unknown option --jsonx" + unknown},
+      {"-.5 -,5", "", 1, "\n\n",
+       "baht-words: \"-.5\": " + not_valid + "\nbaht-words: \"-,5\": " + not_valid + "\n"},
+  };
+  for (const Case& c : cases) {
+    const Finished r = run(c.arguments, c.input);
+    EXPECT_EQ(r.status, c.status) << c.arguments;
+    EXPECT_EQ(r.out.substr(0, c.out_starts.size()), c.out_starts) << c.arguments;
+    EXPECT_EQ(r.err, c.err) << c.arguments;
+  }
+  // After "--", -h is an amount, read as the same text on a line of its own is.
+  const Finished after = run("-- - -h", "2\n");
+  const Finished as_lines = run("", "2\n-h\n");
+  EXPECT_EQ(after.out, as_lines.out);
+  EXPECT_EQ(after.status, as_lines.status);
 }
 
 TEST(BahtWords, ReadsStandardInputLineByLine) {

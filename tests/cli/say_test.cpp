@@ -2,9 +2,11 @@
 // SDL's disk driver must hold the reading's clips whole, in order, without gaps.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,59 @@ TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
     sounding += clip.size();
   }
   EXPECT_GE(captured.size(), sounding);
+}
+
+// Runs `command` through the shell; what it wrote on standard output and error.
+struct Ran {
+  int status;
+  std::string out;
+  std::string err;
+};
+Ran run(const std::string& command, const fs::path& folder) {
+  const fs::path out = folder / "out";
+  const fs::path err = folder / "err";
+  const int raw = std::system((command + " >" + out.string() + " 2>" + err.string()).c_str());
+  auto slurp = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+// SDL and the libraries it pulls in cost milliseconds to load: a run that speaks
+// nothing must not load them.
+TEST(Say, SdlIsLoadedOnlyWhenSomethingIsSpoken) {
+  baht::test::TempFolder temp;
+  struct Case {
+    const char* arguments;
+    bool loads_sdl;
+  };
+  // An empty amount reads as nothing, so nothing is spoken.
+  const Case cases[] = {{"5", false}, {"--json 5", false}, {"--say ''", false}, {"--say 0", true}};
+  for (const Case& c : cases) {
+    // The dynamic loader names every library it loads.
+    const Ran ran =
+        run("SDL_AUDIODRIVER=dummy LD_DEBUG=libs " + std::string(BAHT_WORDS) + " " + c.arguments,
+            temp.path());
+    EXPECT_EQ(ran.status, 0) << c.arguments;
+    EXPECT_EQ(ran.err.find("libSDL2") != std::string::npos, c.loads_sdl) << c.arguments;
+  }
+}
+
+TEST(Say, WithoutItsSoundModuleEachWalkWarnsOnceAndTheReadingsArePrinted) {
+  baht::test::TempFolder temp;
+  fs::create_directory(temp.path() / "bin");
+  const fs::path alone = temp.path() / "bin/baht-words";
+  fs::copy_file(BAHT_WORDS, alone);
+  const Ran ran = run(alone.string() + " --say 1 2", temp.path());
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.out, "หนึ่งบาท\nสองบาท\n");
+  const std::string warning =
+      "No sound: cannot load " + (temp.path() / "lib/baht-reader/baht-sdl-sound.so").string();
+  const auto first = ran.err.find(warning);
+  ASSERT_NE(first, std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find(warning, first + 1), std::string::npos) << "one warning per walk";
+  EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 2) << ran.err;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "speech/capture.h"
+#include "speech/sdl_capture.h"
 
 #include <SDL.h>
 
@@ -16,18 +16,16 @@ std::string no_microphone(std::string_view detail) {
   return "No microphone could be opened (" + std::string(detail) + ").";
 }
 
-}  // namespace
-
 // SDL's audio and the capture device opened on it; closed in the reverse order.
-class Capture::Device {
+class SdlCapture final : public Capture {
  public:
-  Device() = default;
-  ~Device() {
+  SdlCapture() = default;
+  ~SdlCapture() override {
     if (id_ != 0) SDL_CloseAudioDevice(id_);
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  Device(const Device&) = delete;
-  Device& operator=(const Device&) = delete;
+  SdlCapture(const SdlCapture&) = delete;
+  SdlCapture& operator=(const SdlCapture&) = delete;
 
   // Empty when recording has started, else what failed.
   std::string open() {
@@ -46,7 +44,7 @@ class Capture::Device {
     return {};
   }
 
-  void fetch(std::vector<std::int16_t>& samples) {
+  void fetch(std::vector<std::int16_t>& samples) override {
     const Uint32 bytes = SDL_GetQueuedAudioSize(id_);
     const std::size_t had = samples.size();
     samples.resize(had + bytes / sizeof(std::int16_t));
@@ -62,19 +60,13 @@ class Capture::Device {
   SDL_AudioDeviceID id_ = 0;
 };
 
-std::unique_ptr<Capture> Capture::open(std::string& failure) {
-  auto device = std::make_unique<Device>();
-  failure = device->open();
+}  // namespace
+
+std::unique_ptr<Capture> open_sdl_capture(std::string& failure) {
+  auto capture = std::make_unique<SdlCapture>();
+  failure = capture->open();
   if (!failure.empty()) return nullptr;
-  return std::unique_ptr<Capture>(new Capture(std::move(device)));
-}
-
-Capture::Capture(std::unique_ptr<Device> device) : device_(std::move(device)) {}
-
-Capture::~Capture() = default;
-
-void Capture::fetch(std::vector<std::int16_t>& samples) {
-  device_->fetch(samples);
+  return capture;
 }
 
 }  // namespace baht

@@ -1,0 +1,32 @@
+#include "amount_label.h"
+
+#include "json_string.h"
+
+namespace baht::cli {
+namespace {
+
+// Longer amounts are named by their start.
+constexpr std::size_t longest_named_whole = 40;
+constexpr std::size_t start_bytes = 32;
+
+constexpr bool continues_character(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string text_start(std::string_view text) {
+  if (text.size() <= start_bytes) return json_string(text);
+  // Cut before a character, not inside one, unless the bytes are not UTF-8 anyway.
+  std::size_t cut = start_bytes;
+  for (int back = 0; back < 3 && continues_character(text[cut]); ++back) --cut;
+  if (continues_character(text[cut])) cut = start_bytes;
+  return json_string(text.substr(0, cut));
+}
+
+std::string amount_label(std::string_view amount) {
+  if (amount.size() <= longest_named_whole) return json_string(amount);
+  return text_start(amount) + "... (" + std::to_string(amount.size()) + " bytes)";
+}
+
+}  // namespace baht::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+// Writes the output line of one amount in the chosen format. A new format is one
+// more writer here and one more option.
+
+#include <optional>
+#include <string>
+
+#include "format.h"
+#include "json_line.h"
+#include "line.h"
+
+namespace baht::cli {
+
+class LineWriter {
+ public:
+  // `sources` is where each clip comes from, for the JSON lines.
+  LineWriter(Format format, const ClipSources& sources);
+
+  // Appends the line of `line` to `out`, without its line feed.
+  void append(std::string& out, const Line& line) const;
+
+ private:
+  Format format_;
+  std::optional<JsonLine> json_;  // made only for JSON output
+};
+
+}  // namespace baht::cli
