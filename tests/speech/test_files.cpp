@@ -22,6 +22,22 @@ void put32(std::ofstream& out, std::uint32_t value) {
   put16(out, static_cast<std::uint16_t>(value >> 16));
 }
 
+void write_header(std::ofstream& out, const WavFormat& format, std::uint32_t data_bytes) {
+  const auto frame_bytes = static_cast<std::uint16_t>(format.channels * format.bits / 8);
+  out.write("RIFF", 4);
+  put32(out, 36 + data_bytes);
+  out.write("WAVEfmt ", 8);
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, static_cast<std::uint16_t>(format.channels));
+  put32(out, static_cast<std::uint32_t>(format.rate));
+  put32(out, static_cast<std::uint32_t>(format.rate) * frame_bytes);
+  put16(out, frame_bytes);
+  put16(out, static_cast<std::uint16_t>(format.bits));
+  out.write("data", 4);
+  put32(out, data_bytes);
+}
+
 }  // namespace
 
 TempFolder::TempFolder() {
@@ -38,22 +54,21 @@ TempFolder::~TempFolder() {
 void write_wav(const std::filesystem::path& file, const WavFormat& format,
                std::span<const std::uint8_t> data) {
   const auto size = static_cast<std::uint32_t>(data.size());
-  const auto frame_bytes = static_cast<std::uint16_t>(format.channels * format.bits / 8);
   std::ofstream out(file, std::ios::binary);
-  out.write("RIFF", 4);
-  put32(out, 36 + size);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, static_cast<std::uint16_t>(format.channels));
-  put32(out, static_cast<std::uint32_t>(format.rate));
-  put32(out, static_cast<std::uint32_t>(format.rate) * frame_bytes);
-  put16(out, frame_bytes);
-  put16(out, static_cast<std::uint16_t>(format.bits));
-  out.write("data", 4);
-  put32(out, size);
+  write_header(out, format, size);
   out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(size));
   if (!out) throw std::runtime_error("could not write " + file.string());
+}
+
+void write_sparse_wav(const std::filesystem::path& file, const WavFormat& format,
+                      std::uint64_t data_bytes) {
+  if (data_bytes > 0xffffffff - 36) throw std::runtime_error("no WAV holds that much");
+  {
+    std::ofstream out(file, std::ios::binary);
+    write_header(out, format, static_cast<std::uint32_t>(data_bytes));
+    if (!out) throw std::runtime_error("could not write " + file.string());
+  }
+  std::filesystem::resize_file(file, 44 + data_bytes);
 }
 
 std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples) {

@@ -35,6 +35,12 @@ struct WavFormat {
 void write_wav(const std::filesystem::path& file, const WavFormat& format,
                std::span<const std::uint8_t> data);
 
+// Writes the header of a PCM WAV file whose data chunk claims `data_bytes`, and makes
+// the file that long with a hole after the header: a clip of any size, all silence,
+// that takes no room on the disk.
+void write_sparse_wav(const std::filesystem::path& file, const WavFormat& format,
+                      std::uint64_t data_bytes);
+
 // 16-bit samples as the little-endian bytes of a WAV file or of the capture.
 [[nodiscard]] std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples);
 
