@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "speech/clip_problem.h"
 #include "speech/clips.h"
 
 int check_clips(const std::filesystem::path& folder, std::ostream& out) {
@@ -9,8 +10,8 @@ int check_clips(const std::filesystem::path& folder, std::ostream& out) {
   int status = 0;
   for (const baht::Clip& clip : baht::clip_table) {
     const std::filesystem::path file = baht::clip_file(folder, clip);
-    if (!std::filesystem::is_regular_file(file)) {
-      out << "missing: " << file.string() << '\n';
+    if (const std::string problem = baht::clip_problem(file); !problem.empty()) {
+      out << "unplayable: " << file.string() << ": " << problem << '\n';
       status = 1;
     }
   }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <iosfwd>
 
-// Writes `folder` to `out`, then the path of every clip of the clip table that is
-// not in it. Returns the exit status: 0 when none is missing, else 1.
+// Writes `folder` to `out`, then every clip of the clip table that the player would
+// skip, with the reason: missing, not a regular file, unreadable, not a WAV or outside
+// the clip limits. Returns the exit status: 0 when every clip would play, else 1.
+// Throws nothing on account of the folder, whatever stands in it.
 int check_clips(const std::filesystem::path& folder, std::ostream& out);
