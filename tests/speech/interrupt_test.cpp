@@ -31,13 +31,7 @@ std::size_t sounding(const Samples& captured) {
 TEST_F(DiskDriver, AnInterruptedWalkEndsAndLaterWalksStaySilent) {
   SdlSound sound(warnings);
   std::thread interrupter([this] {
-    const auto captured_bytes = [this] {
-      std::error_code none_yet;
-      const auto bytes = fs::file_size(capture, none_yet);
-      return none_yet ? 0 : bytes;
-    };
-    while (captured_bytes() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    interrupt_speech();
+    if (wait_until_written(capture, std::chrono::seconds(10))) interrupt_speech();
   });
   playwords(read(long_amount), clips, sound);
   interrupter.join();
@@ -45,7 +39,7 @@ TEST_F(DiskDriver, AnInterruptedWalkEndsAndLaterWalksStaySilent) {
 
   playwords(read(long_amount), clips, sound);
   sound.close();
-  const std::size_t whole_walk = read(long_amount).wordcount * clip_frames;
+  const std::size_t whole_walk = clipnames(read(long_amount)).size() * clip_frames;
   const std::size_t heard = sounding(read_capture(capture));
   EXPECT_GT(heard, 0U);
   EXPECT_LT(heard, whole_walk / 2) << "the walk went on after the interrupt";

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace baht::test {
 namespace {
@@ -49,6 +50,17 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+bool wait_until_written(const std::filesystem::path& file, std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    std::error_code not_yet;
+    const auto bytes = std::filesystem::file_size(file, not_yet);
+    if (!not_yet && bytes > 0) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void write_wav(const std::filesystem::path& file, const WavFormat& format,

@@ -3,6 +3,7 @@
 // Files for the speech tests: a temporary folder, WAV clips written on the spot, and
 // the raw samples SDL's disk driver captures.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -30,6 +31,10 @@ struct WavFormat {
   int channels = 1;
   int bits = 16;  // 8 is unsigned, 16 signed little-endian, as in any PCM WAV
 };
+
+// Waits up to `bound` for `file` to hold at least one byte; false when it does not.
+[[nodiscard]] bool wait_until_written(const std::filesystem::path& file,
+                                      std::chrono::milliseconds bound);
 
 // Writes a PCM WAV file holding `data`, which is already laid out as `format` says.
 void write_wav(const std::filesystem::path& file, const WavFormat& format,
