@@ -23,9 +23,11 @@ constexpr Uint8 clip_channels = 1;
 // About 23 ms at the clips' rate: short, because a walk ends a buffer after the device
 // has taken its last samples; long enough that a busy machine does not let the device
 // run dry. A power of two, as SDL wants: SDL 2.26's dummy driver corrupts its heap on
-// closing a device of 441 frames.
+// closing a device of 440, 441 or 500 frames.
 constexpr Uint16 device_frames = 512;
 
+// How often finish() looks at the queue: the end of the sound is noticed this late
+// at most.
 constexpr Uint32 poll_ms = 1;
 // How much longer than the queued sound lasts a device may take before it counts as
 // stalled, so that finish() cannot hang.
