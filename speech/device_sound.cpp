@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "sound_module.h"
+#include "speech/interrupt.h"
 
 namespace baht {
 
@@ -21,7 +22,7 @@ void DeviceSound::play(const std::filesystem::path& clip) {
     tried_ = true;
     auto* make = reinterpret_cast<sound_module_entry*>(
         sound_module_entry_point(sound_module_entry_name, load_failure_));
-    if (make != nullptr) loaded_.reset(make(warnings_));
+    if (make != nullptr) loaded_.reset(make(warnings_, speech_interruption()));
   }
   if (loaded_) {
     loaded_->play(clip);

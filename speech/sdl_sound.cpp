@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "wav_clip.h"
+
 namespace baht {
 namespace {
 
@@ -17,16 +19,15 @@ namespace {
 constexpr int clip_rate = 22050;
 constexpr SDL_AudioFormat clip_format = AUDIO_S16SYS;
 constexpr Uint8 clip_channels = 1;
-// About 46 ms at the clips' rate: short enough that the walk ends soon after its last
-// word is heard, long enough that a busy machine does not let the device run dry.
-constexpr Uint16 device_frames = 1024;
+// About 23 ms at the clips' rate: short, because a walk ends a buffer after the device
+// has taken its last samples; long enough that a busy machine does not let the device
+// run dry. A power of two, as SDL wants: SDL 2.26's dummy driver corrupts its heap on
+// closing a device of 440, 441 or 500 frames.
+constexpr Uint16 device_frames = 512;
 
-// An empty queue only means the device has taken the last samples: SDL fills one
-// buffer while the driver plays the one before it, so up to two buffers are still to
-// be heard. The margin covers the audio thread being scheduled late.
-constexpr Uint32 buffers_in_flight = 2;
-constexpr Uint32 scheduling_margin_ms = 30;
-constexpr Uint32 poll_ms = 5;
+// How often finish() looks at the queue: the end of the sound is noticed this late
+// at most.
+constexpr Uint32 poll_ms = 1;
 // How much longer than the queued sound lasts a device may take before it counts as
 // stalled, so that finish() cannot hang.
 constexpr Uint32 stall_allowance_ms = 1000;
@@ -98,10 +99,6 @@ class AudioOutput {
   SDL_AudioSpec obtained_{};  // what the device gave, which may differ from what was asked
 };
 
-struct WavDeleter {
-  void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
-};
-
 struct Converted {
   std::vector<Uint8> samples;  // in the device's format
   std::string failure;         // what failed, empty when the clip was read
@@ -110,26 +107,27 @@ struct Converted {
 // Converts with SDL_AudioCVT, the whole clip at once: SDL 2's SDL_AudioStream drops
 // the last tens of milliseconds of a resampled clip when it is flushed.
 Converted load_converted(const std::filesystem::path& clip, const SDL_AudioSpec& device) {
-  SDL_AudioSpec recorded{};
-  Uint8* raw = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(clip.c_str(), &recorded, &raw, &length) == nullptr) {
-    return {{}, failed("SDL_LoadWAV")};
-  }
-  const std::unique_ptr<Uint8, WavDeleter> wav(raw);
-  if (length > INT_MAX) return {{}, "too long to convert"};
+  const WavClip wav = load_wav_clip(clip);
+  if (!wav.failure.empty()) return {{}, wav.failure};
 
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, recorded.format, recorded.channels, recorded.freq, device.format,
+  if (SDL_BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, device.format,
                         device.channels, device.freq) < 0) {
     return {{}, failed("SDL_BuildAudioCVT")};
   }
-  // SDL converts in place, in a buffer large enough for the longest stage.
+  // SDL converts in place, in a buffer large enough for the longest stage, and counts
+  // its bytes in an int: the size is worked out in 64 bits and checked first.
+  const Uint64 capacity = Uint64{wav.length} * static_cast<Uint64>(cvt.len_mult);
+  if (capacity > INT_MAX) {
+    return {{},
+            "converting it would take " + std::to_string(capacity) +
+                " bytes, more than SDL converts at once"};
+  }
   Converted converted;
-  converted.samples.resize(std::size_t{length} * static_cast<std::size_t>(cvt.len_mult));
-  std::copy_n(wav.get(), length, converted.samples.begin());
+  converted.samples.resize(static_cast<std::size_t>(capacity));
+  std::copy_n(wav.samples.get(), wav.length, converted.samples.begin());
   cvt.buf = converted.samples.data();
-  cvt.len = static_cast<int>(length);
+  cvt.len = static_cast<int>(wav.length);
   if (SDL_ConvertAudio(&cvt) != 0) return {{}, failed("SDL_ConvertAudio")};
   converted.samples.resize(static_cast<std::size_t>(cvt.len_cvt));
   return converted;
@@ -143,6 +141,12 @@ class SdlSound::Device {
  public:
   // Null, after one warning, when SDL's audio or the device cannot be started.
   static std::unique_ptr<Device> open(std::ostream& warnings) {
+    // SDL would otherwise catch SIGINT and SIGTERM once its audio starts, to turn them
+    // into quit events that nothing here reads: Ctrl-C would no longer end the program.
+    if (SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE) == SDL_FALSE) {
+      warnings << "SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS) failed; "
+                  "SDL may keep Ctrl-C from ending the program\n";
+    }
     auto device = std::make_unique<Device>();
     if (!device->audio_.start()) {
       warnings << "No sound: " << failed("SDL_InitSubSystem(SDL_INIT_AUDIO)") << '\n';
@@ -172,17 +176,23 @@ class SdlSound::Device {
     sounding_ = true;
   }
 
-  // Waits until everything queued has been heard. False when the device was lost on
-  // the way and has to be opened again.
-  [[nodiscard]] bool drain(std::ostream& warnings) {
+  // Waits until everything queued has been heard, or the walk is interrupted. False
+  // when the device was lost on the way and has to be opened again.
+  [[nodiscard]] bool drain(std::ostream& warnings, const std::atomic<bool>& interrupted) {
     if (!sounding_) return true;  // a walk of empty slots takes no time
     sounding_ = false;
     const SDL_AudioDeviceID id = output_.id();
     const SDL_AudioSpec& audio = output_.obtained();
-    const Uint64 deadline = SDL_GetTicks64() +
-                            milliseconds(SDL_GetQueuedAudioSize(id) / frame_bytes(audio), audio) +
-                            stall_allowance_ms;
-    while (SDL_GetQueuedAudioSize(id) > 0) {
+    Uint32 queued = SDL_GetQueuedAudioSize(id);
+    const Uint64 deadline =
+        SDL_GetTicks64() + milliseconds(queued / frame_bytes(audio), audio) + stall_allowance_ms;
+    Uint32 taken_last = queued;  // what the device took with its last buffer
+    for (; queued > 0; queued = SDL_GetQueuedAudioSize(id)) {
+      taken_last = queued;
+      if (interrupted.load(std::memory_order_relaxed)) {
+        SDL_ClearQueuedAudio(id);
+        return true;
+      }
       if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_STOPPED) {
         warnings << "The audio device was lost; the rest of the clips were not played\n";
         return false;
@@ -194,8 +204,16 @@ class SdlSound::Device {
       }
       SDL_Delay(poll_ms);
     }
-    SDL_Delay(milliseconds(Uint64{buffers_in_flight} * audio.samples, audio) +
-              scheduling_margin_ms);
+    // An empty queue only means the device has just taken the last samples into the
+    // buffer it fills. That buffer plays after the one SDL's drivers hold ahead of it
+    // (PulseAudio's target length and ALSA's second period are one buffer each), so
+    // the last sample is heard once that buffer and the samples taken last have played.
+    const Uint64 heard =
+        SDL_GetTicks64() +
+        milliseconds(taken_last / frame_bytes(audio) + Uint64{audio.samples}, audio);
+    while (SDL_GetTicks64() < heard && !interrupted.load(std::memory_order_relaxed)) {
+      SDL_Delay(poll_ms);
+    }
     return true;
   }
 
@@ -205,14 +223,13 @@ class SdlSound::Device {
   bool sounding_ = false;  // something was queued since the last drain
 };
 
-SdlSound::SdlSound() : SdlSound(std::cerr) {}
-
-SdlSound::SdlSound(std::ostream& warnings) : warnings_(warnings) {}
+SdlSound::SdlSound(std::ostream& warnings, const std::atomic<bool>& interrupted)
+    : warnings_(warnings), interrupted_(interrupted) {}
 
 SdlSound::~SdlSound() = default;
 
 void SdlSound::play(const std::filesystem::path& clip) {
-  if (unavailable_) return;
+  if (unavailable_ || interrupted_.load(std::memory_order_relaxed)) return;
   if (!device_) device_ = Device::open(warnings_);
   if (!device_) {
     unavailable_ = true;
@@ -223,7 +240,7 @@ void SdlSound::play(const std::filesystem::path& clip) {
 
 void SdlSound::finish() {
   unavailable_ = false;
-  if (device_ && !device_->drain(warnings_)) device_.reset();
+  if (device_ && !device_->drain(warnings_, interrupted_)) device_.reset();
 }
 
 void SdlSound::close() {

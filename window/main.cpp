@@ -8,6 +8,7 @@
 #include "speech/device_sound.h"
 #include "window/clip_check.h"
 #include "window/form1.h"
+#include "window/signal_quit.h"
 
 namespace {
 
@@ -48,11 +49,20 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  QApplication app(argc, argv);
-  // Lets the desktop match the window to baht-reader.desktop and its icon.
-  QGuiApplication::setDesktopFileName("baht-reader");
-  baht::DeviceSound sound;
-  Form1 window(sound, baht::clip_folders());
-  window.show();
-  return QApplication::exec();
+  int status = 0;
+  int quit_by = 0;
+  {
+    QApplication app(argc, argv);
+    // Lets the desktop match the window to baht-reader.desktop and its icon.
+    QGuiApplication::setDesktopFileName("baht-reader");
+    baht::DeviceSound sound;
+    Form1 window(sound, baht::clip_folders());
+    window.show();
+    const SignalQuit quit;
+    status = QApplication::exec();
+    quit_by = quit.received();
+  }
+  // Everything has been closed; the signal itself now ends the program.
+  if (quit_by != 0) end_by_signal(quit_by);
+  return status;
 }

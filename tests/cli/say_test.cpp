@@ -2,14 +2,17 @@
 // SDL's disk driver must hold the reading's clips whole, in order, without gaps.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "test_files.h"
 
 namespace {
@@ -99,6 +102,32 @@ TEST(Say, WithoutItsSoundModuleEachWalkWarnsOnceAndTheReadingsArePrinted) {
   ASSERT_NE(first, std::string::npos) << ran.err;
   EXPECT_NE(ran.err.find(warning, first + 1), std::string::npos) << "one warning per walk";
   EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 2) << ran.err;
+}
+
+// Ctrl-C and SIGTERM end a walk under way at once, with the status their default
+// action gives, however many amounts are still to be spoken. The walk is under way
+// once SDL's device writes to its capture, by when SDL's audio has started.
+TEST(Say, ASignalEndsTheWalkUnderWayWithItsStatus) {
+  using namespace std::chrono_literals;
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sigabbrev_np(signal_number));
+    baht::test::TempFolder temp;
+    const fs::path capture = temp.path() / "capture.raw";
+    // Twenty of the longest readings: about four minutes of sound.
+    std::vector<std::string> argv = {BAHT_WORDS, "--say"};
+    argv.insert(argv.end(), 20, "999999999999999.99");
+    baht::test::ChildProcess words(
+        argv, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + capture.string(),
+               "SDL_DISKAUDIODELAY", "XDG_DATA_HOME=" + (temp.path() / "none").string()});
+    ASSERT_TRUE(baht::test::wait_until_written(capture, 10s)) << words.errors();
+
+    words.send(signal_number);
+    // A bound for a hang, not a measure of speed: the walks left last minutes.
+    const auto status = words.wait(10s);
+    ASSERT_TRUE(status.has_value()) << "still speaking after the signal";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number)
+        << baht::test::describe(*status);
+  }
 }
 
 }  // namespace

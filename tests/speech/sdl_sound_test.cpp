@@ -2,139 +2,36 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <map>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "baht/amount.h"
+#include "disk_driver.h"
+#include "permissions.h"
 #include "speech/clips.h"
 #include "speech/player.h"
-#include "test_files.h"
 
-namespace baht {
+namespace baht::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Samples = std::vector<std::int16_t>;
-using Walk = std::vector<std::string>;  // the names of the clips one walk plays
 
-// The device plays the clips' own format, which SDL's disk driver grants as asked.
-constexpr int rate = 22050;
-constexpr std::size_t clip_frames = rate / 25;  // 40 ms: short, because the driver paces
-constexpr std::size_t max_gap = rate / 100;     // 10 ms
-
-// Clip k of the table rises in small steps from (k + 1) * 1000: no sample is silent and
-// no two clips share a sample value, so each clip can be told apart in a capture.
-Samples test_clip(std::size_t k) {
-  Samples samples(clip_frames);
-  for (std::size_t n = 0; n < clip_frames; ++n) {
-    samples[n] = static_cast<std::int16_t>((k + 1) * 1000 + (n % 50) * 10);
-  }
-  return samples;
-}
-
-SpokenWords read(std::u16string_view typed) {
-  SpokenWords words;
-  std::u16string shown;
-  (void)readamount(typed, words, shown);
-  return words;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> found;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) found.push_back(line);
-  return found;
-}
-
-// Where each of `clips` lies in `captured`, one after another: the start of every
-// clip found whole after the end of the one before. Stops at the first one not found.
-std::vector<std::size_t> find_in_order(const Samples& captured, const std::vector<Samples>& clips) {
-  std::vector<std::size_t> starts;
-  auto from = captured.begin();
-  for (const Samples& clip : clips) {
-    const auto found = std::search(from, captured.end(), clip.begin(), clip.end());
-    if (found == captured.end()) break;
-    starts.push_back(static_cast<std::size_t>(found - captured.begin()));
-    from = found + static_cast<std::ptrdiff_t>(clip.size());
-  }
-  return starts;
-}
-
-// The twenty clips of the table written to a folder, and SDL sent to the disk driver,
-// writing to a capture file.
-class DiskDriver : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directory(clips);
-    write_clips();
-    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "disk", 1), 0);
-    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1), 0);
-    ASSERT_EQ(unsetenv("SDL_DISKAUDIODELAY"), 0);  // the driver keeps time with the sound
-  }
-
-  void write_clips() {
-    for (std::size_t k = 0; k < clip_table.size(); ++k) {
-      const std::string name(clip_table[k].name);
-      by_name[name] = test_clip(k);
-      test::write_wav(clip_path(name), {}, test::little_endian(by_name[name]));
-    }
-  }
-
-  [[nodiscard]] fs::path clip_path(const std::string& name) const {
-    return clips / (name + ".wav");
-  }
-
-  // Checks that the capture holds the walks' clips whole and in order, with only
-  // silence around them, and no gap over 10 ms between two clips of one walk.
-  void expect_captured(const std::vector<Walk>& walks) {
-    std::vector<Samples> expected;
-    std::vector<bool> starts_walk;
-    for (const Walk& walk : walks) {
-      for (const auto& name : walk) {
-        starts_walk.push_back(&name == &walk.front());
-        expected.push_back(by_name.at(name));
-      }
-    }
-    const Samples captured = test::read_capture(capture);
-    const std::vector<std::size_t> starts = find_in_order(captured, expected);
-    ASSERT_EQ(starts.size(), expected.size())
-        << "clip " << starts.size() << " is not in the capture whole after those before it; "
-        << captured.size() << " samples captured";
-
-    std::size_t sounding = 0;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-      if (!starts_walk[i]) {
-        const std::size_t end_of_previous = starts[i - 1] + expected[i - 1].size();
-        EXPECT_LE(starts[i] - end_of_previous, max_gap) << "gap before clip " << i;
-      }
-      sounding += expected[i].size();
-    }
-    const auto silent = static_cast<std::size_t>(std::count(captured.begin(), captured.end(), 0));
-    EXPECT_EQ(silent, captured.size() - sounding) << "sound outside the clips";
-  }
-
-  test::TempFolder temp;
-  fs::path clips = temp.path() / "clips";
-  fs::path capture = temp.path() / "capture.raw";
-  std::map<std::string, Samples> by_name;
-  std::ostringstream warnings;
-};
-
-// The whole walk must be in the file when playwords returns: the last clip is not cut
-// short by a finish() that stops waiting once the queue is empty.
+// The whole walk must have been taken by the device when playwords returns: the
+// last clip is not cut short by a finish() that stops waiting too soon.
 TEST_F(DiskDriver, AWalkIsHeardWholeInOrderWithoutGaps) {
   SdlSound sound(warnings);
   playwords(read(u"21.50"), clips, sound);
-  expect_captured({Walk{"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"}});
+  expect_captured(sound, {walk_21_50});
   EXPECT_EQ(warnings.str(), "");
 }
 
@@ -145,38 +42,153 @@ TEST_F(DiskDriver, OpensTheDeviceOnFirstUseAndKeepsItForLaterWalks) {
   playwords(read(u"0"), clips, sound);
   playwords(read(u"1.5"), clips, sound);
   // Opening the device again would have started the file afresh.
-  expect_captured({Walk{"x0", "xbaht"}, Walk{"x1", "xbaht", "x5", "x10", "xsatang"}});
+  expect_captured(sound, {Walk{"x0", "xbaht"}, Walk{"x1", "xbaht", "x5", "x10", "xsatang"}});
 }
 
-TEST_F(DiskDriver, SkipsAClipThatCannotBeReadAndPlaysTheRest) {
-  struct Case {
-    const char* why;
-    std::string name;
-    void (*spoil)(const fs::path&);
-  };
-  const Case cases[] = {
-      {"missing", "x01", [](const fs::path& file) { fs::remove(file); }},
-      {"not a WAV", "x5", [](const fs::path& file) { std::ofstream(file) << "not a WAV file"; }},
-      {"empty", "xbaht", [](const fs::path& file) { std::ofstream{file}; }},
-      {"cut off in its header", "x20", [](const fs::path& file) { fs::resize_file(file, 30); }},
-  };
-  const Walk walk = {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    write_clips();
-    warnings.str("");
-    c.spoil(clip_path(c.name));
+// What can stand in a user's clip folder under a clip's name, and the words of the
+// warning that skips it.
+struct Fault {
+  const char* name;
+  std::string clip;
+  void (*spoil)(const fs::path&);
+  const char* said;
+  bool needs_permissions = false;
+};
 
-    SdlSound sound(warnings);
-    playwords(read(u"21.50"), clips, sound);
-    sound.close();  // a fresh capture for the next case
+void replace_with_text(const fs::path& file) {
+  std::ofstream(file) << "not a WAV file";
+}
+void empty(const fs::path& file) {
+  std::ofstream{file};
+}
+void cut_off_in_header(const fs::path& file) {
+  fs::resize_file(file, 30);
+}
 
-    Walk rest = walk;
-    std::erase(rest, c.name);
-    expect_captured({rest});
-    const auto said = lines(warnings.str());
-    ASSERT_EQ(said.size(), 1U) << warnings.str();
-    EXPECT_NE(said[0].find(clip_path(c.name).string()), std::string::npos) << said[0];
+void fifo(const fs::path& file) {
+  fs::remove(file);
+  if (mkfifo(file.c_str(), 0644) != 0) throw std::runtime_error(std::strerror(errno));
+}
+
+void directory(const fs::path& file) {
+  fs::remove(file);
+  fs::create_directory(file);
+}
+
+void socket(const fs::path& file) {
+  fs::remove(file);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (file.native().size() >= sizeof address.sun_path) throw std::runtime_error("path too long");
+  std::strcpy(address.sun_path, file.c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  // The socket's file stays after its descriptor is closed.
+  const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  ::close(fd);
+  if (bound != 0) throw std::runtime_error(std::strerror(errno));
+}
+
+// Endless: a reader that opened it would never reach its end.
+void device(const fs::path& file) {
+  fs::remove(file);
+  fs::create_symlink("/dev/zero", file);
+}
+
+void symlink_loop(const fs::path& file) {
+  fs::remove(file);
+  fs::create_symlink(file.filename(), file);
+}
+
+// A 60 kB clip that would last eight hours.
+void two_hertz(const fs::path& file) {
+  write_wav(file, {2, 1, 16}, std::vector<std::uint8_t>(60'000, 1));
+}
+
+void eight_kilohertz_800_mb(const fs::path& file) {
+  write_sparse_wav(file, {8000, 1, 16}, 800'000'000);
+}
+
+// 75 minutes of silence.
+void valid_200_mb(const fs::path& file) {
+  write_sparse_wav(file, {rate, 1, 16}, 200'000'000);
+}
+
+// Small enough to be read, too long to be one word.
+void eleven_seconds(const fs::path& file) {
+  write_wav(file, {}, std::vector<std::uint8_t>(std::size_t{11} * rate * 2, 1));
+}
+
+void without_permissions(const fs::path& file) {
+  fs::permissions(file, fs::perms::none);
+}
+
+const Fault faults[] = {
+    {"Missing", "x01", [](const fs::path& file) { fs::remove(file); }, "No such file or directory"},
+    {"NotAWav", "x5", replace_with_text, "SDL_LoadWAV_RW"},
+    {"Empty", "xbaht", empty, "its file is empty"},
+    {"CutOffInItsHeader", "x20", cut_off_in_header, "SDL_LoadWAV_RW"},
+    {"Fifo", "x5", fifo, "not a regular file but a FIFO"},
+    {"Directory", "x5", directory, "not a regular file but a directory"},
+    {"Socket", "x5", socket, "not a regular file but a socket"},
+    {"LinkToADevice", "x5", device, "not a regular file but a character device"},
+    {"SymlinkLoop", "x5", symlink_loop, "Too many levels of symbolic links"},
+    {"TwoHertz", "x5", two_hertz, "rate of 2 Hz is outside 8000 to 192000 Hz"},
+    {"EightKilohertz800MB", "x5", eight_kilohertz_800_mb, "MB is larger than any clip of 10 s"},
+    {"Valid200MB", "x5", valid_200_mb, "MB is larger than any clip of 10 s"},
+    {"OverTheDurationLimit", "x5", eleven_seconds, "lasts 11.0 s, longer than the 10 s"},
+    {"WithoutPermissions", "x5", without_permissions, "Permission denied", true},
+};
+
+// Names the row in gtest's messages, rather than dumping its bytes.
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+class FaultyClip : public DiskDriver, public ::testing::WithParamInterface<Fault> {};
+
+// Whatever stands under a clip's name, the walk skips it with one warning naming the
+// file and saying why, and plays the others whole and in order, without hanging.
+TEST_P(FaultyClip, IsSkippedWithAWarningAndTheRestPlay) {
+  const Fault& fault = GetParam();
+  fault.spoil(clip_path(fault.clip));
+  const PermissionsApply permissions;
+  if (fault.needs_permissions && !permissions.failure().empty()) {
+    GTEST_SKIP() << "file permissions cannot be made to apply here: " << permissions.failure();
+  }
+
+  SdlSound sound(warnings);
+  playwords(read(u"21.50"), clips, sound);
+
+  Walk rest = walk_21_50;
+  std::erase(rest, fault.clip);
+  expect_captured(sound, {rest});
+  const auto said = lines(warnings.str());
+  ASSERT_EQ(said.size(), 1U) << warnings.str();
+  EXPECT_NE(said[0].find("Skipped clip " + clip_path(fault.clip).string() + ": "),
+            std::string::npos)
+      << said[0];
+  EXPECT_NE(said[0].find(fault.said), std::string::npos) << said[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FaultyClip, ::testing::ValuesIn(faults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DiskDriver, AFolderWithoutPermissionsPlaysNothingAndSaysSoForEachClip) {
+  fs::permissions(clips, fs::perms::none);
+  const PermissionsApply permissions;
+  if (!permissions.failure().empty()) {
+    GTEST_SKIP() << "file permissions cannot be made to apply here: " << permissions.failure();
+  }
+  SdlSound sound(warnings);
+  playwords(read(u"21.50"), clips, sound);
+  expect_captured(sound, {});
+  fs::permissions(clips, fs::perms::owner_all);  // so that the folder can be removed
+
+  const auto said = lines(warnings.str());
+  ASSERT_EQ(said.size(), walk_21_50.size()) << warnings.str();
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    EXPECT_NE(said[i].find(clip_path(walk_21_50[i]).string()), std::string::npos) << said[i];
+    EXPECT_NE(said[i].find("Permission denied"), std::string::npos) << said[i];
   }
 }
 
@@ -192,7 +204,7 @@ TEST_F(DiskDriver, ConvertsClipsOfAnotherFormat) {
   };
   struct Case {
     const char* why;
-    test::WavFormat format;
+    WavFormat format;
     std::vector<std::uint8_t> data;
   };
   const Samples at_rate = tone(rate, 0.2);
@@ -204,19 +216,19 @@ TEST_F(DiskDriver, ConvertsClipsOfAnotherFormat) {
     unsigned_8.push_back(static_cast<std::uint8_t>(128 + sample / 256));
 
   const Case cases[] = {
-      {"44100 Hz", {44100, 1, 16}, test::little_endian(at_44100)},
-      {"stereo", {rate, 2, 16}, test::little_endian(stereo)},
+      {"44100 Hz", {44100, 1, 16}, little_endian(at_44100)},
+      {"stereo", {rate, 2, 16}, little_endian(stereo)},
       {"8-bit", {rate, 1, 8}, unsigned_8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    test::write_wav(clip_path("x0"), c.format, c.data);
+    write_wav(clip_path("x0"), c.format, c.data);
     SdlSound sound(warnings);
     sound.play(clip_path("x0"));
     sound.finish();
     sound.close();
 
-    const Samples captured = test::read_capture(capture);
+    const Samples captured = read_capture(capture);
     const auto loud = [](std::int16_t s) { return std::abs(s) > 600; };
     const auto first = std::find_if(captured.begin(), captured.end(), loud);
     const auto last = std::find_if(captured.rbegin(), captured.rend(), loud).base();
@@ -238,7 +250,7 @@ TEST_F(DiskDriver, ClosingTwiceIsHarmlessAndTheNextClipOpensAgain) {
   sound.close();
   sound.play(clip_path("x8"));
   sound.finish();
-  expect_captured({Walk{"x8"}});
+  expect_captured(sound, {Walk{"x8"}});
   EXPECT_EQ(warnings.str(), "");
 }
 
@@ -283,10 +295,10 @@ TEST_F(DiskDriver, AStalledDeviceCannotHoldUpTheWalk) {
 
 TEST(DummyDriver, AWalkFinishesWithoutWarnings) {
   ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
-  test::TempFolder temp;
+  TempFolder temp;
   const Samples clip = test_clip(0);
   for (const auto& [word, name] : clip_table) {
-    test::write_wav(temp.path() / (std::string(name) + ".wav"), {}, test::little_endian(clip));
+    write_wav(temp.path() / (std::string(name) + ".wav"), {}, little_endian(clip));
   }
   std::ostringstream warnings;
   SdlSound sound(warnings);
@@ -295,4 +307,4 @@ TEST(DummyDriver, AWalkFinishesWithoutWarnings) {
 }
 
 }  // namespace
-}  // namespace baht
+}  // namespace baht::test

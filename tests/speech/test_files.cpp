@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace baht::test {
 namespace {
@@ -20,6 +21,22 @@ void put16(std::ofstream& out, std::uint16_t value) {
 void put32(std::ofstream& out, std::uint32_t value) {
   put16(out, static_cast<std::uint16_t>(value & 0xffff));
   put16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+void write_header(std::ofstream& out, const WavFormat& format, std::uint32_t data_bytes) {
+  const auto frame_bytes = static_cast<std::uint16_t>(format.channels * format.bits / 8);
+  out.write("RIFF", 4);
+  put32(out, 36 + data_bytes);
+  out.write("WAVEfmt ", 8);
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, static_cast<std::uint16_t>(format.channels));
+  put32(out, static_cast<std::uint32_t>(format.rate));
+  put32(out, static_cast<std::uint32_t>(format.rate) * frame_bytes);
+  put16(out, frame_bytes);
+  put16(out, static_cast<std::uint16_t>(format.bits));
+  out.write("data", 4);
+  put32(out, data_bytes);
 }
 
 }  // namespace
@@ -35,25 +52,35 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+bool wait_until_written(const std::filesystem::path& file, std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    std::error_code not_yet;
+    const auto bytes = std::filesystem::file_size(file, not_yet);
+    if (!not_yet && bytes > 0) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 void write_wav(const std::filesystem::path& file, const WavFormat& format,
                std::span<const std::uint8_t> data) {
   const auto size = static_cast<std::uint32_t>(data.size());
-  const auto frame_bytes = static_cast<std::uint16_t>(format.channels * format.bits / 8);
   std::ofstream out(file, std::ios::binary);
-  out.write("RIFF", 4);
-  put32(out, 36 + size);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, static_cast<std::uint16_t>(format.channels));
-  put32(out, static_cast<std::uint32_t>(format.rate));
-  put32(out, static_cast<std::uint32_t>(format.rate) * frame_bytes);
-  put16(out, frame_bytes);
-  put16(out, static_cast<std::uint16_t>(format.bits));
-  out.write("data", 4);
-  put32(out, size);
+  write_header(out, format, size);
   out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(size));
   if (!out) throw std::runtime_error("could not write " + file.string());
+}
+
+void write_sparse_wav(const std::filesystem::path& file, const WavFormat& format,
+                      std::uint64_t data_bytes) {
+  if (data_bytes > 0xffffffff - 36) throw std::runtime_error("no WAV holds that much");
+  {
+    std::ofstream out(file, std::ios::binary);
+    write_header(out, format, static_cast<std::uint32_t>(data_bytes));
+    if (!out) throw std::runtime_error("could not write " + file.string());
+  }
+  std::filesystem::resize_file(file, 44 + data_bytes);
 }
 
 std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples) {

@@ -3,6 +3,7 @@
 // Files for the speech tests: a temporary folder, WAV clips written on the spot, and
 // the raw samples SDL's disk driver captures.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -31,9 +32,19 @@ struct WavFormat {
   int bits = 16;  // 8 is unsigned, 16 signed little-endian, as in any PCM WAV
 };
 
+// Waits up to `bound` for `file` to hold at least one byte; false when it does not.
+[[nodiscard]] bool wait_until_written(const std::filesystem::path& file,
+                                      std::chrono::milliseconds bound);
+
 // Writes a PCM WAV file holding `data`, which is already laid out as `format` says.
 void write_wav(const std::filesystem::path& file, const WavFormat& format,
                std::span<const std::uint8_t> data);
+
+// Writes the header of a PCM WAV file whose data chunk claims `data_bytes`, and makes
+// the file that long with a hole after the header: a clip of any size, all silence,
+// that takes no room on the disk.
+void write_sparse_wav(const std::filesystem::path& file, const WavFormat& format,
+                      std::uint64_t data_bytes);
 
 // 16-bit samples as the little-endian bytes of a WAV file or of the capture.
 [[nodiscard]] std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples);

@@ -1,0 +1,70 @@
+#pragma once
+
+// A fixture for the tests that play through SdlSound: twenty short clips that can be
+// told apart, and SDL's disk driver writing what is played to a capture file.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "baht/spoken_words.h"
+#include "speech/sdl_sound.h"
+#include "test_files.h"
+
+namespace baht::test {
+
+using Samples = std::vector<std::int16_t>;
+using Walk = std::vector<std::string>;  // the names of the clips one walk plays
+
+// The device plays the clips' own format, which SDL's disk driver grants as asked.
+inline constexpr int rate = 22050;
+inline constexpr std::size_t clip_frames = rate / 25;  // 40 ms: short, the driver paces
+inline constexpr std::size_t max_gap = rate / 100;     // 10 ms
+
+// The clips of the walk of 21.50, in order.
+inline const Walk walk_21_50 = {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"};
+
+// Clip k of the table rises in small steps from (k + 1) * 1000: no sample is silent
+// and no two clips share a sample value, so each clip can be told apart in a capture.
+[[nodiscard]] Samples test_clip(std::size_t k);
+
+// The spoken-word list of `typed`.
+[[nodiscard]] SpokenWords read(std::u16string_view typed);
+
+// The lines of `text`, without their ends.
+[[nodiscard]] std::vector<std::string> lines(const std::string& text);
+
+// The twenty clips of the table written to a folder, and SDL sent to the disk
+// driver, which keeps time with the sound and writes it to a capture file.
+class DiskDriver : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // Writes all twenty clips afresh.
+  void write_clips();
+
+  [[nodiscard]] std::filesystem::path clip_path(const std::string& name) const {
+    return clips / (name + ".wav");
+  }
+
+  // Closes `sound`, then checks that the capture holds the walks' clips whole and in
+  // order, with only silence around them, and no gap over 10 ms between two clips
+  // of one walk. The disk driver writes through a stdio buffer, so its file is whole
+  // only once the device is closed; closing drops whatever the device had not yet
+  // taken, so a walk that returned early still shows.
+  void expect_captured(SdlSound& sound, const std::vector<Walk>& walks);
+
+  TempFolder temp;
+  std::filesystem::path clips = temp.path() / "clips";
+  std::filesystem::path capture = temp.path() / "capture.raw";
+  std::map<std::string, Samples> by_name;
+  std::ostringstream warnings;
+};
+
+}  // namespace baht::test
