@@ -164,8 +164,11 @@ in_root apt-get install -y -q --no-install-recommends "$reader_in_root" >"$work/
   { tail -30 "$work/install-reader.log"; fail "installing baht-reader"; }
 echo "packages installed: $packages_before in the minbase root, $(installed_packages) with both"
 report=$(in_root baht-reader --check-clips) || fail "baht-reader --check-clips: $report"
-[ "$report" = "clips: /usr/share/baht-reader/clips" ] || fail "baht-reader --check-clips gives '$report'"
-echo "baht-reader --check-clips: $report"
+# Every word from the installed clips: the root has no recordings of its own.
+[ "$(head -n 1 <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
+  [ "$(grep -c '^x[0-9a-z]*: shipped /usr/share/baht-reader/clips/x[0-9a-z]*\.wav$' <<<"$report")" = 20 ] ||
+  fail "baht-reader --check-clips gives '$report'"
+echo "baht-reader --check-clips: $(head -n 1 <<<"$report"), all 20 shipped"
 [ "$(in_root baht-reader --version)" = "baht-reader $version" ] || fail "baht-reader --version"
 
 step "apt-get purge"
