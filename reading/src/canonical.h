@@ -44,8 +44,9 @@ struct CanonicalNumber {
 // optional exponent (E or D, optional sign, digits), or &H / &O followed by
 // hexadecimal / octal digits; the rest of the text is ignored, and text that does not
 // begin with a number is 0. Runs in one pass over the number's characters and never
-// allocates, whatever the length of `num`.
+// allocates, whatever the length of `num`. UTF-8 text gives what its UTF-16 gives.
 [[nodiscard]] CanonicalNumber canonical(std::u16string_view num);
+[[nodiscard]] CanonicalNumber canonical(std::string_view num);
 
 // Adds one to a canonical number: a satang total that rounds up to a whole baht.
 // 999 999 999 999 999 becomes too large.

@@ -50,7 +50,8 @@ constexpr DigitWords read_digit(int p, int digit, bool first) {
 }
 
 // The digit loop runs on every keystroke and over whole files, so the rules above are
-// worked out once, at compile time, for every place, digit and leading position.
+// worked out once, at compile time, for every place, digit and leading position, in
+// both the code units a reading is written in.
 constexpr std::size_t longest_word = 5;
 constexpr bool fits(std::u16string_view word) {
   return word.size() <= longest_word;
@@ -58,87 +59,80 @@ constexpr bool fits(std::u16string_view word) {
 static_assert(std::ranges::all_of(digit_words, fits) && std::ranges::all_of(place_words, fits) &&
               fits(words::et) && fits(words::yi) && fits(words::lan));
 
-// The entries a digit can put into the list, by a small index so that the table
-// below stays small enough for the fastest cache.
-constexpr std::array<std::u16string_view, 21> with_empty_entry() {
-  std::array<std::u16string_view, 21> entries{};  // 0 is the empty entry
-  for (std::size_t i = 0; i < words::all.size(); ++i) entries[i + 1] = words::all[i];
-  return entries;
-}
-constexpr std::array<std::u16string_view, 21> entry_words = with_empty_entry();
-
-constexpr std::uint8_t entry_index(std::u16string_view word) {
-  if (word.empty()) return 0;
-  std::uint8_t index = 0;
-  while (words::all[index] != word) ++index;
-  return index + 1;
-}
-
+template <detail::CodeUnit Unit>
 struct DigitReading {
-  std::array<char16_t, 2 * longest_word> text{};  // what goes into the reading
+  std::array<Unit, 2 * longest_word * detail::units_per_unit<Unit>> text{};  // for the reading
   std::uint8_t length = 0;
   std::uint8_t count = 0;                 // how many entries go into the list
   std::array<std::uint8_t, 2> entries{};  // which ones, in order
 };
 
-constexpr DigitReading compile(int p, int digit, bool first) {
+template <detail::CodeUnit Unit>
+constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
+  using detail::entry_index;
   const DigitWords words = read_digit(p, digit, first);
-  DigitReading reading;
+  DigitReading<Unit> reading;
   reading.count = static_cast<std::uint8_t>(words.entries);
   reading.entries = words.entries == 2
                         ? std::array{entry_index(words.spoken), entry_index(words.place)}
                         : std::array{entry_index(words.place), std::uint8_t{0}};
   for (auto word : {words.spoken, words.place}) {
-    for (char16_t c : word) reading.text[reading.length++] = c;
+    for (Unit c : detail::written<Unit, longest_word>(word).view())
+      reading.text[reading.length++] = c;
   }
   return reading;
 }
 
 constexpr std::size_t places = CanonicalNumber::max_digits + 1;  // indexed by place, 1 to 15
-using PlaceTable = std::array<std::array<DigitReading, 10>, places>;
+template <detail::CodeUnit Unit>
+using PlaceTable = std::array<std::array<DigitReading<Unit>, 10>, places>;
 
-constexpr PlaceTable compile_all(bool first) {
-  PlaceTable table{};
+template <detail::CodeUnit Unit>
+constexpr PlaceTable<Unit> compile_all(bool first) {
+  PlaceTable<Unit> table{};
   for (int p = 1; p < static_cast<int>(places); ++p) {
-    for (int digit = 0; digit < 10; ++digit) table[p][digit] = compile(p, digit, first);
+    for (int digit = 0; digit < 10; ++digit) table[p][digit] = compile<Unit>(p, digit, first);
   }
   return table;
 }
 
-constexpr std::array<PlaceTable, 2> digit_readings{compile_all(false), compile_all(true)};
+template <detail::CodeUnit Unit>
+constexpr std::array<PlaceTable<Unit>, 2> digit_readings{compile_all<Unit>(false),
+                                                         compile_all<Unit>(true)};
 
 }  // namespace
 
-void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16string& reading) {
-  // The reading is gathered here and handed over at once, so that `reading` grows at
-  // most once. Every digit copies its whole fixed-size text, the slack taking what is
-  // copied past the end; the next digit writes over it.
-  constexpr std::size_t slack = 2 * longest_word;
-  std::array<char16_t, CanonicalNumber::max_digits * 2 * longest_word + slack> text;
-  std::size_t length = 0;
-  // The entries likewise: both of a digit's are always copied, and only those it
-  // speaks are counted, so that no branch depends on the digits.
-  std::array<std::uint8_t, CanonicalNumber::max_digits * 2 + 2> entries;
-  std::size_t count = 0;
-
+template <detail::CodeUnit Unit>
+void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out) {
+  // Every digit copies its whole fixed-size text, which the buffer has room for past
+  // its end, and the next digit writes over what lies past its own; both of its
+  // entries likewise, of which only those it speaks are counted. So no branch depends
+  // on the digits.
+  static_assert(sizeof(DigitReading<Unit>::text) <=
+                sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
   const int n = number.length;
   for (int i = 0; i < n; ++i) {
-    const DigitReading& read = digit_readings[i == 0][n - i][number.digits[i] - '0'];
-    std::copy_n(read.text.begin(), read.text.size(), text.begin() + length);
-    length += read.length;
-    std::copy_n(read.entries.begin(), 2, entries.begin() + count);
-    count += read.count;
+    const DigitReading<Unit>& read = digit_readings<Unit>[i == 0][n - i][number.digits[i] - '0'];
+    std::copy_n(read.text.begin(), read.text.size(), out.text.begin() + out.length);
+    out.length += read.length;
+    std::copy_n(read.entries.begin(), 2, out.entries.begin() + out.count);
+    out.count += read.count;
   }
-  reading.append(text.data(), length);
-
-  words.append(count, [&](std::size_t k) { return entry_words[entries[k]]; });
 }
+
+template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char16_t>&);
+template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char>&);
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {
   const CanonicalNumber number = canonical(num);
   // A minus sign before anything but zero makes the number negative, however large.
   if (number.negative && !number.is_zero()) return NoReading::invalid;
-  if (number.error == NoReading::none) readdigits(number, words, reading);
+  if (number.error == NoReading::none) {
+    detail::ReadingBuffer<char16_t> read;
+    readdigits(number, read);
+    reading.append(read.written());
+    read.list_in(words);
+  }
   return number.error;
 }
 
