@@ -4,7 +4,6 @@
 
 #include "amount_label.h"
 #include "baht/amount.h"
-#include "baht/utf8.h"
 
 namespace baht::cli {
 namespace {
@@ -13,22 +12,22 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(Format format, Style style, const ClipSources& sources, Output& out,
-                             Output& diagnostics)
-    : out_(out), diagnostics_(diagnostics), style_(style), writer_(format, sources) {}
+AmountPrinter::AmountPrinter(Format format, Style style, bool spoken, const ClipSources& sources,
+                             Output& out, Output& diagnostics)
+    : out_(out),
+      diagnostics_(diagnostics),
+      style_(style),
+      writer_(format, sources),
+      listed_(spoken || writer_.lists_words()) {}
 
 AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
   std::string& pending = out_.pending();
   const std::size_t line_start = pending.size();
   try {
-    utf8_to_utf16(amount, typed_);
-    const NoReading why = readamount(typed_, words_, shown_, style_);
+    const NoReading why = listed_ ? readamount(amount, words_, reading_, style_)
+                                  : readamount(amount, reading_, style_);
     const bool has_reading = why == NoReading::none;
-    if (has_reading) {
-      utf16_to_utf8(shown_, reading_);
-    } else {
-      reading_.clear();
-    }
+    if (!has_reading) reading_.clear();
     writer_.append(pending, {amount, reading_, words_, why});
     pending += '\n';
     if (!has_reading) {
@@ -54,8 +53,6 @@ void AmountPrinter::flush() {
 }
 
 void AmountPrinter::release_buffers() {
-  std::u16string().swap(typed_);
-  std::u16string().swap(shown_);
   std::string().swap(reading_);
   words_.reset();
 }

@@ -17,9 +17,10 @@ namespace baht::cli {
 class AmountPrinter {
  public:
   // Readings are written in `style`, and the JSON lines say where each clip comes from
-  // by `sources`. Lines go to `out`, diagnostics to `diagnostics`; both must outlive
-  // the printer.
-  AmountPrinter(Format format, Style style, const ClipSources& sources, Output& out,
+  // by `sources`. The spoken-word list is built where the format lists the words, or
+  // where `spoken`, the readings are to be spoken. Lines go to `out`, diagnostics to
+  // `diagnostics`; both must outlive the printer.
+  AmountPrinter(Format format, Style style, bool spoken, const ClipSources& sources, Output& out,
                 Output& diagnostics);
 
   enum class Printed { read, unread, out_of_memory };
@@ -34,7 +35,7 @@ class AmountPrinter {
   // Lines are held until 64 KiB have gathered, or until this is called.
   void flush();
 
-  // The spoken-word list of the last amount printed.
+  // The spoken-word list of the last amount printed; empty where it is not built.
   [[nodiscard]] const SpokenWords& words() const { return words_; }
 
  private:
@@ -44,8 +45,7 @@ class AmountPrinter {
   Output& diagnostics_;
   Style style_;
   LineWriter writer_;
-  std::u16string typed_;
-  std::u16string shown_;
+  bool listed_;  // whether the spoken-word list is built
   SpokenWords words_;
   std::string reading_;
 };

@@ -20,6 +20,9 @@ class LineWriter {
   // Appends the line of `line` to `out`, without its line feed.
   void append(std::string& out, const Line& line) const;
 
+  // Whether the lines list the spoken words, which must then be in every Line.
+  [[nodiscard]] bool lists_words() const { return format_ == Format::json; }
+
  private:
   Format format_;
   std::optional<JsonLine> json_;  // made only for JSON output
