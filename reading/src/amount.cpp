@@ -105,6 +105,7 @@ struct Amount {
 
 template <CodeUnit Unit>
 Amount parse_amount(Text<Unit> typed) {
+  // One named result, built in place and returned without a copy.
   Amount amount;
   bool marked = false;
   const Text<Unit> number = from_the_number(typed, marked);
@@ -117,7 +118,7 @@ Amount parse_amount(Text<Unit> typed) {
   // An ASCII byte of UTF-8 is always a character of its own, so the point is found by
   // its code unit in either form.
   const auto point = number.find(Unit{'.'});
-  amount.baht = canonical(number.substr(0, point));
+  canonical(number.substr(0, point), amount.baht);
   const Satang satang =
       read_satang(point == Text<Unit>::npos ? Text<Unit>{} : number.substr(point + 1));
   // Text that is no number reads no satang after it; a baht part of nothing or a sign

@@ -193,8 +193,9 @@ constexpr std::int64_t beyond_double = 330;
 
 // Digits alone (ASCII or Thai), with skipped characters anywhere among them, as most
 // amounts are typed: their canonical text is the digits themselves once the leading
-// zeros are gone, when there are at most fifteen of those. Returns false for any other
-// text, leaving `number` to be written again.
+// zeros are gone, when there are at most fifteen of those; skipped characters alone
+// are nothing, 0. Returns false for any other text, leaving `number` to be written
+// again.
 template <class Unit>
 bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number) {
   std::size_t length = 0;
@@ -210,7 +211,7 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
     if (length == CanonicalNumber::max_digits) return false;
     number.digits[length++] = static_cast<char>('0' + *digit);
   }
-  if (!any_digit) return false;
+  if (!any_digit) number.found = CanonicalNumber::Found::nothing;
   if (length == 0) number.digits[length++] = '0';
   number.length = static_cast<std::uint8_t>(length);
   return true;
@@ -295,21 +296,19 @@ CanonicalNumber parse_and_print(std::basic_string_view<Unit> num) {
 }
 
 template <class Unit>
-CanonicalNumber canonical_of(std::basic_string_view<Unit> num) {
-  // One named result, built in place: the plain digits are read on every keystroke.
-  CanonicalNumber number;
+void canonical_of(std::basic_string_view<Unit> num, CanonicalNumber& number) {
+  number = CanonicalNumber{};
   if (!read_plain_digits(num, number)) number = parse_and_print(num);
-  return number;
 }
 
 }  // namespace
 
-CanonicalNumber canonical(std::u16string_view num) {
-  return canonical_of(num);
+void canonical(std::u16string_view num, CanonicalNumber& number) {
+  canonical_of(num, number);
 }
 
-CanonicalNumber canonical(std::string_view num) {
-  return canonical_of(num);
+void canonical(std::string_view num, CanonicalNumber& number) {
+  canonical_of(num, number);
 }
 
 CanonicalNumber plus_one(const CanonicalNumber& number) {

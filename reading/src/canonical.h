@@ -45,8 +45,10 @@ struct CanonicalNumber {
 // hexadecimal / octal digits; the rest of the text is ignored, and text that does not
 // begin with a number is 0. Runs in one pass over the number's characters and never
 // allocates, whatever the length of `num`. UTF-8 text gives what its UTF-16 gives.
-[[nodiscard]] CanonicalNumber canonical(std::u16string_view num);
-[[nodiscard]] CanonicalNumber canonical(std::string_view num);
+// The number is written into `number`, where the reader keeps it: it is written a byte
+// at a time, and a copy of it made at once would wait for those writes.
+void canonical(std::u16string_view num, CanonicalNumber& number);
+void canonical(std::string_view num, CanonicalNumber& number);
 
 // Adds one to a canonical number: a satang total that rounds up to a whole baht.
 // 999 999 999 999 999 becomes too large.

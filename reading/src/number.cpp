@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "baht/vocabulary.h"
 #include "digits.h"
@@ -110,21 +111,28 @@ void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out)
   // on the digits.
   static_assert(sizeof(DigitReading<Unit>::text) <=
                 sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
+  // The lengths are counted here: stores of bytes may alias anything, and would make
+  // them be kept in memory from digit to digit.
+  std::size_t length = out.length;
+  std::size_t count = out.count;
   const int n = number.length;
   for (int i = 0; i < n; ++i) {
     const DigitReading<Unit>& read = digit_readings<Unit>[i == 0][n - i][number.digits[i] - '0'];
-    std::copy_n(read.text.begin(), read.text.size(), out.text.begin() + out.length);
-    out.length += read.length;
-    std::copy_n(read.entries.begin(), 2, out.entries.begin() + out.count);
-    out.count += read.count;
+    std::memcpy(out.text.data() + length, read.text.data(), sizeof(read.text));
+    length += read.length;
+    std::memcpy(out.entries.data() + count, read.entries.data(), sizeof(read.entries));
+    count += read.count;
   }
+  out.length = length;
+  out.count = count;
 }
 
 template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char16_t>&);
 template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char>&);
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {
-  const CanonicalNumber number = canonical(num);
+  CanonicalNumber number;
+  canonical(num, number);
   // A minus sign before anything but zero makes the number negative, however large.
   if (number.negative && !number.is_zero()) return NoReading::invalid;
   if (number.error == NoReading::none) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -35,14 +36,19 @@ struct ReadingBuffer {
   std::array<std::uint8_t, entry_room> entries;
   std::size_t count = 0;
 
-  void put_text(std::basic_string_view<Unit> more) {
-    std::copy(more.begin(), more.end(), text.begin() + length);
-    length += more.size();
+  // Appends the text of `word`. Its whole room is copied, which the text has past its
+  // end, and the next text written goes over what lies past the word: a copy of a
+  // size known at compile time needs no call and no loop.
+  template <std::size_t room>
+  void put_text(const Written<Unit, room>& word) {
+    static_assert(room * units_per_unit<Unit> <= digit_room);
+    std::memcpy(text.data() + length, word.units.data(), sizeof(word.units));
+    length += word.length;
   }
 
   // Appends the entry of index `entry` and its word.
   void put(std::uint8_t entry) {
-    put_text(entry_texts<Unit>[entry].view());
+    put_text(entry_texts<Unit>[entry]);
     entries[count++] = entry;
   }
 

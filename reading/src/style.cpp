@@ -37,20 +37,20 @@ void restyle(Style style, bool negative, detail::ReadingBuffer<Unit>& reading) {
   const auto entries = reading.listed();
   if (style == Style::spreadsheet) {
     reading.length = 0;
-    if (negative) reading.put_text(lop_text<Unit>.view());
+    if (negative) reading.put_text(lop_text<Unit>);
     // Spreadsheets keep เอ็ด only for a one right after a ten (สิบเอ็ด, ยี่สิบเอ็ด) and
     // write หนึ่ง after any other place (หนึ่งร้อยหนึ่ง, หนึ่งล้านหนึ่ง). The tens are
     // the only place right before a group's last digit, so a ten before the one is
     // always the entry just before it.
     std::uint8_t before = empty_entry;
     for (const std::uint8_t entry : entries) {
-      reading.put_text(entry_texts<Unit>[entry == et && before != sip ? nueng : entry].view());
+      reading.put_text(entry_texts<Unit>[entry == et && before != sip ? nueng : entry]);
       before = entry;
     }
   }
   // A reading ends with the word for baht exactly when it has no satang.
   if (!entries.empty() && entries.back() == baht_entry) {
-    reading.put_text(thuan_text<Unit>.view());
+    reading.put_text(thuan_text<Unit>);
   }
 }
 
