@@ -73,22 +73,26 @@ void BM_readamount_lines_utf8(benchmark::State& state) {
 }
 BENCHMARK(BM_readamount_lines_utf8);
 
-void BM_readamount_lines_utf8_unlisted(benchmark::State& state) {
+void BM_appendamount_lines(benchmark::State& state) {
   const auto& lines = cli_lines();
   std::string shown;
-  for (const std::string& amount : lines) benchmark::DoNotOptimize(readamount(amount, shown));
+  for (const std::string& amount : lines) {
+    shown.clear();
+    benchmark::DoNotOptimize(appendamount(amount, shown));
+  }
 
   const AllocationCount before_loop = allocations();
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(readamount(lines[next], shown));
+    shown.clear();
+    benchmark::DoNotOptimize(appendamount(lines[next], shown));
     benchmark::DoNotOptimize(shown.data());
     benchmark::ClobberMemory();
     if (++next == lines.size()) next = 0;
   }
   report_per_reading(state, before_loop);
 }
-BENCHMARK(BM_readamount_lines_utf8_unlisted);
+BENCHMARK(BM_appendamount_lines);
 
 void BM_readamount_long(benchmark::State& state, LongShape shape) {
   const auto length = static_cast<std::size_t>(state.range(0));

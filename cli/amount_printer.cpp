@@ -18,17 +18,21 @@ AmountPrinter::AmountPrinter(Format format, Style style, bool spoken, const Clip
       diagnostics_(diagnostics),
       style_(style),
       writer_(format, sources),
-      listed_(spoken || writer_.lists_words()) {}
+      in_place_(!spoken && writer_.reading_alone()) {}
 
 AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
   std::string& pending = out_.pending();
   const std::size_t line_start = pending.size();
   try {
-    const NoReading why = listed_ ? readamount(amount, words_, reading_, style_)
-                                  : readamount(amount, reading_, style_);
+    NoReading why = NoReading::none;
+    if (in_place_) {
+      why = appendamount(amount, pending, style_);
+    } else {
+      why = readamount(amount, words_, reading_, style_);
+      if (why != NoReading::none) reading_.clear();
+      writer_.append(pending, {amount, reading_, words_, why});
+    }
     const bool has_reading = why == NoReading::none;
-    if (!has_reading) reading_.clear();
-    writer_.append(pending, {amount, reading_, words_, why});
     pending += '\n';
     if (!has_reading) {
       diagnostics_.pending()

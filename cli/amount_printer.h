@@ -17,9 +17,9 @@ namespace baht::cli {
 class AmountPrinter {
  public:
   // Readings are written in `style`, and the JSON lines say where each clip comes from
-  // by `sources`. The spoken-word list is built where the format lists the words, or
-  // where `spoken`, the readings are to be spoken. Lines go to `out`, diagnostics to
-  // `diagnostics`; both must outlive the printer.
+  // by `sources`. `spoken`: the readings are to be spoken, and so need their word
+  // list. Lines go to `out`, diagnostics to `diagnostics`; both must outlive the
+  // printer.
   AmountPrinter(Format format, Style style, bool spoken, const ClipSources& sources, Output& out,
                 Output& diagnostics);
 
@@ -45,7 +45,9 @@ class AmountPrinter {
   Output& diagnostics_;
   Style style_;
   LineWriter writer_;
-  bool listed_;  // whether the spoken-word list is built
+  // A line that is the reading alone and is not spoken needs neither the word list
+  // nor a copy of the reading: the engine writes the reading where the line goes.
+  bool in_place_;
   SpokenWords words_;
   std::string reading_;
 };

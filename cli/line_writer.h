@@ -20,8 +20,8 @@ class LineWriter {
   // Appends the line of `line` to `out`, without its line feed.
   void append(std::string& out, const Line& line) const;
 
-  // Whether the lines list the spoken words, which must then be in every Line.
-  [[nodiscard]] bool lists_words() const { return format_ == Format::json; }
+  // Whether a line is the reading alone, which its reader may then write itself.
+  [[nodiscard]] bool reading_alone() const { return format_ == Format::plain; }
 
  private:
   Format format_;

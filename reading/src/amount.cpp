@@ -180,33 +180,42 @@ constexpr auto message_texts = [] {
   return texts;
 }();
 
-// The reader of both forms; `words` is null when no list is wanted.
+// What `typed` reads as in `style`: why it has no reading, or none and its reading in
+// `reading`, empty for an amount that reads as nothing. `spoken` tells whether its
+// words are to be spoken: what is spoken stays the program's reading, which a
+// negative amount has not.
 template <CodeUnit Unit>
-NoReading read(Text<Unit> typed, SpokenWords* words, std::basic_string<Unit>& text, Style style) {
-  if (words != nullptr) words->reset();
-  text.clear();
-
+NoReading read(Text<Unit> typed, Style style, ReadingBuffer<Unit>& reading, bool& spoken) {
   const Amount amount = parse_amount(typed);
   // The program has no reading for a negative amount, however large; only the
   // spreadsheet style reads one, and one that rounds to zero is read as zero.
   const bool speaks_negative =
       amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
+  spoken = !speaks_negative;
   NoReading why = amount.error;
   if (why != NoReading::no_digit && speaks_negative && style != Style::spreadsheet) {
     why = NoReading::invalid;
   }
+  if (why != NoReading::none || amount.nothing) return why;
+
+  read_magnitude(amount, reading);
+  restyle(style, amount.negative, reading);
+  return NoReading::none;
+}
+
+template <CodeUnit Unit>
+NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Unit>& text,
+                      Style style) {
+  words.reset();
+  ReadingBuffer<Unit> reading;
+  bool spoken = false;
+  const NoReading why = read(typed, style, reading, spoken);
   if (why != NoReading::none) {
     text = message_texts<Unit>[static_cast<std::size_t>(why)].view();
     return why;
   }
-  if (amount.nothing) return NoReading::none;
-
-  ReadingBuffer<Unit> reading;
-  read_magnitude(amount, reading);
-  restyle(style, amount.negative, reading);
   text = reading.written();
-  // What is spoken stays the program's reading, which a negative amount has not.
-  if (words != nullptr && !speaks_negative) reading.list_in(*words);
+  if (spoken) reading.list_in(words);
   return NoReading::none;
 }
 
@@ -214,15 +223,19 @@ NoReading read(Text<Unit> typed, SpokenWords* words, std::basic_string<Unit>& te
 
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
                      Style style) {
-  return read(typed, &words, text, style);
+  return read_listed(typed, words, text, style);
 }
 
 NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text, Style style) {
-  return read(typed, &words, text, style);
+  return read_listed(typed, words, text, style);
 }
 
-NoReading readamount(std::string_view typed, std::string& text, Style style) {
-  return read(typed, nullptr, text, style);
+NoReading appendamount(std::string_view typed, std::string& out, Style style) {
+  ReadingBuffer<char> reading;
+  bool spoken = false;
+  const NoReading why = read(typed, style, reading, spoken);
+  out += reading.written();
+  return why;
 }
 
 }  // namespace baht

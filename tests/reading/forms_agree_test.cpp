@@ -1,6 +1,6 @@
 // The UTF-8 forms of the amount reader read exactly what the UTF-16 form reads of the
 // same text decoded: the same result, the same spoken-word list and the same text, in
-// UTF-8, in every style; the form without a list the same result and text.
+// UTF-8, in every style; the form without a list the same result and reading.
 
 #include <gtest/gtest.h>
 
@@ -48,10 +48,13 @@ class Readers {
     return {why, text8_, words8_};
   }
 
-  // Without a list: its words are those of a list never written to.
-  Reading through_utf8_unlisted(std::string_view bytes, Style style) {
-    const NoReading why = readamount(bytes, unlisted_text_, style);
-    return {why, unlisted_text_, SpokenWords{}};
+  // Without a list, appended to what was there; its words are those of a list never
+  // written to.
+  Reading appended(std::string_view bytes, Style style) {
+    appended_ = before;
+    const NoReading why = appendamount(bytes, appended_, style);
+    if (!appended_.starts_with(before)) return {why, "(what was there is gone)", {}};
+    return {why, appended_.substr(before.size()), SpokenWords{}};
   }
 
  private:
@@ -59,7 +62,8 @@ class Readers {
   std::u16string text16_;
   SpokenWords words8_;
   std::string text8_;
-  std::string unlisted_text_;
+  static constexpr std::string_view before = "before ";
+  std::string appended_;
 };
 
 // Names a text by its bytes, which may be no UTF-8 at all.
@@ -86,9 +90,11 @@ void expect_agreement(const std::vector<std::string>& texts) {
       const Reading read = readers.through_utf8(bytes, style);
       ASSERT_EQ(read, expected) << shown_bytes(bytes) << " in style " << static_cast<int>(style)
                                 << ": " << read.text << " against " << expected.text;
-      const Reading unlisted = readers.through_utf8_unlisted(bytes, style);
-      ASSERT_EQ(unlisted.why, expected.why) << shown_bytes(bytes);
-      ASSERT_EQ(unlisted.text, expected.text) << shown_bytes(bytes);
+      // Only a reading is appended, never the message of an amount that has none.
+      const Reading appended = readers.appended(bytes, style);
+      ASSERT_EQ(appended.why, expected.why) << shown_bytes(bytes);
+      ASSERT_EQ(appended.text, expected.why == NoReading::none ? expected.text : "")
+          << shown_bytes(bytes);
     }
   }
 }

@@ -41,8 +41,10 @@ NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16stri
 NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text,
                      Style style = Style::shown);
 
-// The same without the spoken-word list, for a caller that only shows the text: no
-// list is built at all.
-NoReading readamount(std::string_view typed, std::string& text, Style style = Style::shown);
+// Appends the reading of `typed`, UTF-8 read as the function above reads it, to `out`,
+// without building the spoken-word list: for a caller that only writes the text, such
+// as a line of output. Nothing is appended for an amount that reads as nothing or has
+// no reading, which the result tells apart. Allocates only when `out` must grow.
+NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown);
 
 }  // namespace baht
