@@ -80,12 +80,12 @@ Satang read_satang(Text<Unit> part) {
   for (std::size_t i = 0; i < part.size();) {
     const detail::Decoded c = character_at(part, i);
     i += c.length;
-    if (detail::is_skipped(c.value)) continue;
-    auto digit = detail::decimal_digit(c.value);
-    if (!digit) break;
+    const int digit = detail::quick_digit_class(c.value);
+    if (digit == detail::skipped_character) continue;
+    if (digit == detail::other_character) break;
     satang.any_digit = true;
-    satang.nonzero |= *digit != 0;
-    if (count < digits.size()) digits[count++] = *digit;
+    satang.nonzero |= digit != 0;
+    if (count < digits.size()) digits[count++] = digit;
   }
   satang.count = digits[0] * 10 + digits[1] + (digits[2] >= 5 ? 1 : 0);
   return satang;
@@ -140,13 +140,6 @@ Amount parse_amount(Text<Unit> typed) {
   return amount;
 }
 
-CanonicalNumber two_digits(int value) {
-  CanonicalNumber number;
-  if (value >= 10) number.digits[number.length++] = static_cast<char>('0' + value / 10);
-  number.digits[number.length++] = static_cast<char>('0' + value % 10);
-  return number;
-}
-
 // The program's reading of an amount's magnitude.
 template <CodeUnit Unit>
 void read_magnitude(const Amount& amount, ReadingBuffer<Unit>& reading) {
@@ -159,7 +152,7 @@ void read_magnitude(const Amount& amount, ReadingBuffer<Unit>& reading) {
   }
   if (!amount.baht.is_zero() || amount.satang == 0) reading.put(baht_entry);
   if (amount.satang != 0) {
-    readdigits(two_digits(amount.satang), reading);
+    readdigits(amount.satang, reading);
     reading.put(satang_entry);
   }
 }

@@ -203,13 +203,13 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
   for (std::size_t i = 0; i < num.size();) {
     const detail::Decoded c = character_at(num, i);
     i += c.length;
-    if (is_skipped(c.value)) continue;
-    const auto digit = decimal_digit(c.value);
-    if (!digit) return false;
+    const int digit = detail::quick_digit_class(c.value);
+    if (digit == detail::skipped_character) continue;
+    if (digit == detail::other_character) return false;
     any_digit = true;
-    if (length == 0 && *digit == 0) continue;  // a leading zero
+    if (length == 0 && digit == 0) continue;  // a leading zero
     if (length == CanonicalNumber::max_digits) return false;
-    number.digits[length++] = static_cast<char>('0' + *digit);
+    number.digits[length++] = static_cast<char>('0' + digit);
   }
   if (!any_digit) number.found = CanonicalNumber::Found::nothing;
   if (length == 0) number.digits[length++] = '0';

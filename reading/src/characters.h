@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -61,6 +62,29 @@ constexpr std::optional<int> decimal_digit(char32_t c) {
   if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
   if (c >= U'\u0E50' && c <= U'\u0E59') return static_cast<int>(c - U'\u0E50');
   return std::nullopt;
+}
+
+// A character as the quick paths of the parse ask of it: the value of a digit, or
+// one of these.
+inline constexpr int skipped_character = -1;
+inline constexpr int other_character = -2;
+
+constexpr int digit_class(char32_t c) {
+  if (auto digit = decimal_digit(c)) return *digit;
+  return is_skipped(c) ? skipped_character : other_character;
+}
+
+// The same of the ASCII characters, looked up: most characters typed are ASCII.
+constexpr std::array<std::int8_t, 0x80> classify_ascii() {
+  std::array<std::int8_t, 0x80> classes{};
+  for (char32_t c = 0; c < classes.size(); ++c)
+    classes[c] = static_cast<std::int8_t>(digit_class(c));
+  return classes;
+}
+inline constexpr std::array<std::int8_t, 0x80> ascii_classes = classify_ascii();
+
+constexpr int quick_digit_class(char32_t c) {
+  return c < ascii_classes.size() ? ascii_classes[c] : digit_class(c);
 }
 
 constexpr std::optional<int> hex_digit(char32_t c) {

@@ -12,4 +12,8 @@ namespace baht {
 template <detail::CodeUnit Unit>
 void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out);
 
+// The same for the number `value`, 1 to 99: the satang of an amount.
+template <detail::CodeUnit Unit>
+void readdigits(int value, detail::ReadingBuffer<Unit>& out);
+
 }  // namespace baht

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "baht/vocabulary.h"
 #include "digits.h"
@@ -101,6 +102,53 @@ template <detail::CodeUnit Unit>
 constexpr std::array<PlaceTable<Unit>, 2> digit_readings{compile_all<Unit>(false),
                                                          compile_all<Unit>(true)};
 
+// Hands each digit of `number` to `put` as the tables read it, in reading order: the
+// first at its place as the number's first digit, the others at theirs.
+template <detail::CodeUnit Unit, class Put>
+constexpr void walk_digits(const CanonicalNumber& number, Put put) {
+  // A readable number has at least one digit; the first is read apart from the others
+  // so that the loop need not ask which digit it is at.
+  const std::size_t n = number.length;
+  put(digit_readings<Unit>[true][n][number.digits[0] - '0']);
+  for (std::size_t i = 1; i < n; ++i) {
+    put(digit_readings<Unit>[false][n - i][number.digits[i] - '0']);
+  }
+}
+
+// The canonical number of `value`, 0 to 99.
+constexpr CanonicalNumber two_digits(int value) {
+  CanonicalNumber number;
+  if (value >= 10) number.digits[number.length++] = static_cast<char>('0' + value / 10);
+  number.digits[number.length++] = static_cast<char>('0' + value % 10);
+  return number;
+}
+
+// The readings of 1 to 99, which every amount with satang reads, walked from the
+// digit tables once, at compile time, so that reading one is a single copy.
+template <detail::CodeUnit Unit>
+struct SmallReading {
+  std::array<Unit, 2 * std::tuple_size_v<decltype(DigitReading<Unit>::text)>> text{};
+  std::uint8_t length = 0;
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 4> entries{};
+};
+
+template <detail::CodeUnit Unit>
+constexpr std::array<SmallReading<Unit>, 100> compile_small() {
+  std::array<SmallReading<Unit>, 100> table{};
+  for (int value = 1; value < 100; ++value) {
+    SmallReading<Unit>& small = table[value];
+    walk_digits<Unit>(two_digits(value), [&small](const DigitReading<Unit>& read) {
+      for (std::size_t k = 0; k < read.length; ++k) small.text[small.length++] = read.text[k];
+      for (std::size_t k = 0; k < read.count; ++k) small.entries[small.count++] = read.entries[k];
+    });
+  }
+  return table;
+}
+
+template <detail::CodeUnit Unit>
+constexpr std::array<SmallReading<Unit>, 100> small_readings = compile_small<Unit>();
+
 }  // namespace
 
 template <detail::CodeUnit Unit>
@@ -115,20 +163,32 @@ void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out)
   // them be kept in memory from digit to digit.
   std::size_t length = out.length;
   std::size_t count = out.count;
-  const int n = number.length;
-  for (int i = 0; i < n; ++i) {
-    const DigitReading<Unit>& read = digit_readings<Unit>[i == 0][n - i][number.digits[i] - '0'];
+  walk_digits<Unit>(number, [&](const DigitReading<Unit>& read) {
     std::memcpy(out.text.data() + length, read.text.data(), sizeof(read.text));
     length += read.length;
     std::memcpy(out.entries.data() + count, read.entries.data(), sizeof(read.entries));
     count += read.count;
-  }
+  });
   out.length = length;
   out.count = count;
 }
 
+template <detail::CodeUnit Unit>
+void readdigits(int value, detail::ReadingBuffer<Unit>& out) {
+  // Copied whole, like a digit: the room of two digits is the buffer's for each.
+  static_assert(sizeof(SmallReading<Unit>::text) <=
+                2 * sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
+  const SmallReading<Unit>& read = small_readings<Unit>[value];
+  std::memcpy(out.text.data() + out.length, read.text.data(), sizeof(read.text));
+  out.length += read.length;
+  std::memcpy(out.entries.data() + out.count, read.entries.data(), sizeof(read.entries));
+  out.count += read.count;
+}
+
 template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char16_t>&);
 template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char>&);
+template void readdigits(int, detail::ReadingBuffer<char16_t>&);
+template void readdigits(int, detail::ReadingBuffer<char>&);
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {
   CanonicalNumber number;
