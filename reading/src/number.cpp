@@ -79,8 +79,8 @@ constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
                         ? std::array{entry_index(words.spoken), entry_index(words.place)}
                         : std::array{entry_index(words.place), std::uint8_t{0}};
   for (auto word : {words.spoken, words.place}) {
-    for (Unit c : detail::written<Unit, longest_word>(word).view())
-      reading.text[reading.length++] = c;
+    const auto text = detail::written<Unit, longest_word>(word);
+    for (Unit c : text.view()) reading.text[reading.length++] = c;
   }
   return reading;
 }
