@@ -18,8 +18,8 @@ class JsonLine {
   // run, not once per line.
   explicit JsonLine(const ClipSources& sources);
 
-  // A short piece of JSON, in a room of fixed size, so that it is copied by one
-  // fixed-size move whatever its length.
+  // A short piece of JSON, an item of a list with the comma before it, in a room of
+  // fixed size, so that it is copied by one fixed-size move whatever its length.
   static constexpr std::size_t piece_room = 32;
   struct Piece {
     std::array<char, piece_room> bytes{};
@@ -31,7 +31,8 @@ class JsonLine {
   void append(std::string& out, const Line& line) const;
 
  private:
-  static Piece piece(std::string_view json);
+  // The item of `json`, or nothing when it is empty.
+  static Piece item(std::string_view json);
 
   // What an entry of the spoken-word list writes: its text, the name of the clip that
   // speaks it and where that clip comes from, each as a JSON string.

@@ -118,7 +118,7 @@ class Failures(unittest.TestCase):
             ("the line outgrows the reader's buffer", [], 100 << 20, 5, READING_21_50,
              'out of memory reading a line of more than 67108864 bytes, beginning '
              '"11111111111111111111111111111111"'),
-            ("the line is read but not its JSON", ["--json"], 300 << 20, 5, json_21_50,
+            ("the line is read but not its JSON", ["--json"], 200 << 20, 5, json_21_50,
              f"out of memory reading {named}"),
             # Read in place, the line needs no more memory than its own for its reading.
             ("the line is read and has no reading", [], 300 << 20, 1,
