@@ -199,16 +199,15 @@ NoReading read(Text<Unit> typed, Style style, ReadingBuffer<Unit>& reading, bool
 template <CodeUnit Unit>
 NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Unit>& text,
                       Style style) {
-  words.reset();
   ReadingBuffer<Unit> reading;
   bool spoken = false;
   const NoReading why = read(typed, style, reading, spoken);
+  reading.assign_to(words, why == NoReading::none && spoken ? reading.count : 0);
   if (why != NoReading::none) {
     text = message_texts<Unit>[static_cast<std::size_t>(why)].view();
     return why;
   }
   text = reading.written();
-  if (spoken) reading.list_in(words);
   return NoReading::none;
 }
 

@@ -199,7 +199,7 @@ NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string&
     detail::ReadingBuffer<char16_t> read;
     readdigits(number, read);
     reading.append(read.written());
-    read.list_in(words);
+    read.append_to(words);
   }
   return number.error;
 }

@@ -57,9 +57,13 @@ struct ReadingBuffer {
     return std::span(entries).first(count);
   }
 
-  // Appends the entries to `words`, as the views of their words.
-  void list_in(SpokenWords& words) const {
+  // Appends the entries to `words`, or makes the first `listed` of them its entries,
+  // as the views of their words.
+  void append_to(SpokenWords& words) const {
     words.append(count, [this](std::size_t k) { return entry_words[entries[k]]; });
+  }
+  void assign_to(SpokenWords& words, std::size_t listed) const {
+    words.assign(listed, [this](std::size_t k) { return entry_words[entries[k]]; });
   }
 };
 
