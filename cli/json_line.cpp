@@ -169,9 +169,11 @@ JsonLine::JsonLine(const ClipSources& sources) {
 
 inline const JsonLine::Known* JsonLine::find(std::u16string_view entry) const {
   // A shorter entry is keyed as two zeros, which no word begins with: row 0. It is
-  // chosen without a branch, since which entries are empty follows the digits.
+  // chosen by an index rather than a condition, which compilers make a branch, and
+  // which entries are empty follows the digits, which no branch predicts.
   static constexpr std::array<char16_t, 2> zeros{};
-  const std::size_t row = rows[key(entry.size() >= 2 ? entry.data() : zeros.data())];
+  const std::array<const char16_t*, 2> letters{zeros.data(), entry.data()};
+  const std::size_t row = rows[key(letters[entry.size() >= 2])];
   // The key only tells the words apart; any other text could share one. An entry
   // is a view of its word, so comparing the two is most often comparing addresses.
   const std::u16string_view word = row_words[row];
@@ -225,7 +227,11 @@ void JsonLine::append(std::string& out, const Line& line) const {
   room.put(open_clips);
   list([&] {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      room.put(known[i] != nullptr ? known[i]->clip : item(clip_json(entries[i])));
+      if (known[i] != nullptr) {
+        room.put(known[i]->clip);
+      } else {
+        room.put(item(clip_json(entries[i])));
+      }
     }
   });
   // Parallel to "clips": the entries that have a clip are the ones listed there. A
