@@ -52,7 +52,8 @@ struct Written {
   }
 };
 
-// Only ever evaluated at compile time, where a surrogate stops the build.
+// Used only to make constant tables, where a surrogate, which has no UTF-8 of its own,
+// stops the build.
 template <CodeUnit Unit, std::size_t room>
 constexpr Written<Unit, room> written(std::u16string_view word) {
   Written<Unit, room> out;
