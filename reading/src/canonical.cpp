@@ -204,12 +204,16 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
     const detail::Decoded c = character_at(num, i);
     i += c.length;
     const int digit = detail::quick_digit_class(c.value);
-    if (digit == detail::skipped_character) continue;
-    if (digit == detail::other_character) return false;
+    if (digit < 0) {
+      if (digit == detail::other_character) return false;
+      continue;  // skipped
+    }
     any_digit = true;
-    if (length == 0 && digit == 0) continue;  // a leading zero
+    // Past the first significant digit every digit is one.
     if (length == CanonicalNumber::max_digits) return false;
-    number.digits[length++] = static_cast<char>('0' + digit);
+    // A leading zero is written and then written over, without a branch.
+    number.digits[length] = static_cast<char>('0' + digit);
+    length += static_cast<std::size_t>(length != 0 || digit != 0);
   }
   if (!any_digit) number.found = CanonicalNumber::Found::nothing;
   if (length == 0) number.digits[length++] = '0';
