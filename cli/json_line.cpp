@@ -62,17 +62,17 @@ std::string clip_json(std::u16string_view entry) {
   return clip ? json_string(clip->name) : std::string();
 }
 
-// Every word's JSON (its UTF-8, three bytes a Thai letter, in quotes), every clip
-// name's and every clip source's fits a piece, with the comma before it.
+// Every word's JSON (its UTF-8, three bytes a Thai letter, in quotes) fits a piece,
+// and every clip name's and every clip source's a small one, with the comma before.
 static_assert([] {
   for (const auto word : words::all) {
     if (3 + 3 * word.size() > JsonLine::piece_room) return false;
   }
   for (const Clip& clip : clip_table) {
-    if (3 + clip.name.size() > JsonLine::piece_room) return false;
+    if (3 + clip.name.size() > JsonLine::small_piece_room) return false;
   }
   for (const ClipSourceText& source : clip_source_texts) {
-    if (3 + source.name.size() > JsonLine::piece_room) return false;
+    if (3 + source.name.size() > JsonLine::small_piece_room) return false;
   }
   return true;
 }());
@@ -136,7 +136,8 @@ class Room {
   [[nodiscard]] char* at() const { return at_; }
   void put_json_string(std::string_view text) { at_ = write_json_string(at_, text); }
   // The room must have space for the whole of the piece's room, used or not.
-  void put(const JsonLine::Piece& piece) {
+  template <std::size_t room>
+  void put(const JsonLine::Piece<room>& piece) {
     std::memcpy(at_, piece.bytes.data(), piece.bytes.size());
     at_ += piece.size;
   }
@@ -148,8 +149,9 @@ class Room {
 
 }  // namespace
 
-JsonLine::Piece JsonLine::item(std::string_view json) {
-  Piece piece;
+template <std::size_t room>
+JsonLine::Piece<room> JsonLine::item(std::string_view json) {
+  Piece<room> piece;
   if (json.empty()) return piece;
   piece.bytes[0] = ',';
   std::copy(json.begin(), json.end(), piece.bytes.begin() + 1);
@@ -158,12 +160,15 @@ JsonLine::Piece JsonLine::item(std::string_view json) {
 }
 
 JsonLine::JsonLine(const ClipSources& sources) {
-  known_[0] = {item(json_string("")), item(clip_json(u"")), {}};
+  known_[0] = {item<piece_room>(json_string("")), item<small_piece_room>(clip_json(u"")), {}};
   for (std::size_t i = 0; i < words::all.size(); ++i) {
-    known_[i + 1] = {item(json_string(utf8(words::all[i]))), item(clip_json(words::all[i])), {}};
+    known_[i + 1] = {item<piece_room>(json_string(utf8(words::all[i]))),
+                     item<small_piece_room>(clip_json(words::all[i])),
+                     {}};
   }
   for (std::size_t k = 0; k < clip_table.size(); ++k) {
-    known_[rows[key(clip_table[k].word)]].source = item(json_string(text_of(sources[k]).name));
+    known_[rows[key(clip_table[k].word)]].source =
+        item<small_piece_room>(json_string(text_of(sources[k]).name));
   }
 }
 
@@ -230,7 +235,7 @@ void JsonLine::append(std::string& out, const Line& line) const {
       if (known[i] != nullptr) {
         room.put(known[i]->clip);
       } else {
-        room.put(item(clip_json(entries[i])));
+        room.put(item<small_piece_room>(clip_json(entries[i])));
       }
     }
   });
