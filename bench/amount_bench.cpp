@@ -52,33 +52,47 @@ void BM_readamount_lines(benchmark::State& state) {
 }
 BENCHMARK(BM_readamount_lines);
 
-// The same, each line decoded from UTF-8 and its reading encoded back, as baht-words
-// does.
+// The same lines in UTF-8, read as baht-words reads them: with the spoken-word list
+// for --json and --say, and without it for plain output.
 void BM_readamount_lines_utf8(benchmark::State& state) {
   const auto& lines = cli_lines();
   SpokenWords words;
-  std::u16string typed;
-  std::u16string shown;
-  std::string line;
-  for (const std::string& amount : lines) {
-    utf8_to_utf16(amount, typed);
-    benchmark::DoNotOptimize(readamount(typed, words, shown));
-    utf16_to_utf8(shown, line);
-  }
+  std::string shown;
+  for (const std::string& amount : lines)
+    benchmark::DoNotOptimize(readamount(amount, words, shown));
 
   const AllocationCount before_loop = allocations();
   std::size_t next = 0;
   for (auto _ : state) {
-    utf8_to_utf16(lines[next], typed);
-    benchmark::DoNotOptimize(readamount(typed, words, shown));
-    utf16_to_utf8(shown, line);
-    benchmark::DoNotOptimize(line.data());
+    benchmark::DoNotOptimize(readamount(lines[next], words, shown));
+    benchmark::DoNotOptimize(shown.data());
     benchmark::ClobberMemory();
     if (++next == lines.size()) next = 0;
   }
   report_per_reading(state, before_loop);
 }
 BENCHMARK(BM_readamount_lines_utf8);
+
+void BM_appendamount_lines(benchmark::State& state) {
+  const auto& lines = cli_lines();
+  std::string shown;
+  for (const std::string& amount : lines) {
+    shown.clear();
+    benchmark::DoNotOptimize(appendamount(amount, shown));
+  }
+
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    shown.clear();
+    benchmark::DoNotOptimize(appendamount(lines[next], shown));
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+    if (++next == lines.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_appendamount_lines);
 
 void BM_readamount_long(benchmark::State& state, LongShape shape) {
   const auto length = static_cast<std::size_t>(state.range(0));

@@ -4,7 +4,6 @@
 
 #include "amount_label.h"
 #include "baht/amount.h"
-#include "baht/utf8.h"
 
 namespace baht::cli {
 namespace {
@@ -13,23 +12,27 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(Format format, Style style, const ClipSources& sources, Output& out,
-                             Output& diagnostics)
-    : out_(out), diagnostics_(diagnostics), style_(style), writer_(format, sources) {}
+AmountPrinter::AmountPrinter(Format format, Style style, bool spoken, const ClipSources& sources,
+                             Output& out, Output& diagnostics)
+    : out_(out),
+      diagnostics_(diagnostics),
+      style_(style),
+      writer_(format, sources),
+      in_place_(!spoken && writer_.reading_alone()) {}
 
 AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
   std::string& pending = out_.pending();
   const std::size_t line_start = pending.size();
   try {
-    utf8_to_utf16(amount, typed_);
-    const NoReading why = readamount(typed_, words_, shown_, style_);
-    const bool has_reading = why == NoReading::none;
-    if (has_reading) {
-      utf16_to_utf8(shown_, reading_);
+    NoReading why = NoReading::none;
+    if (in_place_) {
+      why = appendamount(amount, pending, style_);
     } else {
-      reading_.clear();
+      why = readamount(amount, words_, reading_, style_);
+      if (why != NoReading::none) reading_.clear();
+      writer_.append(pending, {amount, reading_, words_, why});
     }
-    writer_.append(pending, {amount, reading_, words_, why});
+    const bool has_reading = why == NoReading::none;
     pending += '\n';
     if (!has_reading) {
       diagnostics_.pending()
@@ -54,8 +57,6 @@ void AmountPrinter::flush() {
 }
 
 void AmountPrinter::release_buffers() {
-  std::u16string().swap(typed_);
-  std::u16string().swap(shown_);
   std::string().swap(reading_);
   words_.reset();
 }

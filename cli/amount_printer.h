@@ -17,9 +17,10 @@ namespace baht::cli {
 class AmountPrinter {
  public:
   // Readings are written in `style`, and the JSON lines say where each clip comes from
-  // by `sources`. Lines go to `out`, diagnostics to `diagnostics`; both must outlive
-  // the printer.
-  AmountPrinter(Format format, Style style, const ClipSources& sources, Output& out,
+  // by `sources`. `spoken`: the readings are to be spoken, and so need their word
+  // list. Lines go to `out`, diagnostics to `diagnostics`; both must outlive the
+  // printer.
+  AmountPrinter(Format format, Style style, bool spoken, const ClipSources& sources, Output& out,
                 Output& diagnostics);
 
   enum class Printed { read, unread, out_of_memory };
@@ -34,7 +35,7 @@ class AmountPrinter {
   // Lines are held until 64 KiB have gathered, or until this is called.
   void flush();
 
-  // The spoken-word list of the last amount printed.
+  // The spoken-word list of the last amount printed; empty where it is not built.
   [[nodiscard]] const SpokenWords& words() const { return words_; }
 
  private:
@@ -44,8 +45,9 @@ class AmountPrinter {
   Output& diagnostics_;
   Style style_;
   LineWriter writer_;
-  std::u16string typed_;
-  std::u16string shown_;
+  // A line that is the reading alone and is not spoken needs neither the word list
+  // nor a copy of the reading: the engine writes the reading where the line goes.
+  bool in_place_;
   SpokenWords words_;
   std::string reading_;
 };

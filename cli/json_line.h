@@ -18,11 +18,14 @@ class JsonLine {
   // run, not once per line.
   explicit JsonLine(const ClipSources& sources);
 
-  // A short piece of JSON, in a room of fixed size, so that it is copied by one
-  // fixed-size move whatever its length.
+  // A short piece of JSON, an item of a list with the comma before it, in a room of
+  // fixed size, so that it is copied by one fixed-size move whatever its length: a
+  // word's in the larger room, a clip's name and its source in the smaller.
   static constexpr std::size_t piece_room = 32;
+  static constexpr std::size_t small_piece_room = 16;
+  template <std::size_t room>
   struct Piece {
-    std::array<char, piece_room> bytes{};
+    std::array<char, room> bytes{};
     std::size_t size = 0;
   };
 
@@ -31,14 +34,16 @@ class JsonLine {
   void append(std::string& out, const Line& line) const;
 
  private:
-  static Piece piece(std::string_view json);
+  // The item of `json`, or nothing when it is empty.
+  template <std::size_t room>
+  static Piece<room> item(std::string_view json);
 
   // What an entry of the spoken-word list writes: its text, the name of the clip that
   // speaks it and where that clip comes from, each as a JSON string.
   struct Known {
-    Piece text;
-    Piece clip;    // empty for the empty entry, which plays nothing
-    Piece source;  // likewise
+    Piece<piece_room> text;
+    Piece<small_piece_room> clip;    // empty for the empty entry, which plays nothing
+    Piece<small_piece_room> source;  // likewise
   };
   // The entry's row of `known_`, or null for a text outside the vocabulary.
   [[nodiscard]] const Known* find(std::u16string_view entry) const;

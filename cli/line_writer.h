@@ -20,6 +20,9 @@ class LineWriter {
   // Appends the line of `line` to `out`, without its line feed.
   void append(std::string& out, const Line& line) const;
 
+  // Whether a line is the reading alone, which its reader may then write itself.
+  [[nodiscard]] bool reading_alone() const { return format_ == Format::plain; }
+
  private:
   Format format_;
   std::optional<JsonLine> json_;  // made only for JSON output

@@ -5,7 +5,9 @@
 // as they are. Any other input is UTF-8 and goes through the decoder baht-words reads
 // its lines with, so the saved inputs can be plain text files.
 //
-// A violated property names itself and aborts, so that libFuzzer keeps the input.
+// The UTF-8 forms of the amount reader are checked against the UTF-16 one on every
+// input. A violated property names itself and aborts, so that libFuzzer keeps the
+// input.
 
 #include <algorithm>
 #include <cstddef>
@@ -127,6 +129,30 @@ void check_number(std::u16string_view typed) {
     require(appended.empty(), "a number without a reading appends nothing");
 }
 
+// The UTF-8 forms read exactly what the UTF-16 form reads of the same text decoded, in
+// every style: the same result, word list and text.
+void check_forms_agree(std::string_view bytes) {
+  static SpokenWords words16;
+  static std::u16string text16;
+  static SpokenWords words8;
+  static std::string text8;
+  static std::string appended;
+  constexpr std::string_view before = "before";
+  const std::u16string decoded = baht::utf16(bytes);
+  for (baht::Style style : {baht::Style::shown, baht::Style::document, baht::Style::spreadsheet}) {
+    const NoReading why = baht::readamount(decoded, words16, text16, style);
+    const NoReading why8 = baht::readamount(bytes, words8, text8, style);
+    require(why8 == why && text8 == baht::utf8(text16) && words8.wordcount == words16.wordcount &&
+                words8.wordlist == words16.wordlist,
+            "the UTF-8 form reads what the UTF-16 form reads");
+    appended = before;
+    const NoReading why_appended = baht::appendamount(bytes, appended, style);
+    require(why_appended == why && appended.starts_with(before) &&
+                appended.substr(before.size()) == (why == NoReading::none ? text8 : ""),
+            "appendamount appends the reading and nothing else");
+  }
+}
+
 bool is_surrogate(char16_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
 }
@@ -164,5 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_amount(text);
   check_number(text);
   check_round_trip(text);
+  // A UTF-16 input is compared as the UTF-8 it encodes to.
+  const bool utf16_input = size > 0 && data[0] == 0;
+  check_forms_agree(utf16_input ? baht::utf8(text)
+                                : std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }

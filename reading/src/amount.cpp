@@ -1,34 +1,59 @@
 #include "baht/amount.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <type_traits>
 
 #include "baht/vocabulary.h"
 #include "characters.h"
 #include "digits.h"
+#include "reading_buffer.h"
 #include "style.h"
 
 namespace baht {
 namespace {
 
+using detail::character_at;
+using detail::CodeUnit;
+using detail::entry_index;
+using detail::ReadingBuffer;
+
 constexpr int satang_per_baht = 100;
 
-bool starts_with_baht_code(std::u16string_view text) {
+// The entries the amount reader puts in itself.
+constexpr std::uint8_t sun = entry_index(words::sun);
+constexpr std::uint8_t baht_entry = entry_index(words::baht);
+constexpr std::uint8_t satang_entry = entry_index(words::satang);
+
+template <CodeUnit Unit>
+using Text = std::basic_string_view<Unit>;
+
+// THB is ASCII: in either form each of its letters is one code unit, and no code unit
+// of another character is an ASCII letter.
+template <CodeUnit Unit>
+bool starts_with_baht_code(Text<Unit> text) {
   if (text.size() < detail::baht_code.size()) return false;
   for (std::size_t i = 0; i < detail::baht_code.size(); ++i) {
-    if (detail::ascii_upper(text[i]) != detail::baht_code[i]) return false;
+    const auto unit = static_cast<std::make_unsigned_t<Unit>>(text[i]);
+    if (detail::ascii_upper(unit) != static_cast<char32_t>(detail::baht_code[i])) return false;
   }
   return true;
 }
 
 // The text from its number on: the skipped characters, baht signs and THB codes before
 // it are passed over, in any order. `marked` tells whether there was a sign or a code.
-std::u16string_view from_the_number(std::u16string_view typed, bool& marked) {
+template <CodeUnit Unit>
+Text<Unit> from_the_number(Text<Unit> typed, bool& marked) {
   std::size_t start = 0;
   for (;;) {
-    while (start < typed.size() && detail::is_skipped(typed[start])) ++start;
-    const std::u16string_view rest = typed.substr(start);
-    if (!rest.empty() && rest.front() == detail::baht_sign) {
-      start += 1;
+    detail::Decoded c{};
+    while (start < typed.size() && detail::is_skipped((c = character_at(typed, start)).value)) {
+      start += c.length;
+    }
+    const Text<Unit> rest = typed.substr(start);
+    if (!rest.empty() && c.value == detail::baht_sign) {  // c is rest's first character
+      start += c.length;
     } else if (starts_with_baht_code(rest)) {
       start += detail::baht_code.size();
     } else {
@@ -47,17 +72,20 @@ struct Satang {
 // The satang of the text after the point: its first two digits as they stand (one
 // digit is tens of satang), and a third digit of 5 or more rounds up. The digits end
 // at the first character that is neither a digit nor skipped.
-Satang read_satang(std::u16string_view part) {
+template <CodeUnit Unit>
+Satang read_satang(Text<Unit> part) {
   Satang satang;
   std::array<int, 3> digits{};
   std::size_t count = 0;
-  for (char16_t c : part) {
-    if (detail::is_skipped(c)) continue;
-    auto digit = detail::decimal_digit(c);
-    if (!digit) break;
+  for (std::size_t i = 0; i < part.size();) {
+    const detail::Decoded c = character_at(part, i);
+    i += c.length;
+    const int digit = detail::quick_digit_class(c.value);
+    if (digit == detail::skipped_character) continue;
+    if (digit == detail::other_character) break;
     satang.any_digit = true;
-    satang.nonzero |= *digit != 0;
-    if (count < digits.size()) digits[count++] = *digit;
+    satang.nonzero |= digit != 0;
+    if (count < digits.size()) digits[count++] = digit;
   }
   satang.count = digits[0] * 10 + digits[1] + (digits[2] >= 5 ? 1 : 0);
   return satang;
@@ -75,20 +103,24 @@ struct Amount {
   [[nodiscard]] bool rounds_to_zero() const { return baht.is_zero() && satang == 0; }
 };
 
-Amount parse_amount(std::u16string_view typed) {
+template <CodeUnit Unit>
+Amount parse_amount(Text<Unit> typed) {
+  // One named result, built in place and returned without a copy.
   Amount amount;
   bool marked = false;
-  const std::u16string_view number = from_the_number(typed, marked);
+  const Text<Unit> number = from_the_number(typed, marked);
   if (number.empty()) {
     amount.nothing = !marked;
     if (marked) amount.error = NoReading::no_digit;
     return amount;
   }
 
-  const auto point = number.find(u'.');
-  amount.baht = canonical(number.substr(0, point));
-  const Satang satang = read_satang(point == std::u16string_view::npos ? std::u16string_view{}
-                                                                       : number.substr(point + 1));
+  // An ASCII byte of UTF-8 is always a character of its own, so the point is found by
+  // its code unit in either form.
+  const auto point = number.find(Unit{'.'});
+  canonical(number.substr(0, point), amount.baht);
+  const Satang satang =
+      read_satang(point == Text<Unit>::npos ? Text<Unit>{} : number.substr(point + 1));
   // Text that is no number reads no satang after it; a baht part of nothing or a sign
   // alone leaves the digits to the satang.
   using Found = CanonicalNumber::Found;
@@ -108,61 +140,94 @@ Amount parse_amount(std::u16string_view typed) {
   return amount;
 }
 
-CanonicalNumber two_digits(int value) {
-  CanonicalNumber number;
-  if (value >= 10) number.digits[number.length++] = static_cast<char>('0' + value / 10);
-  number.digits[number.length++] = static_cast<char>('0' + value % 10);
-  return number;
-}
-
 // The program's reading of an amount's magnitude.
-void read_magnitude(const Amount& amount, SpokenWords& words, std::u16string& text) {
+template <CodeUnit Unit>
+void read_magnitude(const Amount& amount, ReadingBuffer<Unit>& reading) {
   // No baht are read for a satang-only amount, and an amount that comes to zero is
   // read as zero baht, so that the unit never stands without a number.
   if (!amount.baht.is_zero()) {
-    readdigits(amount.baht, words, text);
+    readdigits(amount.baht, reading);
   } else if (amount.satang == 0) {
-    text.append(words::sun);
-    words.append(words::sun);
+    reading.put(sun);
   }
-  if (!amount.baht.is_zero() || amount.satang == 0) {
-    text.append(words::baht);
-    words.append(words::baht);
-  }
+  if (!amount.baht.is_zero() || amount.satang == 0) reading.put(baht_entry);
   if (amount.satang != 0) {
-    readdigits(two_digits(amount.satang), words, text);
-    text.append(words::satang);
-    words.append(words::satang);
+    readdigits(amount.satang, reading);
+    reading.put(satang_entry);
   }
+}
+
+// The messages in either form, by reason.
+constexpr std::size_t longest_message = [] {
+  std::size_t longest = 0;
+  for (const auto& texts : no_reading_texts) longest = std::max(longest, texts.message.size());
+  return longest;
+}();
+
+template <CodeUnit Unit>
+constexpr auto message_texts = [] {
+  std::array<detail::Written<Unit, longest_message>, no_reading_texts.size()> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = detail::written<Unit, longest_message>(no_reading_texts[i].message);
+  }
+  return texts;
+}();
+
+// What `typed` reads as in `style`: why it has no reading, or none and its reading in
+// `reading`, empty for an amount that reads as nothing. `spoken` tells whether its
+// words are to be spoken: what is spoken stays the program's reading, which a
+// negative amount has not.
+template <CodeUnit Unit>
+NoReading read(Text<Unit> typed, Style style, ReadingBuffer<Unit>& reading, bool& spoken) {
+  const Amount amount = parse_amount(typed);
+  // The program has no reading for a negative amount, however large; only the
+  // spreadsheet style reads one, and one that rounds to zero is read as zero.
+  const bool speaks_negative =
+      amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
+  spoken = !speaks_negative;
+  NoReading why = amount.error;
+  if (why != NoReading::no_digit && speaks_negative && style != Style::spreadsheet) {
+    why = NoReading::invalid;
+  }
+  if (why != NoReading::none || amount.nothing) return why;
+
+  read_magnitude(amount, reading);
+  restyle(style, amount.negative, reading);
+  return NoReading::none;
+}
+
+template <CodeUnit Unit>
+NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Unit>& text,
+                      Style style) {
+  ReadingBuffer<Unit> reading;
+  bool spoken = false;
+  const NoReading why = read(typed, style, reading, spoken);
+  reading.assign_to(words, why == NoReading::none && spoken ? reading.count : 0);
+  if (why != NoReading::none) {
+    text = message_texts<Unit>[static_cast<std::size_t>(why)].view();
+    return why;
+  }
+  text = reading.written();
+  return NoReading::none;
 }
 
 }  // namespace
 
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
                      Style style) {
-  words.reset();
-  text.clear();
+  return read_listed(typed, words, text, style);
+}
 
-  const Amount amount = parse_amount(typed);
-  // The program has no reading for a negative amount, however large; only the
-  // spreadsheet style reads one, and one that rounds to zero is read as zero.
-  const bool speaks_negative =
-      amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
-  NoReading why = amount.error;
-  if (why != NoReading::no_digit && speaks_negative && style != Style::spreadsheet) {
-    why = NoReading::invalid;
-  }
-  if (why != NoReading::none) {
-    text = message(why);
-    return why;
-  }
-  if (amount.nothing) return NoReading::none;
+NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text, Style style) {
+  return read_listed(typed, words, text, style);
+}
 
-  read_magnitude(amount, words, text);
-  restyle(style, words.entries(), amount.negative, text);
-  // What is spoken stays the program's reading, which a negative amount has not.
-  if (speaks_negative) words.reset();
-  return NoReading::none;
+NoReading appendamount(std::string_view typed, std::string& out, Style style) {
+  ReadingBuffer<char> reading;
+  bool spoken = false;
+  const NoReading why = read(typed, style, reading, spoken);
+  out += reading.written();
+  return why;
 }
 
 }  // namespace baht

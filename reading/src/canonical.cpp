@@ -12,31 +12,45 @@ namespace baht {
 namespace {
 
 using detail::ascii_upper;
+using detail::character_at;
 using detail::decimal_digit;
 using detail::hex_digit;
 using detail::is_skipped;
 
 constexpr std::uint64_t largest_readable = 999'999'999'999'999;
 
-// Reads the text one character at a time, stepping over the skipped characters.
+// Reads the text one character at a time, in either code unit, stepping over the
+// skipped characters.
+template <class Unit>
 class Cursor {
  public:
-  explicit Cursor(std::u16string_view text) : text_(text) { skip(); }
+  explicit Cursor(std::basic_string_view<Unit> text) : text_(text) { settle(); }
 
   [[nodiscard]] bool at_end() const { return pos_ == text_.size(); }
-  [[nodiscard]] char16_t peek() const { return pos_ < text_.size() ? text_[pos_] : u'\0'; }
+  // The character, '\0' at the end.
+  [[nodiscard]] char32_t peek() const { return current_.value; }
   void next() {
-    ++pos_;
-    skip();
+    pos_ += current_.length;
+    settle();
   }
 
  private:
-  void skip() {
-    while (pos_ < text_.size() && is_skipped(text_[pos_])) ++pos_;
+  // Reads the character at pos_, or the first after it that is not skipped.
+  void settle() {
+    for (;;) {
+      if (at_end()) {
+        current_ = {U'\0', 0};
+        return;
+      }
+      current_ = character_at(text_, pos_);
+      if (!is_skipped(current_.value)) return;
+      pos_ += current_.length;
+    }
   }
 
-  std::u16string_view text_;
+  std::basic_string_view<Unit> text_;
   std::size_t pos_ = 0;
+  detail::Decoded current_{};
 };
 
 // A decimal number as the integer formed by its significant digits times a power of
@@ -131,7 +145,8 @@ CanonicalNumber from_integer(std::uint64_t value) {
 }
 
 // &H and &O numbers: non-negative whole numbers, readable below 10^15 like any other.
-CanonicalNumber read_radix(Cursor& cursor, unsigned radix) {
+template <class Unit>
+CanonicalNumber read_radix(Cursor<Unit>& cursor, unsigned radix) {
   std::uint64_t value = 0;
   bool any_digit = false;
   for (;; cursor.next()) {
@@ -176,18 +191,31 @@ CanonicalNumber print_whole(double value) {
 // margin on either side the outcome is known without converting.
 constexpr std::int64_t beyond_double = 330;
 
-// Text of ASCII digits alone, as the window mostly sees, is its own canonical text once
-// its leading zeros are gone, when it is short enough to be exact. Returns false for
-// any other text, leaving `number` to be written again.
-bool read_plain_digits(std::u16string_view num, CanonicalNumber& number) {
-  if (num.empty()) return false;
+// Digits alone (ASCII or Thai), with skipped characters anywhere among them, as most
+// amounts are typed: their canonical text is the digits themselves once the leading
+// zeros are gone, when there are at most fifteen of those; skipped characters alone
+// are nothing, 0. Returns false for any other text, leaving `number` to be written
+// again.
+template <class Unit>
+bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number) {
   std::size_t length = 0;
-  for (char16_t c : num) {
-    if (c < u'0' || c > u'9') return false;
-    if (length == 0 && c == u'0') continue;  // a leading zero
+  bool any_digit = false;
+  for (std::size_t i = 0; i < num.size();) {
+    const detail::Decoded c = character_at(num, i);
+    i += c.length;
+    const int digit = detail::quick_digit_class(c.value);
+    if (digit < 0) {
+      if (digit == detail::other_character) return false;
+      continue;  // skipped
+    }
+    any_digit = true;
+    // Past the first significant digit every digit is one.
     if (length == CanonicalNumber::max_digits) return false;
-    number.digits[length++] = static_cast<char>(c);
+    // A leading zero is written and then written over, without a branch.
+    number.digits[length] = static_cast<char>('0' + digit);
+    length += static_cast<std::size_t>(length != 0 || digit != 0);
   }
+  if (!any_digit) number.found = CanonicalNumber::Found::nothing;
   if (length == 0) number.digits[length++] = '0';
   number.length = static_cast<std::uint8_t>(length);
   return true;
@@ -206,23 +234,24 @@ CanonicalNumber whole_number(const Decimal& decimal) {
 }
 
 // Everything else: the lenient parse, then the print with 15 significant digits.
-CanonicalNumber parse_and_print(std::u16string_view num) {
+template <class Unit>
+CanonicalNumber parse_and_print(std::basic_string_view<Unit> num) {
   using Found = CanonicalNumber::Found;
-  Cursor cursor(num);
-  if (cursor.peek() == u'&') {
+  Cursor<Unit> cursor(num);
+  if (cursor.peek() == U'&') {
     cursor.next();
-    char16_t kind = ascii_upper(cursor.peek());
+    const char32_t kind = ascii_upper(cursor.peek());
     cursor.next();
-    if (kind == u'H') return read_radix(cursor, 16);
-    if (kind == u'O') return read_radix(cursor, 8);
+    if (kind == U'H') return read_radix(cursor, 16);
+    if (kind == U'O') return read_radix(cursor, 8);
     return zero(Found::no_number);
   }
 
   bool has_sign = false;
   bool negative = false;
-  if (cursor.peek() == u'+' || cursor.peek() == u'-') {
+  if (cursor.peek() == U'+' || cursor.peek() == U'-') {
     has_sign = true;
-    negative = cursor.peek() == u'-';
+    negative = cursor.peek() == U'-';
     cursor.next();
   }
 
@@ -230,11 +259,11 @@ CanonicalNumber parse_and_print(std::u16string_view num) {
   bool any_digit = false;
   bool after_point = false;
   for (;; cursor.next()) {
-    char16_t c = cursor.peek();
+    const char32_t c = cursor.peek();
     if (auto digit = decimal_digit(c)) {
       decimal.add(*digit, after_point);
       any_digit = true;
-    } else if (c == u'.' && !after_point) {
+    } else if (c == U'.' && !after_point) {
       after_point = true;
     } else {
       break;
@@ -248,12 +277,12 @@ CanonicalNumber parse_and_print(std::u16string_view num) {
     return number;
   }
 
-  char16_t marker = ascii_upper(cursor.peek());
-  if (marker == u'E' || marker == u'D') {
+  const char32_t marker = ascii_upper(cursor.peek());
+  if (marker == U'E' || marker == U'D') {
     cursor.next();
     bool exponent_negative = false;
-    if (cursor.peek() == u'+' || cursor.peek() == u'-') {
-      exponent_negative = cursor.peek() == u'-';
+    if (cursor.peek() == U'+' || cursor.peek() == U'-') {
+      exponent_negative = cursor.peek() == U'-';
       cursor.next();
     }
     // Saturates far beyond any double's exponent, so that no count of digits overflows.
@@ -270,13 +299,20 @@ CanonicalNumber parse_and_print(std::u16string_view num) {
   return number;
 }
 
+template <class Unit>
+void canonical_of(std::basic_string_view<Unit> num, CanonicalNumber& number) {
+  number = CanonicalNumber{};
+  if (!read_plain_digits(num, number)) number = parse_and_print(num);
+}
+
 }  // namespace
 
-CanonicalNumber canonical(std::u16string_view num) {
-  // One named result, built in place: the plain digits are read on every keystroke.
-  CanonicalNumber number;
-  if (!read_plain_digits(num, number)) number = parse_and_print(num);
-  return number;
+void canonical(std::u16string_view num, CanonicalNumber& number) {
+  canonical_of(num, number);
+}
+
+void canonical(std::string_view num, CanonicalNumber& number) {
+  canonical_of(num, number);
 }
 
 CanonicalNumber plus_one(const CanonicalNumber& number) {

@@ -44,8 +44,11 @@ struct CanonicalNumber {
 // optional exponent (E or D, optional sign, digits), or &H / &O followed by
 // hexadecimal / octal digits; the rest of the text is ignored, and text that does not
 // begin with a number is 0. Runs in one pass over the number's characters and never
-// allocates, whatever the length of `num`.
-[[nodiscard]] CanonicalNumber canonical(std::u16string_view num);
+// allocates, whatever the length of `num`. UTF-8 text gives what its UTF-16 gives.
+// The number is written into `number`, where the reader keeps it: it is written a byte
+// at a time, and a copy of it made at once would wait for those writes.
+void canonical(std::u16string_view num, CanonicalNumber& number);
+void canonical(std::string_view num, CanonicalNumber& number);
 
 // Adds one to a canonical number: a satang total that rounds up to a whole baht.
 // 999 999 999 999 999 becomes too large.

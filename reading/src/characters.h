@@ -1,52 +1,101 @@
 #pragma once
 
 // How the readers classify the characters of typed text. Shared by the number parse
-// and the satang digits so that both skip and accept exactly the same characters.
+// and the satang digits so that both skip and accept exactly the same characters, in
+// UTF-16 and in UTF-8 alike.
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "utf8_code.h"
+
 namespace baht::detail {
 
+// The character of typed text that starts at `text[at]`, `at` < `text.size()`. In
+// UTF-16 every code unit is one: the readers look for no character beyond U+FFFF, so
+// a surrogate, paired or not, is simply none of theirs. In UTF-8 a sequence is decoded,
+// an ill-formed one as U+FFFD, exactly as utf8_to_utf16 decodes it.
+constexpr Decoded character_at(std::u16string_view text, std::size_t at) {
+  return {text[at], 1};
+}
+constexpr Decoded character_at(std::string_view text, std::size_t at) {
+  return decode_utf8(text, at);
+}
+
 // Characters skipped wherever they stand, as if they were not there.
-inline constexpr std::array<char16_t, 9> skipped_characters{
-    u' ',      u'\t', u'\n',
-    u',',       // groups digits in amounts as written: 1,250.50
-    u'\u00A0',  // no-break space, a thousands separator in text copied from documents
-    u'\u202F',  // narrow no-break space, likewise
-    u'\u2009',  // thin space, likewise
-    u'\u200B',  // zero-width space, invisible in whatever it was copied from
-    u'\uFEFF',  // byte-order mark, which files saved by some editors begin with
+inline constexpr std::array<char32_t, 9> skipped_characters{
+    U' ',      U'\t', U'\n',
+    U',',       // groups digits in amounts as written: 1,250.50
+    U'\u00A0',  // no-break space, a thousands separator in text copied from documents
+    U'\u202F',  // narrow no-break space, likewise
+    U'\u2009',  // thin space, likewise
+    U'\u200B',  // zero-width space, invisible in whatever it was copied from
+    U'\uFEFF',  // byte-order mark, which files saved by some editors begin with
 };
 
-constexpr bool is_skipped(char16_t c) {
+// The ASCII ones among them, by character: the parse looks at every character of the
+// text, and most are ASCII.
+inline constexpr auto ascii_skipped = [] {
+  std::array<bool, 0x80> table{};
+  for (const char32_t c : skipped_characters) {
+    if (c < table.size()) table[c] = true;
+  }
+  return table;
+}();
+
+constexpr bool is_skipped(char32_t c) {
+  if (c < ascii_skipped.size()) return ascii_skipped[c];
   return std::ranges::find(skipped_characters, c) != skipped_characters.end();
 }
 
 // The baht sign, written before or after an amount.
-inline constexpr char16_t baht_sign = u'\u0E3F';
+inline constexpr char32_t baht_sign = U'\u0E3F';
 // The currency code, written before an amount in any case: THB, thb.
-inline constexpr std::u16string_view baht_code = u"THB";
+inline constexpr std::string_view baht_code = "THB";
 
 // The value of an ASCII digit or a Thai digit (U+0E50 to U+0E59), which amounts are
 // often written in.
-constexpr std::optional<int> decimal_digit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'\u0E50' && c <= u'\u0E59') return c - u'\u0E50';
+constexpr std::optional<int> decimal_digit(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c >= U'\u0E50' && c <= U'\u0E59') return static_cast<int>(c - U'\u0E50');
   return std::nullopt;
 }
 
-constexpr std::optional<int> hex_digit(char16_t c) {
+// A character as the quick paths of the parse ask of it: the value of a digit, or
+// one of these.
+inline constexpr int skipped_character = -1;
+inline constexpr int other_character = -2;
+
+constexpr int digit_class(char32_t c) {
+  if (auto digit = decimal_digit(c)) return *digit;
+  return is_skipped(c) ? skipped_character : other_character;
+}
+
+// The same of the ASCII characters, looked up: most characters typed are ASCII.
+constexpr std::array<std::int8_t, 0x80> classify_ascii() {
+  std::array<std::int8_t, 0x80> classes{};
+  for (char32_t c = 0; c < classes.size(); ++c)
+    classes[c] = static_cast<std::int8_t>(digit_class(c));
+  return classes;
+}
+inline constexpr std::array<std::int8_t, 0x80> ascii_classes = classify_ascii();
+
+constexpr int quick_digit_class(char32_t c) {
+  return c < ascii_classes.size() ? ascii_classes[c] : digit_class(c);
+}
+
+constexpr std::optional<int> hex_digit(char32_t c) {
   if (auto d = decimal_digit(c)) return d;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a' + 10);
+  if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A' + 10);
   return std::nullopt;
 }
 
-constexpr char16_t ascii_upper(char16_t c) {
-  return (c >= u'a' && c <= u'z') ? c - 32 : c;
+constexpr char32_t ascii_upper(char32_t c) {
+  return (c >= U'a' && c <= U'z') ? c - 32 : c;
 }
 
 }  // namespace baht::detail

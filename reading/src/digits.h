@@ -2,15 +2,18 @@
 
 // The digit loop, shared by the number and the amount readers.
 
-#include <string>
-
-#include "baht/spoken_words.h"
 #include "canonical.h"
+#include "reading_buffer.h"
 
 namespace baht {
 
-// Reads a number already in canonical form (and readable): appends its reading to
-// `reading` and its entries to `words`.
-void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16string& reading);
+// Reads a number already in canonical form (and readable) into `out`: its reading in
+// Unit and its entries. Made for UTF-16 and UTF-8 from the same rules.
+template <detail::CodeUnit Unit>
+void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out);
+
+// The same for the number `value`, 1 to 99: the satang of an amount.
+template <detail::CodeUnit Unit>
+void readdigits(int value, detail::ReadingBuffer<Unit>& out);
 
 }  // namespace baht

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <tuple>
 
 #include "baht/vocabulary.h"
 #include "digits.h"
@@ -50,7 +52,8 @@ constexpr DigitWords read_digit(int p, int digit, bool first) {
 }
 
 // The digit loop runs on every keystroke and over whole files, so the rules above are
-// worked out once, at compile time, for every place, digit and leading position.
+// worked out once, at compile time, for every place, digit and leading position, in
+// both the code units a reading is written in.
 constexpr std::size_t longest_word = 5;
 constexpr bool fits(std::u16string_view word) {
   return word.size() <= longest_word;
@@ -58,87 +61,146 @@ constexpr bool fits(std::u16string_view word) {
 static_assert(std::ranges::all_of(digit_words, fits) && std::ranges::all_of(place_words, fits) &&
               fits(words::et) && fits(words::yi) && fits(words::lan));
 
-// The entries a digit can put into the list, by a small index so that the table
-// below stays small enough for the fastest cache.
-constexpr std::array<std::u16string_view, 21> with_empty_entry() {
-  std::array<std::u16string_view, 21> entries{};  // 0 is the empty entry
-  for (std::size_t i = 0; i < words::all.size(); ++i) entries[i + 1] = words::all[i];
-  return entries;
-}
-constexpr std::array<std::u16string_view, 21> entry_words = with_empty_entry();
-
-constexpr std::uint8_t entry_index(std::u16string_view word) {
-  if (word.empty()) return 0;
-  std::uint8_t index = 0;
-  while (words::all[index] != word) ++index;
-  return index + 1;
-}
-
+template <detail::CodeUnit Unit>
 struct DigitReading {
-  std::array<char16_t, 2 * longest_word> text{};  // what goes into the reading
+  std::array<Unit, 2 * longest_word * detail::units_per_unit<Unit>> text{};  // for the reading
   std::uint8_t length = 0;
   std::uint8_t count = 0;                 // how many entries go into the list
   std::array<std::uint8_t, 2> entries{};  // which ones, in order
 };
 
-constexpr DigitReading compile(int p, int digit, bool first) {
+template <detail::CodeUnit Unit>
+constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
+  using detail::entry_index;
   const DigitWords words = read_digit(p, digit, first);
-  DigitReading reading;
+  DigitReading<Unit> reading;
   reading.count = static_cast<std::uint8_t>(words.entries);
   reading.entries = words.entries == 2
                         ? std::array{entry_index(words.spoken), entry_index(words.place)}
                         : std::array{entry_index(words.place), std::uint8_t{0}};
   for (auto word : {words.spoken, words.place}) {
-    for (char16_t c : word) reading.text[reading.length++] = c;
+    const auto text = detail::written<Unit, longest_word>(word);
+    for (Unit c : text.view()) reading.text[reading.length++] = c;
   }
   return reading;
 }
 
 constexpr std::size_t places = CanonicalNumber::max_digits + 1;  // indexed by place, 1 to 15
-using PlaceTable = std::array<std::array<DigitReading, 10>, places>;
+template <detail::CodeUnit Unit>
+using PlaceTable = std::array<std::array<DigitReading<Unit>, 10>, places>;
 
-constexpr PlaceTable compile_all(bool first) {
-  PlaceTable table{};
+template <detail::CodeUnit Unit>
+constexpr PlaceTable<Unit> compile_all(bool first) {
+  PlaceTable<Unit> table{};
   for (int p = 1; p < static_cast<int>(places); ++p) {
-    for (int digit = 0; digit < 10; ++digit) table[p][digit] = compile(p, digit, first);
+    for (int digit = 0; digit < 10; ++digit) table[p][digit] = compile<Unit>(p, digit, first);
   }
   return table;
 }
 
-constexpr std::array<PlaceTable, 2> digit_readings{compile_all(false), compile_all(true)};
+template <detail::CodeUnit Unit>
+constexpr std::array<PlaceTable<Unit>, 2> digit_readings{compile_all<Unit>(false),
+                                                         compile_all<Unit>(true)};
+
+// Hands each digit of `number` to `put` as the tables read it, in reading order: the
+// first at its place as the number's first digit, the others at theirs.
+template <detail::CodeUnit Unit, class Put>
+constexpr void walk_digits(const CanonicalNumber& number, Put put) {
+  // A readable number has at least one digit; the first is read apart from the others
+  // so that the loop need not ask which digit it is at.
+  const std::size_t n = number.length;
+  put(digit_readings<Unit>[true][n][number.digits[0] - '0']);
+  for (std::size_t i = 1; i < n; ++i) {
+    put(digit_readings<Unit>[false][n - i][number.digits[i] - '0']);
+  }
+}
+
+// The canonical number of `value`, 0 to 99.
+constexpr CanonicalNumber two_digits(int value) {
+  CanonicalNumber number;
+  if (value >= 10) number.digits[number.length++] = static_cast<char>('0' + value / 10);
+  number.digits[number.length++] = static_cast<char>('0' + value % 10);
+  return number;
+}
+
+// The readings of 1 to 99, which every amount with satang reads, walked from the
+// digit tables once, at compile time, so that reading one is a single copy.
+template <detail::CodeUnit Unit>
+struct SmallReading {
+  std::array<Unit, 2 * std::tuple_size_v<decltype(DigitReading<Unit>::text)>> text{};
+  std::uint8_t length = 0;
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 4> entries{};
+};
+
+template <detail::CodeUnit Unit>
+constexpr std::array<SmallReading<Unit>, 100> compile_small() {
+  std::array<SmallReading<Unit>, 100> table{};
+  for (int value = 1; value < 100; ++value) {
+    SmallReading<Unit>& small = table[value];
+    walk_digits<Unit>(two_digits(value), [&small](const DigitReading<Unit>& read) {
+      for (std::size_t k = 0; k < read.length; ++k) small.text[small.length++] = read.text[k];
+      for (std::size_t k = 0; k < read.count; ++k) small.entries[small.count++] = read.entries[k];
+    });
+  }
+  return table;
+}
+
+template <detail::CodeUnit Unit>
+constexpr std::array<SmallReading<Unit>, 100> small_readings = compile_small<Unit>();
 
 }  // namespace
 
-void readdigits(const CanonicalNumber& number, SpokenWords& words, std::u16string& reading) {
-  // The reading is gathered here and handed over at once, so that `reading` grows at
-  // most once. Every digit copies its whole fixed-size text, the slack taking what is
-  // copied past the end; the next digit writes over it.
-  constexpr std::size_t slack = 2 * longest_word;
-  std::array<char16_t, CanonicalNumber::max_digits * 2 * longest_word + slack> text;
-  std::size_t length = 0;
-  // The entries likewise: both of a digit's are always copied, and only those it
-  // speaks are counted, so that no branch depends on the digits.
-  std::array<std::uint8_t, CanonicalNumber::max_digits * 2 + 2> entries;
-  std::size_t count = 0;
-
-  const int n = number.length;
-  for (int i = 0; i < n; ++i) {
-    const DigitReading& read = digit_readings[i == 0][n - i][number.digits[i] - '0'];
-    std::copy_n(read.text.begin(), read.text.size(), text.begin() + length);
+template <detail::CodeUnit Unit>
+void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out) {
+  // Every digit copies its whole fixed-size text, which the buffer has room for past
+  // its end, and the next digit writes over what lies past its own; both of its
+  // entries likewise, of which only those it speaks are counted. So no branch depends
+  // on the digits.
+  static_assert(sizeof(DigitReading<Unit>::text) <=
+                sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
+  // The lengths are counted here: stores of bytes may alias anything, and would make
+  // them be kept in memory from digit to digit.
+  std::size_t length = out.length;
+  std::size_t count = out.count;
+  walk_digits<Unit>(number, [&](const DigitReading<Unit>& read) {
+    std::memcpy(out.text.data() + length, read.text.data(), sizeof(read.text));
     length += read.length;
-    std::copy_n(read.entries.begin(), 2, entries.begin() + count);
+    std::memcpy(out.entries.data() + count, read.entries.data(), sizeof(read.entries));
     count += read.count;
-  }
-  reading.append(text.data(), length);
-
-  words.append(count, [&](std::size_t k) { return entry_words[entries[k]]; });
+  });
+  out.length = length;
+  out.count = count;
 }
 
+template <detail::CodeUnit Unit>
+void readdigits(int value, detail::ReadingBuffer<Unit>& out) {
+  // Copied whole, like a digit: the room of two digits is the buffer's for each.
+  static_assert(sizeof(SmallReading<Unit>::text) <=
+                2 * sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
+  const SmallReading<Unit>& read = small_readings<Unit>[value];
+  std::memcpy(out.text.data() + out.length, read.text.data(), sizeof(read.text));
+  out.length += read.length;
+  std::memcpy(out.entries.data() + out.count, read.entries.data(), sizeof(read.entries));
+  out.count += read.count;
+}
+
+template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char16_t>&);
+template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char>&);
+template void readdigits(int, detail::ReadingBuffer<char16_t>&);
+template void readdigits(int, detail::ReadingBuffer<char>&);
+
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {
-  const CanonicalNumber number = canonical(num);
+  CanonicalNumber number;
+  canonical(num, number);
   // A minus sign before anything but zero makes the number negative, however large.
   if (number.negative && !number.is_zero()) return NoReading::invalid;
-  if (number.error == NoReading::none) readdigits(number, words, reading);
+  if (number.error == NoReading::none) {
+    detail::ReadingBuffer<char16_t> read;
+    readdigits(number, read);
+    reading.append(read.written());
+    read.append_to(words);
+  }
   return number.error;
 }
 

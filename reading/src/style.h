@@ -2,18 +2,15 @@
 
 // Writes a reading in the document styles, from the words the program speaks.
 
-#include <span>
-#include <string>
-#include <string_view>
-
 #include "baht/style.h"
+#include "reading_buffer.h"
 
 namespace baht {
 
-// Rewrites `text`, the reading as shown of `entries`, in `style`. `negative`: the
-// amount was typed with a minus sign before a value other than zero, which the
-// spreadsheet style writes with ลบ even when it rounds to zero satang.
-void restyle(Style style, std::span<const std::u16string_view> entries, bool negative,
-             std::u16string& text);
+// Rewrites the text of `reading`, the reading as shown of its entries, in `style`.
+// `negative`: the amount was typed with a minus sign before a value other than zero,
+// which the spreadsheet style writes with ลบ even when it rounds to zero satang.
+template <detail::CodeUnit Unit>
+void restyle(Style style, bool negative, detail::ReadingBuffer<Unit>& reading);
 
 }  // namespace baht

@@ -111,19 +111,25 @@ class Failures(unittest.TestCase):
     @unittest.skipUnless(MEMORY_LIMITS, "no limit on the address space in this build")
     def test_out_of_memory_on_a_huge_line_comes_after_the_lines_before_it(self):
         huge = self.file("huge", b"21.50\n" + b"1" * 100_000_000 + b"\n7\n")
+        json_21_50 = run(["--json", "21.50"]).stdout
+        named = '"11111111111111111111111111111111"... (100000000 bytes)'
         cases = [
-            # name, address space, diagnostic
-            ("the line outgrows the reader's buffer", 100 << 20,
+            # name, arguments, address space, status, output, diagnostic
+            ("the line outgrows the reader's buffer", [], 100 << 20, 5, READING_21_50,
              'out of memory reading a line of more than 67108864 bytes, beginning '
              '"11111111111111111111111111111111"'),
-            ("the line is read but not its reading", 300 << 20,
-             'out of memory reading "11111111111111111111111111111111"... (100000000 bytes)'),
+            ("the line is read but not its JSON", ["--json"], 200 << 20, 5, json_21_50,
+             f"out of memory reading {named}"),
+            # Read in place, the line needs no more memory than its own for its reading.
+            ("the line is read and has no reading", [], 300 << 20, 1,
+             READING_21_50 + b"\n" + "เจ็ดบาท\n".encode(),
+             f"{named}: too large: 10^15 baht or more"),
         ]
-        for name, address_space, diagnostic in cases:
+        for name, arguments, address_space, status, output, diagnostic in cases:
             with self.subTest(name), open(huge, "rb") as given:
-                done = run([], stdin=given, before=limits(address_space=address_space))
-                self.assertEqual(done.returncode, 5)
-                self.assertEqual(done.stdout, READING_21_50)
+                done = run(arguments, stdin=given, before=limits(address_space=address_space))
+                self.assertEqual(done.returncode, status)
+                self.assertEqual(done.stdout, output)
                 self.assertEqual(done.stderr.decode(), f"baht-words: {diagnostic}\n")
 
     def test_a_long_amount_is_named_by_its_start_and_length(self):

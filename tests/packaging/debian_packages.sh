@@ -164,11 +164,14 @@ in_root apt-get install -y -q --no-install-recommends "$reader_in_root" >"$work/
   { tail -30 "$work/install-reader.log"; fail "installing baht-reader"; }
 echo "packages installed: $packages_before in the minbase root, $(installed_packages) with both"
 report=$(in_root baht-reader --check-clips) || fail "baht-reader --check-clips: $report"
-# Every word from the installed clips: the root has no recordings of its own.
-[ "$(head -n 1 <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
-  [ "$(grep -c '^x[0-9a-z]*: shipped /usr/share/baht-reader/clips/x[0-9a-z]*\.wav$' <<<"$report")" = 20 ] ||
+# The two folders, then each of the twenty clips from the shipped one, by its name.
+clips=$(sed -n '3,$p' <<<"$report")
+{ [ "$(sed -n 1p <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
+  [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/clips" ] &&
+  [ "$(wc -l <<<"$clips")" -eq 20 ] &&
+  ! grep -qv '^\(x[0-9a-z]*\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
   fail "baht-reader --check-clips gives '$report'"
-echo "baht-reader --check-clips: $(head -n 1 <<<"$report"), all 20 shipped"
+echo "baht-reader --check-clips: $(sed -n 1p <<<"$report"), 20 clips shipped"
 [ "$(in_root baht-reader --version)" = "baht-reader $version" ] || fail "baht-reader --version"
 
 step "apt-get purge"

@@ -33,4 +33,18 @@ namespace baht {
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
                      Style style = Style::shown);
 
+// The same for UTF-8, as files, terminals and command lines have it, with `text` in
+// UTF-8: the result, `words` and the text are exactly those of the same text decoded by
+// utf8_to_utf16 (each ill-formed sequence reads as U+FFFD) and read by the function
+// above, the text then encoded by utf16_to_utf8. The entries are the same views of the
+// words of vocabulary.h.
+NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text,
+                     Style style = Style::shown);
+
+// Appends the reading of `typed`, UTF-8 read as the function above reads it, to `out`,
+// without building the spoken-word list: for a caller that only writes the text, such
+// as a line of output. Nothing is appended for an amount that reads as nothing or has
+// no reading, which the result tells apart. Allocates only when `out` must grow.
+NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown);
+
 }  // namespace baht

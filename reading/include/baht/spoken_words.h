@@ -56,6 +56,18 @@ struct SpokenWords {
     wordcount = static_cast<std::int16_t>(base + kept);
   }
 
+  // Replaces the entries with `count` new ones, the k-th being `entry(k)`, exactly as
+  // reset() and then append(count, entry) would, but writing each slot once: the
+  // amount reader makes the list anew for every amount.
+  template <std::invocable<std::size_t> Entry>
+  void assign(std::size_t count, Entry entry) {
+    const std::size_t kept = std::min(count, slot_count);
+    for (std::size_t k = 0; k < kept; ++k) wordlist[k] = entry(k);
+    // The slots of the old entries past the new ones.
+    for (std::size_t k = kept; k < static_cast<std::size_t>(wordcount); ++k) wordlist[k] = {};
+    wordcount = static_cast<std::int16_t>(kept);
+  }
+
   // The entries appended since the last reset, in speaking order.
   [[nodiscard]] std::span<const std::u16string_view> entries() const {
     return std::span(wordlist).first(static_cast<std::size_t>(wordcount));
