@@ -98,13 +98,11 @@ constexpr std::size_t frame_size = [] {
   return size + longest_error;
 }();
 
-// The most an entry outside the vocabulary can take: each code unit three bytes of
-// UTF-8, each byte escaped in six; and its clip, were it one of the table's; each with
-// its comma and quotes.
+// The most an entry outside the vocabulary can take, with its comma and quotes: each
+// code unit three bytes of UTF-8, each byte escaped in six. It has no clip: a text
+// equal to a word would have been found as that word.
 constexpr std::size_t most_for_unknown(std::u16string_view entry) {
-  std::size_t longest_clip = 0;
-  for (const Clip& clip : clip_table) longest_clip = std::max(longest_clip, clip.name.size());
-  return 3 + 18 * entry.size() + 3 + longest_clip;
+  return 3 + 18 * entry.size();
 }
 
 // The room for the JSON string of an amount: for a short one, as much as any bytes
@@ -228,19 +226,14 @@ void JsonLine::append(std::string& out, const Line& line) const {
     }
   });
   // The clips by the player's own match, entry by entry: the slots after the entries
-  // are empty and play nothing.
+  // are empty and play nothing, and so does a text outside the vocabulary.
   room.put(open_clips);
   list([&] {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (known[i] != nullptr) {
-        room.put(known[i]->clip);
-      } else {
-        room.put(item<small_piece_room>(clip_json(entries[i])));
-      }
+      if (known[i] != nullptr) room.put(known[i]->clip);
     }
   });
-  // Parallel to "clips": the entries that have a clip are the ones listed there. A
-  // text outside the vocabulary has neither.
+  // Parallel to "clips": the entries that have a clip are the ones listed there.
   room.put(open_sources);
   list([&] {
     for (std::size_t i = 0; i < entries.size(); ++i) {

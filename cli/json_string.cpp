@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "baht/utf8.h"
+
 namespace baht::cli {
 namespace {
 
@@ -13,20 +15,13 @@ constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
 enum Start : std::uint8_t {
   copy,         // ASCII that stands for itself
   escape_byte,  // a control character, the quote or the backslash
-  two,          // the lead byte of a 2-byte sequence
-  three,        // ... 3-byte
-  four,         // ... 4-byte
-  ill,          // never starts a character: a continuation byte, C0, C1, F5 to FF
+  sequence,     // beyond ASCII: the start of a sequence, well formed or not
 };
 
 constexpr Start start_of(int byte) {
   if (byte < 0x20 || byte == '"' || byte == '\\') return escape_byte;
   if (byte < 0x80) return copy;
-  if (byte < 0xC2) return ill;  // C0 and C1 could only begin overlong forms
-  if (byte < 0xE0) return two;
-  if (byte < 0xF0) return three;
-  if (byte < 0xF5) return four;
-  return ill;
+  return sequence;
 }
 
 constexpr std::array<Start, 256> starts = [] {
@@ -34,31 +29,6 @@ constexpr std::array<Start, 256> starts = [] {
   for (int byte = 0; byte < 256; ++byte) table[static_cast<std::size_t>(byte)] = start_of(byte);
   return table;
 }();
-
-// The bytes that may follow a lead byte: always 80 to BF, but narrower after E0 and
-// ED (no overlong form, no surrogate) and after F0 and F4 (no overlong form, nothing
-// above U+10FFFF).
-constexpr std::uint8_t lowest_second(std::uint8_t lead) {
-  return lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-}
-constexpr std::uint8_t highest_second(std::uint8_t lead) {
-  return lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-}
-
-// The length of the well-formed sequence at the start of `rest`, whose first byte
-// starts one of `length` bytes; or, as a negative number, how many bytes make up its
-// maximal ill-formed subpart, which one U+FFFD replaces.
-int sequence(std::string_view rest, int length) {
-  const auto lead = static_cast<std::uint8_t>(rest[0]);
-  for (int i = 1; i < length; ++i) {
-    if (static_cast<std::size_t>(i) == rest.size()) return -i;
-    const auto next = static_cast<std::uint8_t>(rest[static_cast<std::size_t>(i)]);
-    const bool fits = i == 1 ? next >= lowest_second(lead) && next <= highest_second(lead)
-                             : next >= 0x80 && next <= 0xBF;
-    if (!fits) return -i;
-  }
-  return length;
-}
 
 // The escapes JSON has a short form for; the other control characters are written
 // as \u00xx.
@@ -107,18 +77,18 @@ void escape(std::string_view text, Put put) {
       ++at;
       continue;
     }
-    int length = 1;
-    if (start == two || start == three || start == four) {
-      length = sequence(text.substr(at), start - two + 2);
-      if (length > 0) {
-        at += static_cast<std::size_t>(length);
+    std::size_t length = 1;
+    if (start == sequence) {
+      const DecodedCharacter decoded = decode_utf8(text, at);
+      length = decoded.length;
+      if (decoded.well_formed) {
+        at += length;
         continue;
       }
-      length = -length;
     }
     put(text.substr(copied, at - copied));
     put(start == escape_byte ? escape_of(text[at]) : replacement);
-    at += static_cast<std::size_t>(length);
+    at += length;
     copied = at;
   }
   put(text.substr(copied));

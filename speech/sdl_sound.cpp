@@ -10,13 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "speech/clip_format.h"
 #include "wav_clip.h"
 
 namespace baht {
 namespace {
 
-// The clips' own format, asked for so that on most devices they play unconverted.
-constexpr int clip_rate = 22050;
+// The clips' own format (clip_format.h), asked for so that on most devices they play
+// unconverted.
 constexpr SDL_AudioFormat clip_format = AUDIO_S16SYS;
 constexpr Uint8 clip_channels = 1;
 // About 23 ms at the clips' rate: short, because a walk ends a buffer after the device

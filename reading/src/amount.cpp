@@ -47,7 +47,7 @@ template <CodeUnit Unit>
 Text<Unit> from_the_number(Text<Unit> typed, bool& marked) {
   std::size_t start = 0;
   for (;;) {
-    detail::Decoded c{};
+    DecodedCharacter c{};
     while (start < typed.size() && detail::is_skipped((c = character_at(typed, start)).value)) {
       start += c.length;
     }
@@ -78,7 +78,7 @@ Satang read_satang(Text<Unit> part) {
   std::array<int, 3> digits{};
   std::size_t count = 0;
   for (std::size_t i = 0; i < part.size();) {
-    const detail::Decoded c = character_at(part, i);
+    const DecodedCharacter c = character_at(part, i);
     i += c.length;
     const int digit = detail::quick_digit_class(c.value);
     if (digit == detail::skipped_character) continue;

@@ -39,7 +39,7 @@ class Cursor {
   void settle() {
     for (;;) {
       if (at_end()) {
-        current_ = {U'\0', 0};
+        current_ = {U'\0', 0, true};
         return;
       }
       current_ = character_at(text_, pos_);
@@ -50,7 +50,7 @@ class Cursor {
 
   std::basic_string_view<Unit> text_;
   std::size_t pos_ = 0;
-  detail::Decoded current_{};
+  DecodedCharacter current_{};
 };
 
 // A decimal number as the integer formed by its significant digits times a power of
@@ -201,7 +201,7 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
   std::size_t length = 0;
   bool any_digit = false;
   for (std::size_t i = 0; i < num.size();) {
-    const detail::Decoded c = character_at(num, i);
+    const DecodedCharacter c = character_at(num, i);
     i += c.length;
     const int digit = detail::quick_digit_class(c.value);
     if (digit < 0) {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "utf8_code.h"
+#include "baht/utf8.h"
 
 namespace baht::detail {
 
@@ -18,10 +18,10 @@ namespace baht::detail {
 // UTF-16 every code unit is one: the readers look for no character beyond U+FFFF, so
 // a surrogate, paired or not, is simply none of theirs. In UTF-8 a sequence is decoded,
 // an ill-formed one as U+FFFD, exactly as utf8_to_utf16 decodes it.
-constexpr Decoded character_at(std::u16string_view text, std::size_t at) {
-  return {text[at], 1};
+constexpr DecodedCharacter character_at(std::u16string_view text, std::size_t at) {
+  return {text[at], 1, true};
 }
-constexpr Decoded character_at(std::string_view text, std::size_t at) {
+constexpr DecodedCharacter character_at(std::string_view text, std::size_t at) {
   return decode_utf8(text, at);
 }
 

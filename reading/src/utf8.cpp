@@ -5,8 +5,6 @@
 namespace baht {
 namespace {
 
-using detail::replacement_character;
-
 void put_utf16(char32_t c, std::u16string& out) {
   if (c < 0x10000) {
     out.push_back(static_cast<char16_t>(c));
@@ -22,7 +20,7 @@ void put_utf16(char32_t c, std::u16string& out) {
 void utf8_to_utf16(std::string_view in, std::u16string& out) {
   out.clear();
   for (std::size_t i = 0; i < in.size();) {
-    const detail::Decoded decoded = detail::decode_utf8(in, i);
+    const DecodedCharacter decoded = decode_utf8(in, i);
     put_utf16(decoded.value, out);
     i += decoded.length;
   }
