@@ -42,9 +42,10 @@ void JsonLine::append(std::string& out, const Line& line) const {
 
   out += R"({"amount":)";
   append_json_string(out, line.amount);
-  out += R"(,"reading":)";
-  append_json_string(out, line.reading);
-  out += R"(,"words":[)";
+  // A reading holds nothing that JSON escapes (amount.h), so it goes in as it is.
+  out += R"(,"reading":")";
+  out += line.reading;
+  out += R"(","words":[)";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (rows[i] != nullptr) {
       put_item(out, rows[i]->word);
