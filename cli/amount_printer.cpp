@@ -4,6 +4,7 @@
 
 #include "amount_label.h"
 #include "baht/amount.h"
+#include "diagnostic_stream.h"
 
 namespace baht::cli {
 namespace {
@@ -67,7 +68,7 @@ AmountPrinter::Printed AmountPrinter::print_too_long(std::string_view start, std
 
 void AmountPrinter::say_unread(std::string_view label, std::string_view reason) {
   diagnostics_.pending()
-      .append("baht-words: ")
+      .append(diagnostic_prefix)
       .append(label)
       .append(": ")
       .append(reason)

@@ -53,6 +53,16 @@ constexpr std::array options_table{
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
 };
 
+// The row of the option called `name`, or null.
+const Option* find_option(std::string_view name) {
+  for (const Option& option : options_table) {
+    if (name == option.long_name || (!option.short_name.empty() && name == option.short_name)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
 bool looks_like_option(std::string_view word) {
   return word.starts_with("--") ||
          (word.size() >= 2 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1])));
@@ -140,12 +150,7 @@ std::optional<Options> parse_options(std::span<const char* const> arguments, std
       const std::size_t equals = word.find('=');
       const bool valued = equals != std::string_view::npos;
       const std::string_view name = word.substr(0, equals);
-      const Option* found = nullptr;
-      for (const Option& option : options_table) {
-        if (name == option.long_name || (!option.short_name.empty() && name == option.short_name)) {
-          found = &option;
-        }
-      }
+      const Option* found = find_option(name);
       // Words are named as amounts are: a long one by its start and its length.
       if (found == nullptr) {
         error = "unknown option " + amount_label(word);
