@@ -7,7 +7,7 @@
 #include <streambuf>
 #include <string_view>
 
-#include "output.h"
+#include "cli/output.h"
 
 namespace baht::cli {
 

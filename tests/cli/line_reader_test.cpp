@@ -1,7 +1,7 @@
 // The line reader on inputs at and beyond its longest line: what is handed on, what
 // is skipped and how long it was, and the lines after it.
 
-#include "line_reader.h"
+#include "cli/line_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
