@@ -63,15 +63,15 @@ inline constexpr std::array<AmountWord, 23> amount_words{{
     {words::lan, WordKind::million, 6},
     {words::baht, WordKind::baht},
     {words::satang, WordKind::satang},
-    {u"ถ้วน", WordKind::exactly},          // exactly
+    {u"ถ้วน", WordKind::exactly},            // exactly
     {u"ตรง", WordKind::exactly, 0, false},  // exactly, as people also write it
-    {u"ลบ", WordKind::minus},              // minus
+    {u"ลบ", WordKind::minus},               // minus
 }};
 
 // Characters that may stand before, between and after the words: blanks and line
 // breaks, and the invisible ones that text copied from documents brings along.
 inline constexpr std::array<char32_t, 14> word_separators{
-    U' ',      U'\t',     U'\n',     U'\v',     U'\f', U'\r',
+    U' ',      U'\t', U'\n', U'\v', U'\f', U'\r',
     U'\u00A0',  // no-break space
     U'\u2009',  // thin space
     U'\u200B',  // zero-width space, which marks word ends in Thai text
@@ -158,8 +158,8 @@ inline constexpr auto amount_words_utf8 = [] {
       word.bytes[word.size++] = static_cast<char>(0x80 | (letter & 0x3F));
     }
     for (std::size_t b = 0; b < word.size; ++b) {
-      const std::size_t shift = std::endian::native == std::endian::little ? 8 * (b % 8)
-                                                                           : 8 * (7 - b % 8);
+      const std::size_t shift =
+          std::endian::native == std::endian::little ? 8 * (b % 8) : 8 * (7 - b % 8);
       word.chunks[b / 8] |= std::uint64_t{static_cast<unsigned char>(word.bytes[b])} << shift;
       word.masks[b / 8] |= std::uint64_t{0xFF} << shift;
     }

@@ -38,8 +38,8 @@ enum class Last : std::uint8_t {
 
 // The number being read, in groups of six places.
 struct Number {
-  std::uint64_t closed = 0;  // the groups closed by ล้าน, in units
-  std::uint32_t group = 0;   // the group being read
+  std::uint64_t closed = 0;              // the groups closed by ล้าน, in units
+  std::uint32_t group = 0;               // the group being read
   int lowest_place = above_every_place;  // of the group's last place word
   std::size_t start = 0;                 // where its first word stands
 
@@ -84,7 +84,7 @@ class WordsReader {
 
   // Takes the word `word` at text_[at], of `length` code units; false when it does not
   // fit, with the reason in read_.
-  [[gnu::always_inline]] bool take(const AmountWord& word, std::size_t at, std::size_t length) {
+  bool take(const AmountWord& word, std::size_t at, std::size_t length) {
     const bool closes = word.kind == WordKind::closing && opened_ && last_ != Last::closing;
     if (ended() && !closes) {
       const bool baht_follows = word.kind == WordKind::baht || is_number_word(word.kind);
@@ -250,7 +250,8 @@ class WordsReader {
   bool close_units() {
     if (pending_ == 1) {
       // After สิบ a final one is เอ็ด.
-      if (number_.lowest_place == 1) return refuse(NoAmount::out_of_place, pending_at_, pending_length_);
+      if (number_.lowest_place == 1)
+        return refuse(NoAmount::out_of_place, pending_at_, pending_length_);
       // The number's first word is หนึ่ง in every style; a later final one only in some.
       if (number_.value() != 0) ++final_nuengs_;
     }
@@ -291,8 +292,8 @@ class WordsReader {
 
   void write_amount() {
     ExactAmount& amount = read_.amount;
-    const auto written = std::to_chars(amount.digits.data(),
-                                       amount.digits.data() + amount.digits.size(), baht_);
+    const auto written =
+        std::to_chars(amount.digits.data(), amount.digits.data() + amount.digits.size(), baht_);
     amount.length = static_cast<std::uint8_t>(written.ptr - amount.digits.data());
     amount.satang = satang_;
     amount.negative = negative_;
@@ -411,7 +412,7 @@ class WordsReader {
   // Nothing in the text rules out every style: no blank, no parenthesis, every place
   // word with its digit, a unit, ถ้วน rather than ตรง.
   bool written_by_a_style_ = true;
-  int final_ets_ = 0;    // เอ็ด for a final one where it may also be หนึ่ง
+  int final_ets_ = 0;     // เอ็ด for a final one where it may also be หนึ่ง
   int final_nuengs_ = 0;  // หนึ่ง for a final one that is not the number's first word
 };
 
@@ -432,8 +433,7 @@ void append_figures(const ExactAmount& amount, String& out) {
 }  // namespace
 
 bool same_amount(const ExactAmount& a, const ExactAmount& b) {
-  return a.baht() == b.baht() && a.satang == b.satang &&
-         (a.negative == b.negative || a.is_zero());
+  return a.baht() == b.baht() && a.satang == b.satang && (a.negative == b.negative || a.is_zero());
 }
 
 WordsReading readwords(std::u16string_view text) {

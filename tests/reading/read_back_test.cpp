@@ -74,18 +74,27 @@ void expect_round_trip(const Money& money) {
     EXPECT_EQ(read.amount.satang, money.satang) << utf8(texts[s]);
     EXPECT_EQ(read.amount.negative, money.negative) << utf8(texts[s]);
     for (std::size_t other = 0; other < all_styles.size(); ++other) {
-      EXPECT_EQ(read.styles.contains(all_styles[other]), has_text[other] && texts[other] == texts[s])
+      EXPECT_EQ(read.styles.contains(all_styles[other]),
+                has_text[other] && texts[other] == texts[s])
           << utf8(texts[s]) << " and style " << other;
     }
   }
 }
 
 TEST(ReadBack, EveryStyleOfEdgeAmountsReadsBack) {
-  std::vector<Money> edges{{0, 0},           {0, 1},           {0, 10},
-                           {0, 11},          {0, 21},          {0, 99},
-                           {1, 0},           {999'999'999'999'999, 99},
-                           {5, 0, true},     {0, 50, true},    {1'000'001, 1, true},
-                           {21, 21, true},   {1'000'000'000'000, 0, true}};
+  std::vector<Money> edges{{0, 0},
+                           {0, 1},
+                           {0, 10},
+                           {0, 11},
+                           {0, 21},
+                           {0, 99},
+                           {1, 0},
+                           {999'999'999'999'999, 99},
+                           {5, 0, true},
+                           {0, 50, true},
+                           {1'000'001, 1, true},
+                           {21, 21, true},
+                           {1'000'000'000'000, 0, true}};
   // Every place with a 1 or a 2 in it, alone and before a final one, and with a one or
   // a two in the tens before it.
   std::uint64_t place = 1;
@@ -280,8 +289,7 @@ TEST(ReadBack, FiguresInGroupsOfThree) {
       {u"ห้าสตางค์", "0.05"},
       {u"หนึ่งพันบาท", "1,000.00"},
       {u"หนึ่งแสนบาท", "100,000.00"},
-      {u"ลบหนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์",
-       "-1,234,567.89"},
+      {u"ลบหนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์", "-1,234,567.89"},
   };
   for (const Case& c : cases) {
     const WordsReading read = readwords(c.words);
