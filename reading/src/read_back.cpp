@@ -167,6 +167,16 @@ class WordsReader {
   }
 
   bool take_place(int place, std::size_t at, std::size_t length) {
+    if (at_number_start()) {
+      // The number's first place word may stand without its หนึ่ง, which the styles
+      // write before every place but สิบ.
+      begin_number(at);
+      number_.group += powers_of_ten[place];
+      if (place != 1) written_by_a_style_ = false;
+      number_.lowest_place = place;
+      last_ = Last::place;
+      return true;
+    }
     switch (last_) {
       case Last::digit:
         // Places fall from word to word, and ten is สิบ alone, twenty ยี่สิบ.
@@ -178,16 +188,6 @@ class WordsReader {
       case Last::yi:
         if (place != 1) return misplaced(at, length);
         number_.group += 20;
-        break;
-      case Last::nothing:
-      case Last::opening:
-      case Last::minus:
-      case Last::baht:
-        // The number's first place word may stand without its หนึ่ง, which the styles
-        // write before every place but สิบ.
-        begin_number(at);
-        number_.group += powers_of_ten[place];
-        if (place != 1) written_by_a_style_ = false;
         break;
       case Last::place:
       case Last::million:
@@ -204,24 +204,16 @@ class WordsReader {
   }
 
   bool take_million(std::size_t at, std::size_t length) {
-    switch (last_) {
-      case Last::digit:
-        if (!close_units()) return false;
-        break;
-      case Last::place:
-      case Last::et:
-      case Last::million:  // ล้านล้าน: the group between them is empty
-        break;
-      case Last::nothing:
-      case Last::opening:
-      case Last::minus:
-      case Last::baht:
-        begin_number(at);
-        number_.group = 1;
-        written_by_a_style_ = false;
-        break;
-      default:
-        return misplaced(at, length);
+    if (at_number_start()) {
+      // Like a place word, without its หนึ่ง.
+      begin_number(at);
+      number_.group = 1;
+      written_by_a_style_ = false;
+    } else if (last_ == Last::digit) {
+      if (!close_units()) return false;
+    } else if (last_ != Last::place && last_ != Last::et &&
+               last_ != Last::million) {  // after ล้าน, the group between them is empty
+      return misplaced(at, length);
     }
     if (number_.value() >= below_a_billion) return refuse(NoAmount::too_large, at, length);
     number_.closed = number_.value() * million;

@@ -281,23 +281,19 @@ TEST(ReadBack, StylesNamedForTheirOwnTexts) {
 }
 
 TEST(ReadBack, FiguresInGroupsOfThree) {
-  struct Case {
-    std::u16string_view words;
-    std::string_view figures;
-  };
-  const Case cases[] = {
+  const Form cases[] = {
       {u"ห้าสตางค์", "0.05"},
       {u"หนึ่งพันบาท", "1,000.00"},
       {u"หนึ่งแสนบาท", "100,000.00"},
       {u"ลบหนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์", "-1,234,567.89"},
   };
-  for (const Case& c : cases) {
-    const WordsReading read = readwords(c.words);
+  for (const Form& c : cases) {
+    const WordsReading read = readwords(c.text);
     std::string figures8 = "before ";
     appendfigures(read.amount, figures8);
     std::u16string figures16 = u"before ";
     appendfigures(read.amount, figures16);
-    EXPECT_EQ(figures8, "before " + std::string(c.figures)) << utf8(c.words);
+    EXPECT_EQ(figures8, "before " + std::string(c.figures)) << utf8(c.text);
     EXPECT_EQ(utf8(figures16), figures8);
   }
 }
