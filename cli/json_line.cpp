@@ -63,7 +63,7 @@ void JsonLine::append(std::string& out, const Line& line) const {
     if (rows[i] != nullptr) put_item(out, rows[i]->source);
   }
   out += R"(],"error":)";
-  out += texts_of(line.why).json;
+  out += line.too_long ? too_long_json : texts_of(line.why).json;
   out += '}';
 }
 

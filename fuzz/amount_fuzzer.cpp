@@ -1,4 +1,5 @@
-// Fuzzes the amount reader, and the number reader under it, with any text at all.
+// Fuzzes the amount reader, and the number reader under it, with any text at all, and
+// reads the same text back as an amount in words.
 //
 // An input whose first byte is 0 is the rest read as UTF-16 code units, two bytes
 // each, low byte first: lone surrogates and every other code unit reach the readers
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "baht/utf8.h"
+#include "read_back_check.h"
 #include "reading_checks.h"
 
 namespace {
@@ -50,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  broken.data());
     std::abort();
   }
+  baht::fuzz::check_read_back(text, bytes);
   return 0;
 }
