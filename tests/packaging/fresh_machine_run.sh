@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # scripts/run as a new user meets it, on a fresh Debian 12 (see debian_root.sh): the
-# source tree as git sees it (what is committed, changed or added, nothing ignored)
-# copied into the root, and `scripts/run -- 21.50` run there. It must install the
-# run set of scripts/install-deps, with what that brings in and nothing else, build,
-# and print the reading; run again, it installs nothing and reads again.
+# source tree as git sees it (what is committed, changed or added, nothing ignored;
+# where it is no git checkout, all but the build trees) copied into the root, and
+# `scripts/run -- 21.50` run there. It must install the run set of
+# scripts/install-deps, with what that brings in and nothing else, build, and print
+# the reading; run again, it installs nothing and reads again.
 #   fresh_machine_run.sh SOURCE_DIR WORK_DIR CACHE_DIR
 set -euo pipefail
 source_dir=$1
 work=$2
 cache=$3
 source "$(dirname "$0")/debian_root.sh"
-need_tools git tar
+need_tools tar
 reading="ยี่สิบเอ็ดบาทห้าสิบสตางค์"
 
 fresh_root
 step "the source tree, copied into the root"
 tree=$root/root/baht-reader
 mkdir -p "$tree"
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-  tar -C "$source_dir" --null --files-from=- --ignore-failed-read -cf - | tar -C "$tree" -xf -
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    tar -C "$source_dir" --null --files-from=- --ignore-failed-read -cf - | tar -C "$tree" -xf -
+else
+  # Not a git checkout (an unpacked release): all but the build trees.
+  tar -C "$source_dir" --exclude=./build --exclude='./build-*' -cf - . | tar -C "$tree" -xf -
+fi
 
 # What the run set brings in, as apt-get plans it, is all that scripts/run may
 # install; the test set, for comparison, brings in much more.
