@@ -57,7 +57,9 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     }
     if (options.say) {
       printer.flush();  // the reading is shown while it is spoken
-      baht::playwords(printer.words(), clips, sound);
+      for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+        report(diagnostics, baht::describe(failure));
+      }
     }
     return !out.failed();
   };

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "clip_file.h"
-#include "sdl_clip_problem.h"
 #include "speech/clip_limits.h"
 
 namespace baht {
@@ -28,12 +27,12 @@ WavClip load_wav_clip(const std::filesystem::path& clip) {
 
   WavClip wav;
   Uint8* samples = nullptr;
-  if (SDL_LoadWAV_RW(memory, /*freesrc=*/1, &wav.spec, &samples, &wav.length) == nullptr) {
+  if (SDL_LoadWAV_RW(memory, /*freesrc=*/1, &wav.format, &samples, &wav.length) == nullptr) {
     return failed(std::string("SDL_LoadWAV_RW: ") + SDL_GetError());
   }
   wav.samples.reset(samples);
-  const ClipShape shape{static_cast<std::uint32_t>(wav.spec.freq), wav.spec.channels,
-                        SDL_AUDIO_BITSIZE(wav.spec.format) / 8u, wav.length};
+  const ClipShape shape{static_cast<std::uint32_t>(wav.format.freq), wav.format.channels,
+                        SDL_AUDIO_BITSIZE(wav.format.format) / 8u, wav.length};
   if (std::string problem = limit_problem(shape); !problem.empty()) return failed(problem);
   return wav;
 }
