@@ -1,6 +1,6 @@
 #include "amount_label.h"
 
-#include "json_string.h"
+#include "cli/json_string.h"
 
 namespace baht::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include "baht/style.h"
 #include "format.h"
 #include "line_writer.h"
-#include "output.h"
+#include "cli/output.h"
 
 namespace baht::cli {
 

@@ -1,11 +1,11 @@
-#include "json_line.h"
+#include "cli/json_line.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "baht/utf8.h"
-#include "json_string.h"
+#include "cli/json_string.h"
 #include "speech/clips.h"
 
 namespace baht::cli {
