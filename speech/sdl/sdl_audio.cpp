@@ -17,13 +17,22 @@ std::mutex& sdl_audio_lock() {
   return lock;
 }
 
+struct SdlThreadData {
+  ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 }  // namespace
+
+void free_sdl_data_when_thread_ends() {
+  thread_local const SdlThreadData data;
+}
 
 std::string sdl_failure(const char* call) {
   return std::string(call) + ": " + SDL_GetError();
 }
 
 std::unique_ptr<SdlAudio> SdlAudio::start(std::string& failure) {
+  free_sdl_data_when_thread_ends();
   const std::scoped_lock locked(sdl_audio_lock());
   // Only refused when SDL is out of memory; starting then would catch Ctrl-C.
   if (SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE) == SDL_FALSE) {
@@ -45,6 +54,7 @@ SdlAudio::~SdlAudio() {
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(const SdlAudio& /*audio*/, Direction direction,
                                                      Uint16 frames, bool take_what_it_offers,
                                                      std::string& failure) {
+  free_sdl_data_when_thread_ends();
   SDL_AudioSpec desired{};
   desired.freq = clip_format.rate;
   desired.format = clip_sdl_format;

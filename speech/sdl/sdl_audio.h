@@ -57,6 +57,11 @@ class SdlAudioDevice {
   SDL_AudioSpec obtained_{};
 };
 
+// SDL keeps data of its own for every thread that calls it (its error text), and frees
+// it by itself only for the threads it made. Whatever calls SDL on a thread calls this
+// first, so that the data is freed when the thread ends.
+void free_sdl_data_when_thread_ends();
+
 // "call: SDL's error": what a failed SDL call says.
 [[nodiscard]] std::string sdl_failure(const char* call);
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "clip_file.h"
+#include "sdl_audio.h"
 #include "speech/clip_limits.h"
 
 namespace baht {
@@ -17,6 +18,7 @@ WavClip failed(std::string why) {
 }  // namespace
 
 WavClip load_wav_clip(const std::filesystem::path& clip) {
+  free_sdl_data_when_thread_ends();
   ClipFile file = read_clip_file(clip);
   if (!file.failure.empty()) return failed(std::move(file.failure));
   if (file.bytes.empty()) return failed("its file is empty");
