@@ -72,17 +72,20 @@ TEST(ModuleLoading, WithoutProcNoModuleIsLoadedFromTheCurrentFolder) {
   }
   for (const Program& program : programs()) {
     SCOPED_TRACE(program.name);
-    std::string command = "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"";
-    std::vector<std::string> argv = {
-        BAHT_UNSHARE,         "-m", "sh", "-c", command, (temp.path() / "sub").string(),
-        program.file.string()};
+    const std::string command = "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"";
+    const std::string sub = (temp.path() / "sub").string();
+    std::vector<std::string> argv = {BAHT_UNSHARE, "-m", "sh", "-c", command, sub, program.file};
     argv.insert(argv.end(), program.arguments.begin(), program.arguments.end());
     ChildProcess run(argv, {"SDL_AUDIODRIVER=dummy", "BAHT_MODULE_MARK=" + mark.string()});
     const auto status = run.wait(hang);
     ASSERT_TRUE(status.has_value()) << "still running";
+#ifndef __SANITIZE_ADDRESS__
+    // In the sanitizers' build LeakSanitizer, which needs /proc (for its options too),
+    // fails the program as it ends.
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == program.status)
         << describe(*status) << "\n"
         << run.errors();
+#endif
     EXPECT_FALSE(fs::exists(mark)) << "the module in ../lib was loaded";
     EXPECT_NE(run.output().find(program.reads), std::string::npos) << run.output();
     const std::string said = run.output() + run.errors();
