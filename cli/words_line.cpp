@@ -1,0 +1,71 @@
+#include "words_line.h"
+
+#include <array>
+
+#include "amount_label.h"
+#include "baht/utf8.h"
+#include "cli/json_string.h"
+
+namespace baht::cli {
+namespace {
+
+// The styles as the command line names them, in the order of the enum.
+constexpr std::array<std::string_view, 3> style_names{"shown", "document", "spreadsheet"};
+constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
+
+void append_json_line(std::string& out, std::string_view text, const WordsReading& read) {
+  out += R"({"text":)";
+  append_json_string(out, text);
+  if (read.why == NoAmount::none) {
+    out.append(R"(,"baht":")").append(read.amount.baht()).append(R"(","satang":)");
+    out += std::to_string(read.amount.satang);
+    out.append(R"(,"negative":)").append(read.amount.negative ? "true" : "false");
+    out += R"(,"figures":")";
+    appendfigures(read.amount, out);
+    out += '"';
+  } else {
+    out += R"(,"baht":null,"satang":null,"negative":null,"figures":)";
+    out += read.why == NoAmount::nothing ? R"("")" : "null";
+  }
+  out += R"(,"styles":[)";
+  bool first = true;
+  for (const Style style : all_styles) {
+    if (!read.styles.contains(style)) continue;
+    if (!first) out += ',';
+    first = false;
+    out.append("\"").append(style_names[static_cast<std::size_t>(style)]).append("\"");
+  }
+  out.append(R"(],"error":)").append(texts_of(read.why).json).append(R"(,"position":)");
+  const bool refused = read.why != NoAmount::none && read.why != NoAmount::nothing;
+  out += refused ? std::to_string(characters_in(text.substr(0, read.position))) : "null";
+  out += '}';
+}
+
+}  // namespace
+
+std::size_t characters_in(std::string_view bytes) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < bytes.size(); at += decode_utf8(bytes, at).length) ++characters;
+  return characters;
+}
+
+void append_words_line(std::string& out, Format format, std::string_view text,
+                       const WordsReading& read) {
+  switch (format) {
+    case Format::plain:
+      if (read.why == NoAmount::none) appendfigures(read.amount, out);
+      return;
+    case Format::json:
+      append_json_line(out, text, read);
+      return;
+  }
+}
+
+std::string words_refusal(std::string_view text, const WordsReading& read) {
+  std::string said(reason(read.why));
+  if (read.length == 0) return said;
+  return said + ": " + amount_label(text.substr(read.position, read.length)) + " at character " +
+         std::to_string(characters_in(text.substr(0, read.position)) + 1);
+}
+
+}  // namespace baht::cli
