@@ -14,6 +14,15 @@ struct Line {
   std::string_view reading;  // what the window shows, in UTF-8; empty without a reading
   const SpokenWords& words;  // empty without a reading
   NoReading why;
+  // The line of input was too long to be read: it has no reading, for that reason
+  // and not `why`, and `amount` holds only its start.
+  bool too_long = false;
 };
+
+// What is said of a line too long to be read, as no_reading_texts says the engine's
+// reasons: in diagnostics, and as the value of "error" in JSON.
+inline constexpr std::string_view too_long_reason =
+    "too long: a line of more than 1 MiB is not read";
+inline constexpr std::string_view too_long_json = R"("too_long")";
 
 }  // namespace baht::cli
