@@ -30,9 +30,9 @@ bool PairCheck::check(std::string_view figures, std::string_view words, std::str
   }
   if (!words_read) {
     if (!figures_read) report += "; ";
-    report += written.why == NoAmount::nothing ? "no words"
-                                               : "the words say no amount: " +
-                                                     words_refusal(words, written);
+    report += written.why == NoAmount::nothing
+                  ? "no words"
+                  : "the words say no amount: " + words_refusal(words, written);
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include "amount_label.h"
 #include "baht/utf8.h"
 #include "cli/json_string.h"
+#include "cli/line.h"
 
 namespace baht::cli {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 // The styles as the command line names them, in the order of the enum.
 constexpr std::array<std::string_view, 3> style_names{"shown", "document", "spreadsheet"};
 constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
+
+// The values of a text that says no amount, up to its figures.
+constexpr std::string_view no_values = R"(,"baht":null,"satang":null,"negative":null,"figures":)";
 
 void append_json_line(std::string& out, std::string_view text, const WordsReading& read) {
   out += R"({"text":)";
@@ -24,7 +28,7 @@ void append_json_line(std::string& out, std::string_view text, const WordsReadin
     appendfigures(read.amount, out);
     out += '"';
   } else {
-    out += R"(,"baht":null,"satang":null,"negative":null,"figures":)";
+    out += no_values;
     out += read.why == NoAmount::nothing ? R"("")" : "null";
   }
   out += R"(,"styles":[)";
@@ -59,6 +63,14 @@ void append_words_line(std::string& out, Format format, std::string_view text,
       append_json_line(out, text, read);
       return;
   }
+}
+
+void append_too_long_words_line(std::string& out, Format format, std::string_view start) {
+  if (format == Format::plain) return;
+  out += R"({"text":)";
+  append_json_string(out, start);
+  out.append(no_values).append(R"(null,"styles":[],"error":)").append(too_long_json);
+  out += R"(,"position":null})";
 }
 
 std::string words_refusal(std::string_view text, const WordsReading& read) {

@@ -22,6 +22,10 @@ namespace baht::cli {
 void append_words_line(std::string& out, Format format, std::string_view text,
                        const WordsReading& read);
 
+// The line of a line of input too long to be read, of which `start` is the first
+// characters: nothing, or JSON with no values and "error": "too_long".
+void append_too_long_words_line(std::string& out, Format format, std::string_view start);
+
 // What a diagnostic says of a text that says no amount: the reason, then the text
 // that does not fit and the number of its first character:
 //   a word out of place: "สิบ" at character 4
