@@ -5,7 +5,7 @@
 #include "amount_label.h"
 #include "baht/amount.h"
 #include "baht/read_back.h"
-#include "diagnostic_stream.h"
+#include "diagnostic_prefix.h"
 #include "words_line.h"
 
 namespace baht::cli {

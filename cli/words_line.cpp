@@ -1,7 +1,5 @@
 #include "words_line.h"
 
-#include <array>
-
 #include "amount_label.h"
 #include "baht/utf8.h"
 #include "cli/json_string.h"
@@ -9,10 +7,6 @@
 
 namespace baht::cli {
 namespace {
-
-// The styles as the command line names them, in the order of the enum.
-constexpr std::array<std::string_view, 3> style_names{"shown", "document", "spreadsheet"};
-constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
 
 // The values of a text that says no amount, up to its figures.
 constexpr std::string_view no_values = R"(,"baht":null,"satang":null,"negative":null,"figures":)";
@@ -33,11 +27,11 @@ void append_json_line(std::string& out, std::string_view text, const WordsReadin
   }
   out += R"(,"styles":[)";
   bool first = true;
-  for (const Style style : all_styles) {
-    if (!read.styles.contains(style)) continue;
+  for (const StyleTexts& style : style_texts) {
+    if (!read.styles.contains(style.style)) continue;
     if (!first) out += ',';
     first = false;
-    out.append("\"").append(style_names[static_cast<std::size_t>(style)]).append("\"");
+    out.append("\"").append(style.name).append("\"");
   }
   out.append(R"(],"error":)").append(texts_of(read.why).json).append(R"(,"position":)");
   const bool refused = read.why != NoAmount::none && read.why != NoAmount::nothing;

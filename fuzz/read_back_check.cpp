@@ -12,8 +12,6 @@
 namespace baht::fuzz {
 namespace {
 
-constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
-
 void require(bool holds, const char* property) {
   if (holds) return;
   std::fprintf(stderr, "property violated: %s\n", property);
@@ -53,9 +51,9 @@ void check_forward(std::u16string_view text, const WordsReading& read) {
   static SpokenWords words;
   static std::u16string written;
   const std::u16string figures = figures_of(read.amount);
-  for (const Style style : all_styles) {
-    if (!read.styles.contains(style)) continue;
-    readamount(figures, words, written, style);
+  for (const StyleTexts& style : style_texts) {
+    if (!read.styles.contains(style.style)) continue;
+    readamount(figures, words, written, style.style);
     require(written == text, "a text read back, read forward in a style it matched, is itself");
   }
   // The spreadsheet style writes every amount, negative ones included.

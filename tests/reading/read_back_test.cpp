@@ -16,7 +16,12 @@
 namespace baht {
 namespace {
 
-constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
+// Every style, from the table of them, so that a new style is tested too.
+constexpr auto all_styles = [] {
+  std::array<Style, style_texts.size()> styles{};
+  for (std::size_t s = 0; s < styles.size(); ++s) styles[s] = style_texts[s].style;
+  return styles;
+}();
 
 // An amount as the tests make it, independently of the readers.
 struct Money {
