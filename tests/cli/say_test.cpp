@@ -14,6 +14,7 @@
 
 #include "child_process.h"
 #include "test_files.h"
+#include "walks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr std::size_t max_start = 22050 / 10;
 
 // Speaks `arguments` and checks that the capture holds the clips `names` whole, in
 // order, without gaps.
-void expect_spoken(const std::string& arguments, const std::vector<std::string>& names) {
+void expect_spoken(const std::string& arguments, const baht::test::Walk& names) {
   baht::test::TempFolder temp;
   const fs::path capture = temp.path() / "capture.raw";
   const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + capture.string() +
@@ -53,7 +54,7 @@ void expect_spoken(const std::string& arguments, const std::vector<std::string>&
 }
 
 TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
-  expect_spoken("--say 21.50", {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"});
+  expect_spoken("--say 21.50", baht::test::walk_21_50);
 }
 
 // An amount in words is spoken as its figures are.
