@@ -94,7 +94,8 @@ struct WordsReading {
 
 // Appends `amount` in figures to `out`: a minus sign when negative, the baht in groups
 // of three digits separated by commas, a point and two digits of satang:
-// -1,234,567.89, 0.50. An amount typed this way reads as the same amount.
+// -1,234,567.89, 0.50. Typed into the amount box, the figures are read as the same
+// amount, zero whatever its sign.
 void appendfigures(const ExactAmount& amount, std::u16string& out);
 void appendfigures(const ExactAmount& amount, std::string& out);
 
