@@ -78,7 +78,9 @@ struct WordsReading {
 // - ลบ ("minus") before a negative amount, and the whole in parentheses, as documents
 //   write an amount in words after its figures;
 // - blanks, tabs, line breaks, no-break and thin spaces, zero-width spaces, word
-//   joiners and byte-order marks before, between and after the words.
+//   joiners and byte-order marks before, between and after the words;
+// - the words as they are also typed, which many fonts draw just as the words: a tone
+//   mark typed before the vowel above its letter (หน่ึง for หนึ่ง), แ typed as two เ.
 //
 // A text with a digit, Thai or Arabic, anywhere is figures, and is refused as such:
 // it is read as an amount typed in figures is. Otherwise any text that is not one of
