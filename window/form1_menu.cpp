@@ -13,14 +13,14 @@
 #include "window/recorder_dialog.h"
 
 void Form1::fillContextMenu() {
-  copy_reading_ = contextMenu->addAction("Copy r&eading", this, &Form1::copyReading);
+  copy_reading_ = contextMenu->addAction(tr("Copy r&eading"), this, &Form1::copyReading);
   copy_reading_->setObjectName("copyReading");
   copy_reading_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   copy_for_document_ =
-      contextMenu->addAction("Copy for a &document", this, &Form1::copyForDocument);
+      contextMenu->addAction(tr("Copy for a &document"), this, &Form1::copyForDocument);
   copy_for_document_->setObjectName("copyForDocument");
   contextMenu->addSeparator();
-  contextMenu->addAction("Record my &voice…", this, &Form1::openRecorder)
+  contextMenu->addAction(tr("Record my &voice…"), this, &Form1::openRecorder)
       ->setObjectName("recordMyVoice");
 
   // A shortcut works only for an action on a visible widget: the window carries the

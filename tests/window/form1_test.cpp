@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -156,6 +157,18 @@ class Form1Test : public QObject {
     }
     QVERIFY2(box->y() + box->height() <= form->height() - 24,
              qPrintable(QString::number(box->height())));
+  }
+
+  // The tooltip holds the whole text, in lines no wider than the box's: it wraps as
+  // the box does. Its checks end only this helper.
+  void checkToolTip() {
+    const ReadingBox* box = form->Text2;
+    const QStringList lines = box->toolTipText().split('\n');
+    QCOMPARE(lines.join(QString()), box->text());
+    const QFontMetricsF metrics(QToolTip::font());
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= box->width(), qPrintable(line));
+    }
   }
 
  private Q_SLOTS:
@@ -489,8 +502,17 @@ class Form1Test : public QObject {
     QCOMPARE(reading, QString("เก้าร้อยแปดสิบเจ็ดล้านหกแสนห้าหมื่นสี่พันสามร้อยยี่สิบเอ็ดล้าน"
                               "เก้าแสนแปดหมื่นเจ็ดพันหกร้อยห้าสิบสี่บาทสามสิบสองสตางค์"));
     QVERIFY(QFontMetrics(form->Text2->font()).horizontalAdvance(reading) > form->Text2->width());
-    QCOMPARE(form->Text2->toolTip(), reading);
     checkShownWhole();
+    checkToolTip();
+    QVERIFY(form->Text2->toolTipText().contains('\n'));
+
+    // Hovering shows it, although the box is disabled.
+    QHelpEvent hover(QEvent::ToolTip, form->Text2->rect().center(),
+                     form->Text2->mapToGlobal(form->Text2->rect().center()));
+    QApplication::sendEvent(form->Text2, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), form->Text2->toolTipText());
+    QToolTip::hideText();
   }
 
   void oneLineReadingKeepsTheDesignedPlace_data() {
@@ -509,7 +531,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text2->geometry(), QRect(24, 72, 257, 41));
     const QStringList one_line{form->Text2->text()};
     QCOMPARE(form->Text2->lines(), typed.isEmpty() ? QStringList() : one_line);
-    QCOMPARE(form->Text2->toolTip(), form->Text2->text());
+    QCOMPARE(form->Text2->toolTipText(), form->Text2->text());
   }
 
   // The readings with the most words, and the widest ones: sevens have the widest
@@ -558,21 +580,15 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text1->text(), QString());
   }
 
-  void cutsWithAnEllipsisWhenItCannotFit_data() {
-    QTest::addColumn<qreal>("font_scale");
-    QTest::addColumn<int>("window_height");
-    QTest::newRow("three times the font size") << 3.0 << 213;
-    QTest::newRow("a shorter window") << 1.0 << 130;
-  }
-
-  void cutsWithAnEllipsisWhenItCannotFit() {
-    QFETCH(qreal, font_scale);
-    QFETCH(int, window_height);
+  // A larger font in a window made as small as it goes: the reading uses every line
+  // there is room for, then ends in an ellipsis that keeps its units.
+  void cutsWithAnEllipsisKeepingItsUnits() {
     const QFont designed_font = form->font();
     QFont font = designed_font;
-    font.setPointSizeF(font.pointSizeF() * font_scale);
+    font.setPointSizeF(font.pointSizeF() * 1.8);
     form->setFont(font);
-    form->resize(445, window_height);
+    form->resize(1, 1);
+    QCOMPARE(form->size(), form->minimumSize());
     typeOver("999999999999999.99");
     if (QTest::currentTestFailed()) return;
 
@@ -581,21 +597,24 @@ class Form1Test : public QObject {
     baht::SpokenWords words;
     baht::readamount(u"999999999999999.99", words, reading);
     QCOMPARE(box->text(), QString::fromStdU16String(reading));
-    QCOMPARE(box->toolTip(), box->text());
+    checkToolTip();
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Text2)->text(QAccessible::Value),
              box->text());
 
-    QVERIFY(box->lines().last().endsWith(ellipsis));
+    const QString units = "บาทเก้าสิบเก้าสตางค์";
+    QVERIFY2(box->lines().last().endsWith(ellipsis + units), qPrintable(box->lines().last()));
     QString shown = box->lines().join(QString());
-    shown.chop(1);
+    shown.chop(ellipsis.size() + units.size());
     QVERIFY2(box->text().startsWith(shown) && shown.size() < box->text().size(), qPrintable(shown));
     QVERIFY2(wordStarts().contains(shown.size()), qPrintable("cut inside a word: " + shown));
     const QFontMetricsF metrics(box->font());
     for (const QString& line : box->lines()) {
       QVERIFY2(metrics.horizontalAdvance(line) <= box->width(), qPrintable(line));
     }
-    // It grows into the room there is, and never below its designed height.
-    QVERIFY(box->y() + box->height() <= std::max(form->height() - 24, 72 + 41));
+    // Every line there is room for, and no more.
+    const int room = form->height() - 24;
+    QVERIFY(box->y() + box->height() <= room);
+    QVERIFY(box->y() + box->height() + QFontMetrics(box->font()).lineSpacing() > room);
 
     // Given room again, it shows the reading whole.
     form->setFont(designed_font);

@@ -15,6 +15,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class Notice;
 class ReadingBox;
 
 // Handles three events: its own start-up, run once in the constructor before the
@@ -38,6 +39,9 @@ class Form1 : public QWidget {
   QLineEdit* const Text1;
   ReadingBox* const Text2;
   QPushButton* const Command1;
+  // Says in one sentence, under the button, what kept the window from doing what was
+  // asked.
+  Notice* const notice;
   // The window's context menu, shown for a right-click anywhere on the window and for
   // the Menu key or Shift+F10; on the amount box its entries follow the box's own
   // edit menu. Its entries' shortcuts work anywhere in the window.
@@ -45,8 +49,15 @@ class Form1 : public QWidget {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Puts the controls at their designed places, in pixels at the desktop's dpi, and
+  // keeps the window large enough for them in its font.
+  void placeControls();
+  [[nodiscard]] QSize minimumSizeForFont() const;
+  // The window's height when every reading is shown whole.
+  [[nodiscard]] int heightForLongestReadings();
   void load();
   void onText1Changed(const QString& typed);
   void onCommand1Clicked();

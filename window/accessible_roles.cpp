@@ -1,0 +1,26 @@
+#include "window/accessible_roles.h"
+
+#include <mutex>
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* window_roles(const QString& class_name, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (class_name == QLatin1String("Form1"))
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (class_name == QLatin1String("Notice")) {
+    return new QAccessibleWidget(widget, QAccessible::Notification);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void install_accessible_roles() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(window_roles); });
+}
