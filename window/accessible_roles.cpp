@@ -5,6 +5,9 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "reading_box_accessible.h"
+#include "window/reading_box.h"
+
 namespace {
 
 QAccessibleInterface* window_roles(const QString& class_name, QObject* object) {
@@ -12,6 +15,9 @@ QAccessibleInterface* window_roles(const QString& class_name, QObject* object) {
   if (widget == nullptr) return nullptr;
   if (class_name == QLatin1String("Form1"))
     return new QAccessibleWidget(widget, QAccessible::Window);
+  if (class_name == QLatin1String("ReadingBox")) {
+    return new ReadingBoxAccessible(static_cast<ReadingBox*>(widget));
+  }
   if (class_name == QLatin1String("Notice")) {
     return new QAccessibleWidget(widget, QAccessible::Notification);
   }

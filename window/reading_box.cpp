@@ -12,6 +12,8 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "window/accessible_roles.h"
+
 namespace {
 
 constexpr QChar ellipsis(0x2026);
@@ -60,7 +62,9 @@ QStringList ReadingBox::linesOf(const BrokenText& broken, const Pieces& text) {
 }
 
 ReadingBox::ReadingBox(QWidget* parent) : QLineEdit(parent) {
-  // Read-only, so that screen readers present it as text they cannot edit.
+  // Before anything tells screen readers about the box, which makes its accessible
+  // interface for good.
+  install_accessible_roles();
   setReadOnly(true);
   // Whoever sets the text without its words gets it shown as one text, never with the
   // pieces of an earlier reading.
@@ -148,14 +152,54 @@ void ReadingBox::paintEvent(QPaintEvent* /*event*/) {
 
   // The reading is the program's output: in the disabled colour it would be hard to read.
   painter.setPen(palette().color(QPalette::Active, QPalette::Text));
-  const QFontMetrics metrics(font());
+  const int ascent = QFontMetrics(font()).ascent();
   const int left = textArea().left();
-  // The first line stands where a line edit centres its one line.
-  int top = (firstLineHeight() - metrics.height() + 1) / 2;
-  for (const QString& line : lines_) {
-    painter.drawText(left, top + metrics.ascent(), line);
-    top += metrics.lineSpacing();
+  for (qsizetype k = 0; k < lines_.size(); ++k) {
+    painter.drawText(left, lineTop(k) + ascent, lines_[k]);
   }
+}
+
+int ReadingBox::lineTop(qsizetype index) const {
+  const QFontMetrics metrics(font());
+  // The first line stands where a line edit centres its one line.
+  return (firstLineHeight() - metrics.height() + 1) / 2 + int(index) * metrics.lineSpacing();
+}
+
+qsizetype ReadingBox::shownLength(qsizetype index) const {
+  const qsizetype cut = lines_[index].indexOf(ellipsis);
+  return cut < 0 ? lines_[index].size() : cut;
+}
+
+QRect ReadingBox::characterRect(qsizetype offset) const {
+  const QFontMetrics metrics(font());
+  qsizetype start = 0;
+  for (qsizetype k = 0; k < lines_.size(); ++k) {
+    const qsizetype length = shownLength(k);
+    if (offset >= start && offset < start + length) {
+      const QString& line = lines_[k];
+      const int x = textArea().left() + metrics.horizontalAdvance(line.first(offset - start));
+      return {x, lineTop(k), metrics.horizontalAdvance(line.sliced(offset - start, 1)),
+              metrics.height()};
+    }
+    start += length;
+  }
+  return {};
+}
+
+qsizetype ReadingBox::offsetAt(const QPoint& point) const {
+  const QFontMetrics metrics(font());
+  qsizetype start = 0;
+  for (qsizetype k = 0; k < lines_.size(); ++k) {
+    const qsizetype length = shownLength(k);
+    if (point.y() >= lineTop(k) && point.y() < lineTop(k + 1)) {
+      const int x = point.x() - textArea().left();
+      qsizetype at = 0;
+      while (at < length && metrics.horizontalAdvance(lines_[k].first(at + 1)) <= x) ++at;
+      return start + std::min(at, length - 1);
+    }
+    start += length;
+  }
+  return text().size();
 }
 
 void ReadingBox::changeEvent(QEvent* event) {

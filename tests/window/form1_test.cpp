@@ -26,6 +26,7 @@
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
 #include "window/form1.h"
+#include "window/notice.h"
 #include "window/reading_box.h"
 
 namespace {
@@ -646,6 +647,33 @@ class Form1Test : public QObject {
       QVERIFY(accessible);
       QCOMPARE(accessible->text(QAccessible::Name), name);
     }
+  }
+
+  // A screen reader meets a frame, and in it the reading as text it can read but not
+  // edit, described by nothing that repeats it.
+  void screenReadersMeetAFrameAndReadOnlyText() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Form1"));
+
+    typeOver("987654321987654.32");
+    if (QTest::currentTestFailed()) return;
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(form->Text2);
+    QCOMPARE(reading->role(), QAccessible::EditableText);
+    QVERIFY(reading->state().readOnly);
+    QVERIFY(!reading->state().editable);
+    QCOMPARE(reading->text(QAccessible::Description), QString());
+    QCOMPARE(reading->text(QAccessible::Value), form->Text2->text());
+    QVERIFY(reading->textInterface());
+    QCOMPARE(reading->textInterface()->characterCount(), form->Text2->text().size());
+    // The reading as drawn: its third line starts where the first two end.
+    const qsizetype third = form->Text2->lines()[0].size() + form->Text2->lines()[1].size();
+    const QRect first_of_third = reading->textInterface()->characterRect(int(third));
+    QVERIFY(first_of_third.top() > reading->textInterface()->characterRect(0).bottom());
+    QCOMPARE(reading->textInterface()->offsetAtPoint(first_of_third.center()), third);
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->notice)->role(),
+             QAccessible::Notification);
   }
 
   // The primary font of the reading box itself must hold every Thai character the

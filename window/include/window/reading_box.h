@@ -45,6 +45,12 @@ class ReadingBox : public QLineEdit {
   // The tooltip: the whole text, broken into lines no wider than the box's.
   [[nodiscard]] QString toolTipText() const;
 
+  // Where the character at `offset` of the text is drawn in the box; null when it is
+  // not shown, cut off. And the offset of the character drawn at `point`, the text's
+  // length when none is.
+  [[nodiscard]] QRect characterRect(qsizetype offset) const;
+  [[nodiscard]] qsizetype offsetAt(const QPoint& point) const;
+
   // How tall the box grows for `lines` lines of text.
   [[nodiscard]] int heightFor(int lines) const;
 
@@ -66,6 +72,11 @@ class ReadingBox : public QLineEdit {
   // Where the lines stand across the box: a line edit's place for its text.
   [[nodiscard]] QRect textArea() const;
   [[nodiscard]] int firstLineHeight() const;
+  // The top of line `index`.
+  [[nodiscard]] int lineTop(qsizetype index) const;
+  // How much of the text line `index` shows: all of it but a cut line's ellipsis and
+  // what follows it.
+  [[nodiscard]] qsizetype shownLength(qsizetype index) const;
 
   // A text in the pieces that a line may end between, and where its units start.
   struct Pieces {
