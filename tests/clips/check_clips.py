@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures the twenty word clips in a folder and fails when any does not sound right.
+"""Measures the word clips in a folder and fails when any does not sound right.
 
 Every clip must be a mono 16-bit 22050 Hz PCM WAV file that never reaches full scale,
 with its loudest 50 ms at -14 dBFS. Over the voiced part of each syllable's rhyme its
@@ -24,6 +24,7 @@ import argparse
 import array
 import bisect
 import math
+import re
 import shutil
 import statistics
 import subprocess
@@ -35,30 +36,14 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 DEFAULT_SHAPES = HERE.parent.parent / "clips" / "tone-shapes.tsv"
 
+sys.path.insert(0, str(HERE.parent.parent / "data"))
+import words_table  # noqa: E402
+
 # The word of every clip, the tone of each of its syllables, and whether it ends in a
-# stop (p, t, k).
-CLIPS = {
-    "x0": ("ศูนย์", ["rising"], False),
-    "xsatang": ("สตางค์", ["low", "mid"], False),
-    "xbaht": ("บาท", ["low"], True),
-    "x10": ("สิบ", ["low"], True),
-    "x100": ("ร้อย", ["high"], False),
-    "x1000": ("พัน", ["mid"], False),
-    "x10000": ("หมื่น", ["low"], False),
-    "x100000": ("แสน", ["rising"], False),
-    "x1000000": ("ล้าน", ["high"], False),
-    "x1": ("หนึ่ง", ["low"], False),
-    "x2": ("สอง", ["rising"], False),
-    "x3": ("สาม", ["rising"], False),
-    "x4": ("สี่", ["low"], False),
-    "x5": ("ห้า", ["falling"], False),
-    "x6": ("หก", ["low"], True),
-    "x7": ("เจ็ด", ["low"], True),
-    "x8": ("แปด", ["low"], True),
-    "x9": ("เก้า", ["falling"], False),
-    "x01": ("เอ็ด", ["low"], True),
-    "x20": ("ยี่", ["falling"], False),
-}
+# stop (p, t, k), from the table of the words.
+CLIPS = {row["clip"]: (row["word"], row["tones"].split(", "),
+                       re.search(r"[ptk][0-9]$", row["phonemes"]) is not None)
+         for row in words_table.rows()}
 
 FORMAT = {"channels": 1, "sample_width": 2, "rate": 22050}
 FULL_SCALE = 32768
