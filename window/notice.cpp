@@ -11,12 +11,14 @@ Notice::Notice(QWidget* parent) : QLabel(parent) {
   hide();
 }
 
-void Notice::tell(const QString& sentence) {
+void Notice::tell(const QString& sentence, const QString& detail) {
   // A screen reader speaks a notification as it starts showing, not when its text
   // changes while it is shown.
   hide();
   setText(sentence);
   setAccessibleName(sentence);
+  setToolTip(detail);
+  setAccessibleDescription(detail);
   show();
 }
 
@@ -24,4 +26,6 @@ void Notice::clear() {
   hide();
   setText(QString());
   setAccessibleName(QString());
+  setToolTip(QString());
+  setAccessibleDescription(QString());
 }

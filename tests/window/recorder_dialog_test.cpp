@@ -27,6 +27,7 @@
 #include "take_fixtures.h"
 #include "test_files.h"
 #include "window/form1.h"
+#include "window/notice.h"
 #include "window/reading_box.h"
 #include "window/recorder_dialog.h"
 #include "window/voice_words.h"
@@ -213,15 +214,19 @@ class RecorderDialogTest : public QObject {
     QTest::addColumn<bool>("silent_take");
     QTest::addColumn<bool>("own_folder_cannot_be_made");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a take of silence") << true << false << "Only silence was heard";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("a take of silence") << true << false << "Only silence was heard"
+                                       << "";
     QTest::newRow("the own folder cannot be made: a file stands where a folder above it should")
-        << false << true << "Could not create the folder";
+        << false << true << "The recording could not be saved"
+        << "Could not create the folder";
   }
 
   void keepsThePreviousClipWhenATakeIsNotSaved() {
     QFETCH(bool, silent_take);
     QFETCH(bool, own_folder_cannot_be_made);
     QFETCH(QString, said);
+    QFETCH(QString, detail);
     if (silent_take) writeTake(baht::test::silence(1500));
     if (own_folder_cannot_be_made) {
       std::ofstream(temp->path() / "a-file") << "not a folder";
@@ -240,6 +245,11 @@ class RecorderDialogTest : public QObject {
     const QString message = dialog.message->text();
     QVERIFY2(message.startsWith(said), qPrintable(message));
     QVERIFY2(message.endsWith("The previous clip is kept."), qPrintable(message));
+    // What failed, in the system's words, only as the detail.
+    QVERIFY2(detail.isEmpty() ? dialog.message->toolTip().isEmpty()
+                              : dialog.message->toolTip().startsWith(detail),
+             qPrintable(dialog.message->toolTip()));
+    QVERIFY(detail.isEmpty() || !message.contains(detail));
     QCOMPARE(contents(own / "x5.wav"), before);
     QCOMPARE(stateOf(dialog, baht::words::ha), state_before);
   }
@@ -289,8 +299,9 @@ class RecorderDialogTest : public QObject {
 
     alt(Qt::Key_R, dialog.record);
     const QString message = dialog.message->text();
-    QVERIFY2(message.startsWith("No microphone could be opened"), qPrintable(message));
-    QVERIFY2(message.endsWith('.') && message.count(". ") == 0, qPrintable(message));
+    QCOMPARE(message, QString("No microphone can be used, so nothing can be recorded."));
+    QVERIFY2(dialog.message->toolTip().startsWith("No microphone could be opened"),
+             qPrintable(dialog.message->toolTip()));
     QCOMPARE(dialog.record->text(), QString("&Record again"));
 
     alt(Qt::Key_P, dialog.play);
@@ -333,32 +344,53 @@ class RecorderDialogTest : public QObject {
     QVERIFY(dialog.record->isEnabled());
   }
 
-  // All twenty words show at once, each row whole, in a dialog of its natural size,
-  // also once a message has taken its room.
-  void showsEveryWordWithoutScrolling() {
+  // On a screen with room for them all twenty words show at once, each row whole,
+  // none covered by the buttons below; made smaller, the list scrolls. Record keeps
+  // its width whatever its caption says, and so does the dialog.
+  void showsEveryWordWhereThereIsRoomAndScrollsElsewhere() {
     RecorderDialog dialog(sound, folders());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    for (const bool recorded : {false, true}) {
-      if (recorded) {
-        dialog.record->click();
-        QTRY_VERIFY(dialog.words->isEnabled());
-        QVERIFY(!dialog.message->text().isEmpty());
-        QApplication::processEvents();
-      }
-      const QRect viewport = dialog.words->viewport()->rect();
-      for (int row = 0; row < dialog.words->topLevelItemCount(); ++row) {
-        const QRect item = dialog.words->visualItemRect(dialog.words->topLevelItem(row));
-        QVERIFY2(viewport.contains(item), qPrintable(QString("row %1, %2").arg(row).arg(recorded)));
-      }
-      QVERIFY(!dialog.words->horizontalScrollBar()->isVisible());
-      // Not covered by the buttons below it either, as a dialog too small for its
-      // layout would have it.
-      QVERIFY2(dialog.words->geometry().bottom() < dialog.record->geometry().top(),
-               qPrintable(QString("list ends at %1, buttons start at %2")
-                              .arg(dialog.words->geometry().bottom())
-                              .arg(dialog.record->geometry().top())));
+    const QRect viewport = dialog.words->viewport()->rect();
+    for (int row = 0; row < dialog.words->topLevelItemCount(); ++row) {
+      const QRect item = dialog.words->visualItemRect(dialog.words->topLevelItem(row));
+      QVERIFY2(viewport.contains(item), qPrintable(QString("row %1").arg(row)));
     }
+    QVERIFY(!dialog.words->horizontalScrollBar()->isVisible());
+    QVERIFY2(dialog.words->geometry().bottom() < dialog.record->geometry().top(),
+             qPrintable(QString("list ends at %1, buttons start at %2")
+                            .arg(dialog.words->geometry().bottom())
+                            .arg(dialog.record->geometry().top())));
+
+    const int width = dialog.width();
+    const QRect record = dialog.record->geometry();
+    dialog.record->click();  // a take recorded, and a message shown
+    QTRY_VERIFY(dialog.words->isEnabled());
+    QCOMPARE(dialog.record->text(), QString("&Record again"));
+    QApplication::processEvents();
+    QCOMPARE(dialog.width(), width);
+    QCOMPARE(dialog.record->geometry(), record);
+
+    dialog.resize(dialog.minimumSize());
+    QApplication::processEvents();
+    QVERIFY(dialog.words->verticalScrollBar()->isVisible());
+    QVERIFY(dialog.words->geometry().bottom() < dialog.record->geometry().top());
+  }
+
+  // The dialog's message is a notification that screen readers announce as it is
+  // shown, and it is shown anew for each message.
+  void everyMessageIsANotification() {
+    RecorderDialog dialog(sound, folders());
+    show(dialog);
+    QVERIFY(!dialog.message->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->role(),
+             QAccessible::Notification);
+    select(dialog, baht::words::ha);
+    record(dialog);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(dialog.message->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->text(QAccessible::Name),
+             dialog.message->text());
   }
 
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.

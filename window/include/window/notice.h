@@ -15,8 +15,9 @@ class Notice : public QLabel {
   explicit Notice(QWidget* parent);
 
   // Shows `sentence` and has screen readers announce it, even when it was already
-  // shown: the notice is hidden and shown again.
-  void tell(const QString& sentence);
+  // shown: the notice is hidden and shown again. `detail`, what failed in the words
+  // of whoever failed, is the notice's tooltip and accessible description.
+  void tell(const QString& sentence, const QString& detail = {});
 
   // Hides the notice.
   void clear();

@@ -17,6 +17,7 @@
 #include "speech/live_take.h"
 #include "speech/sound.h"
 
+class Notice;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -24,12 +25,13 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 
-// Lists the words in speaking order with the state of each (its clip's source). For
-// the selected word, Record opens the microphone and records until a short silence
-// after the voice or a second press; the take is made into a clip and saved in the
-// own folder, or refused with the reason, the previous clip staying. Without a
-// microphone it says so and still plays and resets. Playing, like the window's Sound
-// button, returns only when the clip has been heard.
+// Lists the words in speaking order with the state of each (its clip's source), in a
+// list that scrolls when the screen is too small for all of them. For the selected
+// word, Record opens the microphone and records until a short silence after the voice
+// or a second press; the take is made into a clip and saved in the own folder, or
+// refused with the reason, the previous clip staying. Without a microphone it says so
+// and still plays and resets. Every message it shows is announced to screen readers.
+// Playing, like the window's Sound button, returns only when the clip has been heard.
 class RecorderDialog : public QDialog {
   Q_OBJECT
 
@@ -47,7 +49,7 @@ class RecorderDialog : public QDialog {
   QPushButton* const play;
   QPushButton* const use_shipped;
   QProgressBar* const level;
-  QLabel* const message;
+  Notice* const message;
   QLineEdit* const trial;
   QPushButton* const speak;
   QLabel* const trial_reading;
@@ -61,11 +63,17 @@ class RecorderDialog : public QDialog {
   void onUseShippedClicked();
   void onSpeakClicked();
 
+  // The captions of Record: to record, to record again over an own recording, and
+  // to stop.
+  [[nodiscard]] static QStringList recordCaptions();
+  void fitToScreen();
   // Brings the states of the words and of the buttons up to date.
   void refresh();
   [[nodiscard]] baht::Clip selectedClip() const;
   [[nodiscard]] QString selectedWord() const;
-  void say(const QString& text);
+  // Shows `sentence` as the dialog's message, with `detail` (what failed, in the
+  // words of whoever failed) in its tooltip.
+  void showMessage(const QString& sentence, const QString& detail = {});
 
   baht::Sound& sound_;
   const baht::ClipFolders folders_;
