@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "reading_box_accessible.h"
@@ -29,4 +30,12 @@ QAccessibleInterface* window_roles(const QString& class_name, QObject* object) {
 void install_accessible_roles() {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(window_roles); });
+}
+
+QString caption_as_spoken(const QString& caption) {
+  static const QRegularExpression key_after(QStringLiteral(R"(\s*\(&[^)]\))"));
+  QString spoken = caption;
+  spoken.remove(key_after);
+  spoken.remove(QLatin1Char('&'));
+  return spoken;
 }

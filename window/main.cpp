@@ -12,6 +12,7 @@
 #include "window/command_line.h"
 #include "window/form1.h"
 #include "window/signal_quit.h"
+#include "window/translations.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Lets the desktop match the window to baht-reader.desktop and its icon.
     QGuiApplication::setDesktopFileName("baht-reader");
+    install_translations(app);
     baht::DeviceSound sound;
     Form1 window(sound, baht::clip_folders());
     window.show();

@@ -21,6 +21,7 @@
 #include "speech/clip_writer.h"
 #include "speech/player.h"
 #include "speech/take.h"
+#include "window/accessible_roles.h"
 #include "window/notice.h"
 #include "window/thai_font.h"
 #include "window/voice_words.h"
@@ -200,6 +201,12 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
   }
   record->setMinimumWidth(record_width);
   refresh();
+  for (QPushButton* button : {play, use_shipped, speak}) {
+    button->setAccessibleName(caption_as_spoken(button->text()));
+  }
+  for (QLabel* label : {words_label, trial_label}) {
+    label->setAccessibleName(caption_as_spoken(label->text()));
+  }
   for (int column = word_column; column <= clip_column; ++column) {
     words->resizeColumnToContents(column);
   }
@@ -268,6 +275,7 @@ void RecorderDialog::refresh() {
   record->setText(recording                         ? captions[2]
                   : source == baht::ClipSource::own ? captions[1]
                                                     : captions[0]);
+  record->setAccessibleName(caption_as_spoken(record->text()));
   record->setEnabled(!folders_.own.empty());
   play->setEnabled(!recording && source != baht::ClipSource::missing);
   use_shipped->setEnabled(!recording && source == baht::ClipSource::own);

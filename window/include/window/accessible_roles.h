@@ -7,3 +7,11 @@
 // (reading_box_accessible.h), and a Notice as a notification, which they announce
 // when it is shown. Safe to call more than once.
 void install_accessible_roles();
+
+#include <QString>
+
+// A caption as a screen reader should say it: without its access key, whether it is
+// marked inside a word ("&Play": "Play") or, as Thai captions mark it, after the
+// caption in parentheses ("บันทึก (&R)": "บันทึก"), which a screen reader would
+// otherwise read out as a letter.
+[[nodiscard]] QString caption_as_spoken(const QString& caption);
