@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <limits>
 #include <string_view>
 
@@ -174,5 +175,7 @@ void Form1::onText1Changed(const QString& typed) {
 }
 
 void Form1::onCommand1Clicked() {
-  baht::playwords(words_, clip_folders_, sound_);
+  for (const auto& failure : baht::playwords(words_, clip_folders_, sound_)) {
+    std::cerr << baht::describe(failure) << '\n';
+  }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -294,11 +295,11 @@ void RecorderDialog::onRecordClicked() {
 }
 
 void RecorderDialog::startRecording() {
-  std::string failure;
+  baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
     showMessage(tr("No microphone can be used, so nothing can be recorded."),
-                QString::fromStdString(failure));
+                QString::fromStdString(baht::describe(failure)));
     return;
   }
   take_ = {};
@@ -347,7 +348,7 @@ void RecorderDialog::finishRecording() {
 
 void RecorderDialog::onPlayClicked() {
   sound_.play(baht::clip_path(folders_, selectedClip()));
-  sound_.finish();
+  for (const auto& failure : sound_.finish()) std::cerr << baht::describe(failure) << '\n';
 }
 
 void RecorderDialog::onUseShippedClicked() {
@@ -368,5 +369,7 @@ void RecorderDialog::onSpeakClicked() {
   (void)baht::readamount(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
                          trial_words_, trial_shown_);
   trial_reading->setText(text(std::u16string_view(trial_shown_)));
-  baht::playwords(trial_words_, folders_, sound_);
+  for (const auto& failure : baht::playwords(trial_words_, folders_, sound_)) {
+    std::cerr << baht::describe(failure) << '\n';
+  }
 }
