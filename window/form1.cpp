@@ -19,7 +19,9 @@
 #include "window/accessible_roles.h"
 #include "window/notice.h"
 #include "window/reading_box.h"
+#include "window/sound_notices.h"
 #include "window/thai_font.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent
       Command1(new QPushButton(this)),
       notice(new Notice(this)),
       contextMenu(new QMenu(this)),
-      sound_(sound),
+      speaker_(sound),
       clip_folders_(std::move(clip_folders)) {
   install_accessible_roles();
   setWindowTitle("Form1");
@@ -175,7 +177,20 @@ void Form1::onText1Changed(const QString& typed) {
 }
 
 void Form1::onCommand1Clicked() {
-  for (const auto& failure : baht::playwords(words_, clip_folders_, sound_)) {
-    std::cerr << baht::describe(failure) << '\n';
+  tellSoundFailures(speak_and_wait(speaker_, baht::clip_files(words_, clip_folders_)));
+}
+
+void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
+  for (const baht::SoundFailure& failure : failures) {
+    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
   }
+  if (failures.empty()) {
+    if (cause_told_) notice->clear();
+    cause_told_.reset();
+    return;
+  }
+  const baht::SoundFailure& first = failures.front();
+  if (cause_told_ == first.cause) return;
+  cause_told_ = first.cause;
+  notice->tell(notice_for(first.cause), QString::fromStdString(baht::describe(first)));
 }

@@ -81,7 +81,7 @@ void Form1::copyForDocument() {
 }
 
 void Form1::openRecorder() {
-  auto* recorder = new RecorderDialog(sound_, clip_folders_, this);
+  auto* recorder = new RecorderDialog(speaker_, clip_folders_, this);
   recorder->setAttribute(Qt::WA_DeleteOnClose);
   recorder->open();
 }

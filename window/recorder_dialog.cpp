@@ -19,13 +19,16 @@
 #include <QVBoxLayout>
 
 #include "baht/amount.h"
+#include "speech/capture.h"
 #include "speech/clip_writer.h"
 #include "speech/player.h"
 #include "speech/take.h"
 #include "window/accessible_roles.h"
 #include "window/notice.h"
+#include "window/sound_notices.h"
 #include "window/thai_font.h"
 #include "window/voice_words.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -99,7 +102,7 @@ QString tones_shown(std::string_view tones) {
 
 }  // namespace
 
-RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QWidget* parent)
+RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders, QWidget* parent)
     : QDialog(parent),
       words(new QTreeWidget(this)),
       record(new QPushButton(this)),
@@ -110,7 +113,7 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
       trial(new QLineEdit(this)),
       speak(new QPushButton(tr("Spea&k"), this)),
       trial_reading(new QLabel(this)),
-      sound_(sound),
+      speaker_(speaker),
       folders_(std::move(folders)),
       poll_(new QTimer(this)) {
   setWindowTitle(tr("Record my voice"));
@@ -216,6 +219,10 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
     showMessage(
         tr("Recording is not available: there is no folder for your own recordings "
            "apart from the installed clips."));
+  } else if (const auto failure = baht::check_microphone()) {
+    microphone_ = false;
+    refresh();
+    showMessage(notice_for(failure->cause), QString::fromStdString(baht::describe(*failure)));
   }
   words->setFocus();
 }
@@ -277,7 +284,7 @@ void RecorderDialog::refresh() {
                   : source == baht::ClipSource::own ? captions[1]
                                                     : captions[0]);
   record->setAccessibleName(caption_as_spoken(record->text()));
-  record->setEnabled(!folders_.own.empty());
+  record->setEnabled(!folders_.own.empty() && microphone_);
   play->setEnabled(!recording && source != baht::ClipSource::missing);
   use_shipped->setEnabled(!recording && source == baht::ClipSource::own);
   words->setEnabled(!recording);
@@ -298,8 +305,7 @@ void RecorderDialog::startRecording() {
   baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    showMessage(tr("No microphone can be used, so nothing can be recorded."),
-                QString::fromStdString(baht::describe(failure)));
+    showMessage(notice_for(failure.cause), QString::fromStdString(baht::describe(failure)));
     return;
   }
   take_ = {};
@@ -347,8 +353,18 @@ void RecorderDialog::finishRecording() {
 }
 
 void RecorderDialog::onPlayClicked() {
-  sound_.play(baht::clip_path(folders_, selectedClip()));
-  for (const auto& failure : sound_.finish()) std::cerr << baht::describe(failure) << '\n';
+  speakClips({baht::clip_path(folders_, selectedClip())});
+}
+
+void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
+  const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
+  for (const baht::SoundFailure& failure : failures) {
+    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
+  }
+  if (!failures.empty()) {
+    showMessage(notice_for(failures.front().cause),
+                QString::fromStdString(baht::describe(failures.front())));
+  }
 }
 
 void RecorderDialog::onUseShippedClicked() {
@@ -369,7 +385,5 @@ void RecorderDialog::onSpeakClicked() {
   (void)baht::readamount(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
                          trial_words_, trial_shown_);
   trial_reading->setText(text(std::u16string_view(trial_shown_)));
-  for (const auto& failure : baht::playwords(trial_words_, folders_, sound_)) {
-    std::cerr << baht::describe(failure) << '\n';
-  }
+  speakClips(baht::clip_files(trial_words_, folders_));
 }

@@ -1,6 +1,7 @@
 // Drives the real window as a user would: keys to the focused control, mouse clicks
 // on the controls, and a recording stand-in in place of the sound device.
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -15,10 +16,13 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "window/form1.h"
 #include "window/notice.h"
 #include "window/reading_box.h"
+#include "window/sound_notices.h"
 
 namespace {
 
@@ -65,6 +70,25 @@ int lowestInk(const QImage& image) {
 }
 
 const QString ellipsis(QChar(0x2026));
+
+// Counts the events of one type that a widget receives, while it exists.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject* watched, QEvent::Type type, int& count)
+      : watched_(watched), type_(type), count_(count) {
+    watched_->installEventFilter(this);
+  }
+  ~EventCounter() override { watched_->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == watched_ && event->type() == type_) ++count_;
+    return false;
+  }
+
+ private:
+  QObject* watched_;
+  QEvent::Type type_;
+  int& count_;
+};
 
 // How a test sets off the button.
 enum class Way { alt_s_from_the_amount_box, space, return_key, keypad_enter, mouse };
@@ -333,7 +357,7 @@ class Form1Test : public QObject {
     form->Command1->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Space);
     QVERIFY(sound.played.empty());
-    QCOMPARE(sound.finishes, 1);
+    QCOMPARE(sound.finishes, 0);  // no walk at all
   }
 
   // Texts a new user may plausibly type or paste: each is read as meant, or shown to
@@ -674,6 +698,90 @@ class Form1Test : public QObject {
 
     QCOMPARE(QAccessible::queryAccessibleInterface(form->notice)->role(),
              QAccessible::Notification);
+  }
+
+  // While a walk is heard the window paints and its timers fire, but the keys and
+  // clicks the window system brings wait, and the boxes keep their texts; once the
+  // walk has ended they are handled in the order they came: the key changes the
+  // amount, then the click speaks the new reading.
+  void inputDuringAWalkWaitsAndIsHandledInOrder() {
+    using namespace std::chrono_literals;
+    typeOver("21");
+    if (QTest::currentTestFailed()) return;
+    sound.lasts = 600ms;
+
+    int ticks = 0;
+    QStringList texts_during;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] {
+      ++ticks;
+      texts_during << form->Text1->text() + " " + form->Text2->text();
+      form->Text2->update();
+    });
+    int paints = 0;
+    EventCounter painted(form->Text2, QEvent::Paint, paints);
+    QTimer::singleShot(100, [&] {
+      QWindow* window = form->windowHandle();
+      QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_5, Qt::NoModifier,
+                                             "5");
+      QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier,
+                                             "5");
+      const QPointF button = form->Command1->geometry().center();
+      const QPointF global = form->mapToGlobal(button);
+      QWindowSystemInterface::handleMouseEvent(window, button, global, Qt::LeftButton,
+                                               Qt::LeftButton, QEvent::MouseButtonPress);
+      QWindowSystemInterface::handleMouseEvent(window, button, global, Qt::NoButton, Qt::LeftButton,
+                                               QEvent::MouseButtonRelease);
+    });
+    timer.start(20);
+    form->Command1->click();  // returns once the walk has been heard
+    timer.stop();
+
+    QCOMPARE(sound.finishes, 1);
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY2(paints >= 5, qPrintable(QString::number(paints)));
+    texts_during.removeDuplicates();
+    QCOMPARE(texts_during, QStringList{"21 ยี่สิบเอ็ดบาท"});
+    QCOMPARE(form->Text1->text(), QString("21"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
+    QCOMPARE(form->Text1->text(), QString("215"));
+    QCOMPARE(sound.names(),
+             Names({"x20", "x10", "x01", "xbaht", "x2", "x100", "x10", "x5", "xbaht"}));
+  }
+
+  // Each reason a walk is not heard whole is told once in the notice, in the
+  // interface's language, with the detail as its tooltip and on standard error, until
+  // the reason changes; a walk heard whole clears it.
+  void aWalkNotHeardWholeIsToldOncePerCause() {
+    std::ostringstream errors;
+    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+    int shown = 0;
+    EventCounter showing(form->notice, QEvent::Show, shown);
+    const auto walk = [&](baht::SoundFailures failures) {
+      sound.failures = std::move(failures);
+      form->Command1->click();
+    };
+    walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
+    walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
+    const int shown_for_no_device = shown;
+    const QString told = form->notice->text();
+    const QString detail = form->notice->toolTip();
+    walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file"}});
+    const QString told_next = form->notice->text();
+    walk({});
+    std::cerr.rdbuf(standard_error);
+
+    QCOMPARE(shown_for_no_device, 1);
+    QCOMPARE(told, notice_for(baht::SoundCause::no_device));
+    QVERIFY2(detail.contains("no such device"), qPrintable(detail));
+    QCOMPARE(shown, 2);
+    QCOMPARE(told_next, notice_for(baht::SoundCause::clip_skipped));
+    QVERIFY(!form->notice->isVisible());
+    QCOMPARE(errors.str(),
+             "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
+             "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
+             "baht-reader: Skipped clip /clips/x0.wav: it is not a regular file\n");
   }
 
   // The primary font of the reading box itself must hold every Thai character the

@@ -68,6 +68,7 @@ class RecorderDialogTest : public QObject {
 
  private:
   baht::RecordingSound sound;
+  std::unique_ptr<baht::Speaker> speaker;  // through `sound`, as the window's speaks
   std::unique_ptr<baht::test::TempFolder> temp;
   fs::path shipped;
   fs::path own;
@@ -118,6 +119,7 @@ class RecorderDialogTest : public QObject {
  private Q_SLOTS:
   void init() {
     sound = {};
+    speaker = std::make_unique<baht::Speaker>(sound);
     temp = std::make_unique<baht::test::TempFolder>();
     shipped = temp->path() / "shipped";
     own = temp->path() / "data/baht-reader/clips";
@@ -133,13 +135,17 @@ class RecorderDialogTest : public QObject {
     qputenv("SDL_DISKAUDIODELAY", "0");  // the take is read as fast as it comes
   }
 
-  void cleanup() { temp.reset(); }
+  void cleanup() {
+    speaker.reset();
+    temp.reset();
+  }
 
   // The recorder's purpose: from the window's context menu a user records one word,
   // hears it in the next reading, and goes back to the shipped clip, all by keyboard
   // and mouse, without leaving the program.
   void recordsAWordHearsItAndGoesBackToTheShippedClip() {
     const auto shipped_before = folder_contents(shipped);
+    speaker.reset();  // the window speaks through a speaker of its own
     Form1 form(sound, folders());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -237,7 +243,7 @@ class RecorderDialogTest : public QObject {
     const std::string before = contents(own / "x5.wav");
     const QString state_before = own_folder_cannot_be_made ? "Shipped clip" : "Own recording";
 
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     record(dialog);
@@ -259,7 +265,7 @@ class RecorderDialogTest : public QObject {
   void aSecondPressStopsTheRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::silence(3000));
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     alt(Qt::Key_R, dialog.record);
@@ -279,7 +285,7 @@ class RecorderDialogTest : public QObject {
   void metersTheVoiceWhileRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::voice(5000, 6000));
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     QCOMPARE(dialog.level->value(), 0);
     alt(Qt::Key_R, dialog.record);
@@ -290,16 +296,19 @@ class RecorderDialogTest : public QObject {
     QVERIFY(dialog.words->isEnabled());
   }
 
+  // Without a microphone Record is disabled before it is pressed, and the dialog
+  // says so in plain words, the driver's text only as the detail.
   void withoutAMicrophoneItSaysSoAndStillPlaysAndResets() {
     qputenv("SDL_DISKAUDIOFILEIN", (temp->path() / "no-microphone.raw").c_str());
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     select(dialog, baht::words::ha);
 
-    alt(Qt::Key_R, dialog.record);
-    const QString message = dialog.message->text();
-    QCOMPARE(message, QString("No microphone can be used, so nothing can be recorded."));
+    QVERIFY(!dialog.record->isEnabled());
+    QVERIFY(dialog.message->isVisible());
+    QCOMPARE(dialog.message->text(),
+             QString("No microphone can be used, so nothing can be recorded."));
     QVERIFY2(dialog.message->toolTip().startsWith("No microphone could be opened"),
              qPrintable(dialog.message->toolTip()));
     QCOMPARE(dialog.record->text(), QString("&Record again"));
@@ -317,7 +326,7 @@ class RecorderDialogTest : public QObject {
   void listsTheTwentyWordsWithTheirStates() {
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
     fs::remove(shipped / "x0.wav");
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
 
     QCOMPARE(dialog.words->topLevelItemCount(), 20);
@@ -348,7 +357,7 @@ class RecorderDialogTest : public QObject {
   // none covered by the buttons below; made smaller, the list scrolls. Record keeps
   // its width whatever its caption says, and so does the dialog.
   void showsEveryWordWhereThereIsRoomAndScrollsElsewhere() {
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect viewport = dialog.words->viewport()->rect();
@@ -380,7 +389,7 @@ class RecorderDialogTest : public QObject {
   // The dialog's message is a notification that screen readers announce as it is
   // shown, and it is shown anew for each message.
   void everyMessageIsANotification() {
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     QVERIFY(!dialog.message->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->role(),
@@ -396,7 +405,7 @@ class RecorderDialogTest : public QObject {
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.
   void triesAnAmountWithTheVoiceAsItStands() {
     QCOMPARE(baht::save_clip(own / "x10.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     press(Qt::Key_T, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.trial);
@@ -412,7 +421,7 @@ class RecorderDialogTest : public QObject {
   }
 
   void controlsHaveAccessibleNames() {
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     const std::vector<std::pair<QWidget*, QString>> names{
         {dialog.words, "Words"}, {dialog.record, "Record"},
@@ -430,7 +439,7 @@ class RecorderDialogTest : public QObject {
   // A data home that is the installation's own folder holds the shipped clips: the
   // recorder must neither replace nor delete them.
   void withoutAnOwnFolderNothingIsRecorded() {
-    RecorderDialog dialog(sound, baht::ClipFolders(shipped));
+    RecorderDialog dialog(*speaker, baht::ClipFolders(shipped));
     show(dialog);
     QVERIFY(!dialog.record->isEnabled());
     QVERIFY(dialog.message->text().startsWith("Recording is not available"));

@@ -17,6 +17,7 @@
 
 #include "recording_sound.h"
 #include "window/form1.h"
+#include "window/notice.h"
 #include "window/recorder_dialog.h"
 #include "window/translations.h"
 
@@ -33,6 +34,7 @@ class ThaiInterfaceTest : public QObject {
 
  private:
   baht::RecordingSound sound;
+  baht::Speaker speaker{sound};
   QStringList english;  // every text found untranslated, with where it was found
 
   // Notes `text` when it holds a Latin letter outside its access key and a menu
@@ -98,9 +100,27 @@ class ThaiInterfaceTest : public QObject {
     QTRY_COMPARE(sound.finishes, 1);
   }
 
+  // The notice of every reason a walk is not heard whole, and of a microphone that
+  // cannot be used, is Thai; each is shown once.
+  void theNoticesAreThai() {
+    Form1 form(sound, baht::ClipFolders("/clip-folder-of-the-test"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const baht::SoundCause cause :
+         {baht::SoundCause::no_module, baht::SoundCause::no_device, baht::SoundCause::device_failed,
+          baht::SoundCause::clip_skipped, baht::SoundCause::no_microphone}) {
+      sound.failures = {{cause, "detail"}};
+      form.Command1->click();
+      QVERIFY(form.notice->isVisible());
+      check("notice", form.notice->text());
+    }
+    sound.failures.clear();
+    QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
+  }
+
   void theRecorderIsThai() {
     // Without a folder of its own it says so: one message shown.
-    RecorderDialog dialog(sound, baht::ClipFolders("/clip-folder-of-the-test"));
+    RecorderDialog dialog(speaker, baht::ClipFolders("/clip-folder-of-the-test"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     walk(&dialog);

@@ -55,6 +55,7 @@ class WindowSizesTest : public QObject {
 
  private:
   baht::RecordingSound sound;
+  baht::Speaker speaker{sound};
   QFont desktop_font;
 
   [[nodiscard]] static int dpi() { return QGuiApplication::primaryScreen()->logicalDotsPerInchY(); }
@@ -176,7 +177,7 @@ class WindowSizesTest : public QObject {
   // its title bar included, with no control over or touching another.
   void theRecorderFitsTheScreen() {
     QApplication::setFont(desktop_font);
-    RecorderDialog dialog(sound, baht::ClipFolders("/no-shipped-clips", "/no-own-clips"));
+    RecorderDialog dialog(speaker, baht::ClipFolders("/no-shipped-clips", "/no-own-clips"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize least = dialog.minimumSizeHint();

@@ -169,10 +169,6 @@ Recording stops by itself when you pause.</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <source>No microphone can be used, so nothing can be recorded.</source>
-        <translation>ใช้ไมโครโฟนไม่ได้ จึงบันทึกเสียงไม่ได้</translation>
-    </message>
-    <message>
         <source>Recording %1: say it now.</source>
         <translation>กำลังบันทึก %1 พูดได้เลย</translation>
     </message>
@@ -195,6 +191,29 @@ Recording stops by itself when you pause.</source>
     <message>
         <source>Your recording could not be deleted.</source>
         <translation>ลบเสียงที่คุณบันทึกไว้ไม่ได้</translation>
+    </message>
+</context>
+<context>
+    <name>SoundNotice</name>
+    <message>
+        <source>No sound: the program&apos;s sound module is missing.</source>
+        <translation>ไม่มีเสียง: ไม่พบส่วนเล่นเสียงของโปรแกรม</translation>
+    </message>
+    <message>
+        <source>No sound: no sound device could be opened.</source>
+        <translation>ไม่มีเสียง: เปิดอุปกรณ์เสียงไม่ได้</translation>
+    </message>
+    <message>
+        <source>The sound was cut short: the sound device stopped.</source>
+        <translation>เสียงขาดหาย: อุปกรณ์เสียงหยุดทำงาน</translation>
+    </message>
+    <message>
+        <source>A word was left out: its recording cannot be played.</source>
+        <translation>มีคำหนึ่งไม่ได้อ่านออกเสียง: เล่นเสียงของคำนั้นไม่ได้</translation>
+    </message>
+    <message>
+        <source>No microphone can be used, so nothing can be recorded.</source>
+        <translation>ใช้ไมโครโฟนไม่ได้ จึงบันทึกเสียงไม่ได้</translation>
     </message>
 </context>
 </TS>

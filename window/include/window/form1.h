@@ -3,6 +3,7 @@
 // The program's one window: the amount box Text1, the reading box Text2 and the
 // Sound button Command1.
 
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "baht/spoken_words.h"
 #include "speech/clip_folder.h"
 #include "speech/sound.h"
+#include "speech/speaker.h"
 
 class QAction;
 class QLineEdit;
@@ -21,15 +23,19 @@ class ReadingBox;
 // Handles three events: its own start-up, run once in the constructor before the
 // window is first shown; every change of Text1's text, typed or set by the program,
 // which reads the amount into Text2 and the spoken-word list; and every click of
-// Command1, which speaks the list and returns only when it has been heard. Besides
-// them it offers its context menu, which copies the reading or opens the recorder of
-// the user's own voice, and leaves those three alone.
+// Command1, which speaks the list and returns only when it has been heard. While it
+// is spoken the window paints and answers the desktop and screen readers, but the
+// user's keys and clicks wait, to be handled in order once the walk has ended. When
+// a walk is not heard whole the notice says why, once for each cause until the cause
+// changes. Besides them it offers its context menu, which copies the reading or opens
+// the recorder of the user's own voice, and leaves those three alone.
 class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Every click plays the list's clips through `sound`, which must outlive the window,
-  // each from where `clip_folders` finds it at that moment.
+  // Every click plays the list's clips through `sound`, which must outlive the window
+  // and is used only on a thread of the window's own from the first click on, each
+  // clip from where `clip_folders` finds it at that moment.
   Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent = nullptr);
 
   // The words the next click speaks.
@@ -61,6 +67,10 @@ class Form1 : public QWidget {
   void load();
   void onText1Changed(const QString& typed);
   void onCommand1Clicked();
+  // Writes every failure of a walk to standard error, and tells the first one's
+  // cause in the notice unless it is the cause it tells already; clears the notice of
+  // a cause when a walk is heard whole.
+  void tellSoundFailures(const baht::SoundFailures& failures);
 
   // The context menu and its entries (form1_menu.cpp).
   void fillContextMenu();
@@ -70,8 +80,9 @@ class Form1 : public QWidget {
   void copyForDocument();
   void openRecorder();
 
-  baht::Sound& sound_;
+  baht::Speaker speaker_;
   const baht::ClipFolders clip_folders_;
+  std::optional<baht::SoundCause> cause_told_;  // the notice tells this cause
   baht::SpokenWords words_;
   std::u16string shown_;      // kept across readings, so that reading never allocates
   bool has_reading_ = false;  // Text2 shows a reading, not a message nor nothing

@@ -15,7 +15,8 @@
 #include "speech/capture.h"
 #include "speech/clip_folder.h"
 #include "speech/live_take.h"
-#include "speech/sound.h"
+#include "speech/sound_failure.h"
+#include "speech/speaker.h"
 
 class Notice;
 class QLabel;
@@ -31,13 +32,15 @@ class QTreeWidget;
 // or a second press; the take is made into a clip and saved in the own folder, or
 // refused with the reason, the previous clip staying. Without a microphone it says so
 // and still plays and resets. Every message it shows is announced to screen readers.
-// Playing, like the window's Sound button, returns only when the clip has been heard.
+// Playing, like the window's Sound button, returns only when the clip has been heard,
+// and the dialog answers meanwhile as the window does.
 class RecorderDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Plays through `sound`, which must outlive the dialog; records into folders.own.
-  RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QWidget* parent = nullptr);
+  // Plays through `speaker`, which must outlive the dialog; records into folders.own.
+  // Without a microphone, Record is disabled from the start, and the dialog says so.
+  RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders, QWidget* parent = nullptr);
   ~RecorderDialog() override;
 
   // Closing stops a recording without keeping it.
@@ -75,7 +78,11 @@ class RecorderDialog : public QDialog {
   // words of whoever failed) in its tooltip.
   void showMessage(const QString& sentence, const QString& detail = {});
 
-  baht::Sound& sound_;
+  // Speaks `clips` as the window does, and says why when they are not heard whole.
+  void speakClips(std::vector<std::filesystem::path> clips);
+
+  baht::Speaker& speaker_;
+  bool microphone_ = true;  // one could be opened when the dialog opened
   const baht::ClipFolders folders_;
   QTimer* const poll_;
   std::unique_ptr<baht::Capture> capture_;  // open only while recording
