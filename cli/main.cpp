@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   ExitStatus status = all_read;
   switch (options->request) {
     case Request::help:
-      out.pending() += usage;
+      out.pending() += usage_text();
       break;
     case Request::version:
       out.pending() += version_text();
