@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <limits>
 #include <string_view>
 
 #include <QAction>
@@ -17,6 +16,7 @@
 #include "baht/amount.h"
 #include "speech/player.h"
 #include "window/accessible_roles.h"
+#include "window/amount_limit.h"
 #include "window/notice.h"
 #include "window/reading_box.h"
 #include "window/sound_notices.h"
@@ -71,7 +71,8 @@ Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent
       notice(new Notice(this)),
       contextMenu(new QMenu(this)),
       speaker_(sound),
-      clip_folders_(std::move(clip_folders)) {
+      clip_folders_(std::move(clip_folders)),
+      amount_limit_(new AmountLimit(Text1)) {
   install_accessible_roles();
   setWindowTitle("Form1");
   Text1->setObjectName("Text1");
@@ -91,9 +92,11 @@ Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent
   Text2->setAccessibleName(tr("Reading"));
   Command1->setAccessibleName(tr("Sound"));
 
-  // The amount box takes text of any length, as the reader does: a long paste is read
-  // whole, never cut at Qt's default of 32767 characters.
-  Text1->setMaxLength(std::numeric_limits<int>::max());
+  // A text far longer than any amount is refused whole, and the box keeps what it had.
+  connect(amount_limit_, &AmountLimit::refused, this, [this] {
+    cause_told_.reset();
+    notice->tell(tr("This text is too long to be an amount, so the box keeps what it had."));
+  });
   fillContextMenu();
 
   connect(Text1, &QLineEdit::textChanged, this, &Form1::onText1Changed);

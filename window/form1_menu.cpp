@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "baht/amount.h"
+#include "window/amount_limit.h"
 #include "window/form1.h"
 #include "window/recorder_dialog.h"
 
@@ -60,6 +61,7 @@ void Form1::showMenuForKeyboard() {
 void Form1::showAmountBoxMenu(const QPoint& position) {
   QMenu* menu = Text1->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  amount_limit_->guard(menu);
   menu->addSeparator();
   menu->addActions(contextMenu->actions());
   menu->popup(Text1->mapToGlobal(position));

@@ -29,6 +29,7 @@
 #include "baht/amount.h"
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
+#include "window/amount_limit.h"
 #include "window/form1.h"
 #include "window/notice.h"
 #include "window/reading_box.h"
@@ -407,12 +408,44 @@ class Form1Test : public QObject {
     QCOMPARE(entries_of(form->words()), spoken);
   }
 
-  void takesTextOfAnyLength() {
-    const QString typed = QString(40000, ' ') + "21.50";
-    pasteOver(typed);
+  // A text as long as the box takes is read whole; a
+  // paste far longer than any amount, 10 MB, is refused whole, by its keys or the
+  // edit menu, and so is a key typed at the limit: the box keeps its text, nothing is
+  // cut, and the notice says so.
+  void refusesATextFarLongerThanAnyAmount() {
+    const QString longest = QString(longest_amount_text - 5, ' ') + "21.50";
+    pasteOver(longest);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(form->Text1->text().size(), typed.size());
     QCOMPARE(form->Text2->text(), QString("ยี่สิบเอ็ดบาทห้าสิบสตางค์"));
+    QVERIFY(!form->notice->isVisible());
+
+    const QString refusal = "This text is too long to be an amount, so the box keeps what it had.";
+    QGuiApplication::clipboard()->setText(QString(10'000'000, '9'));
+    form->Text1->selectAll();
+    press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form->Text1->text(), longest);
+    QVERIFY(form->notice->isVisible());
+    QCOMPARE(form->notice->text(), refusal);
+
+    form->notice->clear();
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith("&Paste")) paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(form->Text1->text(), longest);
+    QVERIFY(form->notice->isVisible());
+
+    form->notice->clear();
+    form->Text1->end(false);
+    press(Qt::Key_1);
+    QCOMPARE(form->Text1->text(), longest);
+    QCOMPARE(form->notice->text(), refusal);
   }
 
   // A right-click anywhere on the window opens its menu, the disabled reading box

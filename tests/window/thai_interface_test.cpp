@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,11 @@ class ThaiInterfaceTest : public QObject {
       check("notice", form.notice->text());
     }
     sound.failures.clear();
+    QGuiApplication::clipboard()->setText(QString(100'000, '9'));
+    form.Text1->setFocus();
+    QTest::keyClick(form.Text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Text1->text(), QString("0"));
+    check("notice", form.notice->text());
     QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
   }
 

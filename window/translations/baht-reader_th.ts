@@ -31,6 +31,17 @@
         <source>Record my &amp;voice…</source>
         <translation>บันทึกเสียงของฉัน… (&amp;V)</translation>
     </message>
+    <message>
+        <source>This text is too long to be an amount, so the box keeps what it had.</source>
+        <translation>ข้อความนี้ยาวเกินกว่าจะเป็นจำนวนเงิน ช่องจำนวนเงินจึงคงข้อความเดิมไว้</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>วาง (&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>RecorderDialog</name>

@@ -13,6 +13,7 @@
 #include "speech/sound.h"
 #include "speech/speaker.h"
 
+class AmountLimit;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -83,6 +84,7 @@ class Form1 : public QWidget {
   baht::Speaker speaker_;
   const baht::ClipFolders clip_folders_;
   std::optional<baht::SoundCause> cause_told_;  // the notice tells this cause
+  AmountLimit* const amount_limit_;
   baht::SpokenWords words_;
   std::u16string shown_;      // kept across readings, so that reading never allocates
   bool has_reading_ = false;  // Text2 shows a reading, not a message nor nothing
