@@ -66,6 +66,9 @@ ReadingBox::ReadingBox(QWidget* parent) : QLineEdit(parent) {
   // interface for good.
   install_accessible_roles();
   setReadOnly(true);
+  // The box draws its text itself, line by line: the line edit's own layout of it
+  // would only be a second layout of every reading (a third of a keystroke's time).
+  setEchoMode(QLineEdit::NoEcho);
   // Whoever sets the text without its words gets it shown as one text, never with the
   // pieces of an earlier reading.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
