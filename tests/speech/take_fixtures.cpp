@@ -5,10 +5,12 @@
 #include <numbers>
 #include <random>
 
+#include "speech/clip_format.h"
+
 namespace baht::test {
 namespace {
 
-constexpr int rate = 22050;
+constexpr int rate = clip_rate;
 
 std::size_t samples(int ms) {
   return static_cast<std::size_t>(rate) * static_cast<std::size_t>(ms) / 1000;
