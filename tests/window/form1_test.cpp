@@ -345,8 +345,6 @@ class Form1Test : public QObject {
                                    << "";
     QTest::newRow("negative") << "-5"
                               << "จำนวนเงินไม่ถูกต้อง";
-    QTest::newRow("10^15") << "1e15"
-                           << "จำนวนเงินมากเกินไป";
   }
 
   void amountsWithoutWordsPlayNothing() {
@@ -362,39 +360,21 @@ class Form1Test : public QObject {
     QCOMPARE(sound.finishes, 0);  // no walk at all
   }
 
-  // Texts a new user may plausibly type or paste: each is read as meant, or shown to
-  // have no reading, never read as something else.
+  // Pasted text reaches the engine as it is, every code unit of it, and its answer
+  // reaches the reading box and the word list: a reading, a message, or nothing. What
+  // the engine reads is its own tests' business.
   void readsAsMeantOrSaysItCannot_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("spoken");
     const QStringList price{"ยี่", "สิบ", "เอ็ด", "()", "บาท", "ห้า", "สิบ", "สตางค์"};
-    const QStringList zero{"ศูนย์", "บาท"};
-    const QString invalid = "จำนวนเงินไม่ถูกต้อง";
     QTest::newRow("baht sign") << "฿21.50"
                                << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
-    QTest::newRow("baht sign, whole") << "฿100"
-                                      << "หนึ่งร้อยบาท" << QStringList{"หนึ่ง", "ร้อย", "บาท"};
-    QTest::newRow("THB") << "THB 21.50"
-                         << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
     // From UTF-8, QString drops a leading byte-order mark: this one is put in as UTF-16.
     QTest::newRow("byte-order mark")
         << QStringView(u"\uFEFF21.50").toString() << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
-    QTest::newRow("no-break space grouping")
-        << QStringView(u"1\u00A0250").toString() << "หนึ่งพันสองร้อยห้าสิบบาท"
-        << QStringList{"หนึ่ง", "พัน", "สอง", "ร้อย", "ห้า", "สิบ", "บาท"};
-    QTest::newRow("letters") << "abc" << invalid << QStringList{};
-    QTest::newRow("a file name") << "file.txt" << invalid << QStringList{};
-    QTest::newRow("-h") << "-h" << invalid << QStringList{};
-    QTest::newRow("-") << "-" << invalid << QStringList{};
-    QTest::newRow(".") << "." << invalid << QStringList{};
-    QTest::newRow("12 with the Thai layout on") << "ๅ/" << invalid << QStringList{};
-    QTest::newRow(".0") << ".0"
-                        << "ศูนย์บาท" << zero;
-    QTest::newRow(".00") << ".00"
-                         << "ศูนย์บาท" << zero;
-    QTest::newRow(".004") << ".004"
-                          << "ศูนย์บาท" << zero;
+    QTest::newRow("letters") << "abc"
+                             << "จำนวนเงินไม่ถูกต้อง" << QStringList{};
     QTest::newRow("blanks") << "   "
                             << "" << QStringList{};
   }
