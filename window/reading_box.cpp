@@ -155,11 +155,30 @@ void ReadingBox::paintEvent(QPaintEvent* /*event*/) {
 
   // The reading is the program's output: in the disabled colour it would be hard to read.
   painter.setPen(palette().color(QPalette::Active, QPalette::Text));
-  const int ascent = QFontMetrics(font()).ascent();
-  const int left = textArea().left();
-  for (qsizetype k = 0; k < lines_.size(); ++k) {
-    painter.drawText(left, lineTop(k) + ascent, lines_[k]);
+  const qreal left = textArea().left();
+  for (std::size_t k = 0; k < broken_.lines.size(); ++k) {
+    const int top = lineTop(static_cast<qsizetype>(k));
+    const Line& line = broken_.lines[k];
+    qreal x = left;
+    for (std::size_t piece = line.first; piece < line.end; ++piece) {
+      x = drawPiece(painter, text_.pieces[static_cast<qsizetype>(piece)], x, top);
+    }
+    if (k + 1 == broken_.lines.size() && broken_.cut) {
+      x = drawPiece(painter, QString(ellipsis), x, top);
+      if (broken_.tail_shown) drawPiece(painter, text_.tail, x, top);
+    }
   }
+}
+
+qreal ReadingBox::drawPiece(QPainter& painter, const QString& piece, qreal x, int top) {
+  auto glyphs = glyphs_.find(piece);
+  if (glyphs == glyphs_.end()) {
+    glyphs = glyphs_.insert(piece, QStaticText(piece));
+    glyphs->setTextFormat(Qt::PlainText);
+    glyphs->prepare(QTransform(), font());
+  }
+  painter.drawStaticText(QPointF(x, top), *glyphs);
+  return x + widthOf(piece);
 }
 
 int ReadingBox::lineTop(qsizetype index) const {
@@ -209,6 +228,7 @@ void ReadingBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     widths_.clear();
+    glyphs_.clear();
     relayout();
   }
 }
@@ -224,7 +244,8 @@ void ReadingBox::relayout() {
   const int room = parentWidget()->height() - designed_.top() - bottom_margin_;
   const int max_lines = 1 + std::max(0, (room - firstLineHeight()) / metrics.lineSpacing());
 
-  lines_ = linesOf(breakText(max_lines), text_);
+  broken_ = breakText(max_lines);
+  lines_ = linesOf(broken_, text_);
   setGeometry(designed_.x(), designed_.y(), designed_.width(), heightFor(int(lines_.size())));
   update();
 }

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRect>
+#include <QStaticText>
 #include <QStringList>
 
 #include "window/line_breaks.h"
@@ -91,7 +92,14 @@ class ReadingBox : public QLineEdit {
   QRect designed_;
   int bottom_margin_ = 0;
   bool setting_reading_ = false;
+  // Draws `piece` with its top left at `x`, `top`; returns where the next starts.
+  qreal drawPiece(QPainter& painter, const QString& piece, qreal x, int top);
+
   Pieces text_;  // the box's text
+  BrokenText broken_;
   QStringList lines_;
-  QHash<QString, qreal> widths_;  // for the box's font
+  // For the box's font, each piece measured and laid out once: the readings are made
+  // of a few dozen groups, so a keystroke measures and shapes nothing new.
+  QHash<QString, qreal> widths_;
+  QHash<QString, QStaticText> glyphs_;
 };
