@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QWidget>
 
@@ -67,6 +68,10 @@ class Form1 : public QWidget {
   [[nodiscard]] int heightForLongestReadings();
   void load();
   void onText1Changed(const QString& typed);
+  // Reads `typed` as an amount in Thai words: true with its figures in shown_ and the
+  // words they are spoken with in words_; false, with the message to show in shown_
+  // (or readamount's left there, for a text with a digit), when it says no amount.
+  bool readWords(std::u16string_view typed);
   void onCommand1Clicked();
   // Writes every failure of a walk to standard error, and tells the first one's
   // cause in the notice unless it is the cause it tells already; clears the notice of
@@ -86,8 +91,10 @@ class Form1 : public QWidget {
   std::optional<baht::SoundCause> cause_told_;  // the notice tells this cause
   AmountLimit* const amount_limit_;
   baht::SpokenWords words_;
-  std::u16string shown_;      // kept across readings, so that reading never allocates
-  bool has_reading_ = false;  // Text2 shows a reading, not a message nor nothing
+  std::u16string shown_;            // kept across readings, so that reading never allocates
+  bool has_reading_ = false;        // Text2 shows a reading, not a message nor nothing
+  bool figures_shown_ = false;      // the reading is the figures of an amount typed in words
+  std::u16string figures_reading_;  // the reading of those figures, never shown
   // Entries of the context menu, offered only while there is a reading to copy.
   QAction* copy_reading_ = nullptr;
   QAction* copy_for_document_ = nullptr;
