@@ -46,9 +46,6 @@ constexpr Twips notice_place{
     command1_place.left, command1_place.top + command1_place.height + gap,
     client.width - command1_place.left - margin,
     client.height - margin - (command1_place.top + command1_place.height + gap)};
-// The notice holds a sentence of up to this many lines.
-constexpr int notice_lines = 3;
-
 constexpr int twips_per_inch = 1440;
 
 int pixels(int twips, int dpi) {
@@ -96,7 +93,7 @@ Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent
   // A text far longer than any amount is refused whole, and the box keeps what it had.
   connect(amount_limit_, &AmountLimit::refused, this, [this] {
     cause_told_.reset();
-    notice->tell(tr("This text is too long to be an amount, so the box keeps what it had."));
+    notice->tell(tooLong());
   });
   fillContextMenu();
 
@@ -125,9 +122,15 @@ void Form1::placeControls() {
   Text1->setGeometry(place(text1_place));
   Text2->place(place(text2_place), pixels(margin, dpi_y));
   Command1->setGeometry(place(command1_place));
+  // Tall enough for every sentence the notice may say, in the window's font.
   QRect notice_rect = place(notice_place);
-  notice_rect.setHeight(
-      std::max(notice_rect.height(), notice_lines * QFontMetrics(font()).lineSpacing()));
+  int notice_height = notice_rect.height();
+  for (const QString& sentence : noticeSentences()) {
+    notice->setText(sentence);
+    notice_height = std::max(notice_height, notice->heightForWidth(notice_rect.width()));
+  }
+  notice->clear();
+  notice_rect.setHeight(notice_height);
   notice->setGeometry(notice_rect);
   setMinimumSize(minimumSizeForFont());
 }
@@ -144,6 +147,20 @@ QSize Form1::minimumSizeForFont() const {
       std::max({pixels(client.height, logicalDpiY()), Text2->y() + Text2->heightFor(1) + margin_y,
                 notice->geometry().bottom() + 1 + margin_y});
   return {width, height};
+}
+
+QString Form1::tooLong() {
+  return tr("Too long to be an amount: the box keeps its text.");
+}
+
+QStringList Form1::noticeSentences() {
+  QStringList sentences{tooLong()};
+  for (const baht::SoundCause cause :
+       {baht::SoundCause::no_module, baht::SoundCause::no_device, baht::SoundCause::device_failed,
+        baht::SoundCause::clip_skipped}) {
+    sentences << notice_for(cause);
+  }
+  return sentences;
 }
 
 int Form1::heightForLongestReadings() {

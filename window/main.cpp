@@ -6,9 +6,9 @@
 #include <QApplication>
 
 #include "baht/version.h"
+#include "speech/clip_check.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
-#include "speech/clip_check.h"
 #include "window/command_line.h"
 #include "window/form1.h"
 #include "window/signal_quit.h"

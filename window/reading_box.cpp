@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "baht/vocabulary.h"
 #include "window/accessible_roles.h"
 
 namespace {
@@ -41,11 +42,16 @@ ReadingBox::Pieces ReadingBox::piecesOf(const QString& text,
     start = end;
   }
   made.tail = text.sliced(std::min(units, text.size()));
+  for (const std::u16string_view word : words) {
+    if (word == baht::words::baht || word == baht::words::satang) {
+      made.last_unit = QString::fromStdU16String(std::u16string(word));
+    }
+  }
   return made;
 }
 
 // The lines of `broken`, the ellipsis and the tail after the last one when it is cut.
-QStringList ReadingBox::linesOf(const BrokenText& broken, const Pieces& text) {
+QStringList ReadingBox::linesOf(const BrokenText& broken, const Pieces& text, const QString& tail) {
   QStringList lines;
   for (const Line& line : broken.lines) {
     QString shown;
@@ -56,7 +62,7 @@ QStringList ReadingBox::linesOf(const BrokenText& broken, const Pieces& text) {
   }
   if (broken.cut) {
     lines.back() += ellipsis;
-    if (broken.tail_shown) lines.back() += text.tail;
+    if (broken.tail_shown) lines.back() += tail;
   }
   return lines;
 }
@@ -109,7 +115,13 @@ BrokenText ReadingBox::breakText(int max_lines) {
   widths.reserve(static_cast<std::size_t>(text_.pieces.size()));
   for (const QString& piece : text_.pieces) widths.push_back(widthOf(piece));
   Tail units = text_.units;
-  if (units.piece < widths.size()) units.width = widthOf(text_.tail);
+  tail_ = text_.tail;
+  if (units.piece < widths.size()) {
+    // The units and the satang between them, or where even they are too wide for a
+    // line, the last unit alone.
+    if (widthOf(QString(ellipsis)) + widthOf(tail_) > textArea().width()) tail_ = text_.last_unit;
+    units.width = widthOf(tail_);
+  }
   return break_lines(widths, textArea().width(), max_lines, widthOf(QString(ellipsis)), units);
 }
 
@@ -126,7 +138,7 @@ QString ReadingBox::toolTipText() const {
   for (const QString& piece : text_.pieces) widths.push_back(metrics.horizontalAdvance(piece));
   const BrokenText broken =
       break_lines(widths, std::max(textArea().width(), 1), std::numeric_limits<int>::max(), 0, {});
-  return linesOf(broken, text_).join('\n');
+  return linesOf(broken, text_, tail_).join('\n');
 }
 
 int ReadingBox::heightFor(int lines) const {
@@ -165,7 +177,7 @@ void ReadingBox::paintEvent(QPaintEvent* /*event*/) {
     }
     if (k + 1 == broken_.lines.size() && broken_.cut) {
       x = drawPiece(painter, QString(ellipsis), x, top);
-      if (broken_.tail_shown) drawPiece(painter, text_.tail, x, top);
+      if (broken_.tail_shown) drawPiece(painter, tail_, x, top);
     }
   }
 }
@@ -245,7 +257,7 @@ void ReadingBox::relayout() {
   const int max_lines = 1 + std::max(0, (room - firstLineHeight()) / metrics.lineSpacing());
 
   broken_ = breakText(max_lines);
-  lines_ = linesOf(broken_, text_);
+  lines_ = linesOf(broken_, text_, tail_);
   setGeometry(designed_.x(), designed_.y(), designed_.width(), heightFor(int(lines_.size())));
   update();
 }

@@ -400,7 +400,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text2->text(), QString("ยี่สิบเอ็ดบาทห้าสิบสตางค์"));
     QVERIFY(!form->notice->isVisible());
 
-    const QString refusal = "This text is too long to be an amount, so the box keeps what it had.";
+    const QString refusal = "Too long to be an amount: the box keeps its text.";
     QGuiApplication::clipboard()->setText(QString(10'000'000, '9'));
     form->Text1->selectAll();
     press(Qt::Key_V, Qt::ControlModifier);
@@ -660,7 +660,7 @@ class Form1Test : public QObject {
   void cutsWithAnEllipsisKeepingItsUnits() {
     const QFont designed_font = form->font();
     QFont font = designed_font;
-    font.setPointSizeF(font.pointSizeF() * 1.8);
+    font.setPointSizeF(font.pointSizeF() * 3);
     form->setFont(font);
     form->resize(1, 1);
     QCOMPARE(form->size(), form->minimumSize());
@@ -676,7 +676,9 @@ class Form1Test : public QObject {
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Text2)->text(QAccessible::Value),
              box->text());
 
-    const QString units = "บาทเก้าสิบเก้าสตางค์";
+    // At this size the units with the satang between them are too wide for a line:
+    // the last unit stays.
+    const QString units = "สตางค์";
     QVERIFY2(box->lines().last().endsWith(ellipsis + units), qPrintable(box->lines().last()));
     QString shown = box->lines().join(QString());
     shown.chop(ellipsis.size() + units.size());

@@ -21,6 +21,7 @@
 #include "window/notice.h"
 #include "window/reading_box.h"
 #include "window/recorder_dialog.h"
+#include "window/sound_notices.h"
 
 namespace {
 
@@ -170,6 +171,16 @@ class WindowSizesTest : public QObject {
       }
     }
     QVERIFY(form->Command1->sizeHint().width() <= form->Command1->width());
+    // Every sentence the notice may say fits in it whole.
+    const QStringList sentences{
+        notice_for(baht::SoundCause::no_module), notice_for(baht::SoundCause::no_device),
+        notice_for(baht::SoundCause::device_failed), notice_for(baht::SoundCause::clip_skipped),
+        Form1::tr("Too long to be an amount: the box keeps its text.")};
+    for (const QString& sentence : sentences) {
+      form->notice->tell(sentence);
+      QVERIFY2(form->notice->heightForWidth(form->notice->width()) <= form->notice->height(),
+               qPrintable(sentence));
+    }
     QVERIFY(form->Text2->height() >= QFontMetrics(form->Text2->font()).height());
   }
 

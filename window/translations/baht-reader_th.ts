@@ -32,8 +32,8 @@
         <translation>บันทึกเสียงของฉัน… (&amp;V)</translation>
     </message>
     <message>
-        <source>This text is too long to be an amount, so the box keeps what it had.</source>
-        <translation>ข้อความนี้ยาวเกินกว่าจะเป็นจำนวนเงิน ช่องจำนวนเงินจึงคงข้อความเดิมไว้</translation>
+        <source>Too long to be an amount: the box keeps its text.</source>
+        <translation>ยาวเกินกว่าจะเป็นจำนวนเงิน ช่องจึงคงข้อความเดิมไว้</translation>
     </message>
 </context>
 <context>

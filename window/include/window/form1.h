@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <QStringList>
 #include <QWidget>
 
 #include "baht/spoken_words.h"
@@ -64,6 +65,10 @@ class Form1 : public QWidget {
   // keeps the window large enough for them in its font.
   void placeControls();
   [[nodiscard]] QSize minimumSizeForFont() const;
+  // What the notice says of a text too long to be an amount.
+  [[nodiscard]] static QString tooLong();
+  // Every sentence the notice may say.
+  [[nodiscard]] static QStringList noticeSentences();
   // The window's height when every reading is shown whole.
   [[nodiscard]] int heightForLongestReadings();
   void load();

@@ -22,7 +22,8 @@
 // colour of ordinary text, not the faint disabled one, and broken into lines between
 // the groups a reader keeps together when it is wider than the box, the box growing
 // downward as far as its parent leaves room. A text that still does not fit ends in an
-// ellipsis where it is cut, followed by its units. Its tooltip shows the whole text,
+// ellipsis where it is cut, followed by its units (and the satang between them, where
+// they fit). Its tooltip shows the whole text,
 // broken into lines the same way.
 class ReadingBox : public QLineEdit {
   Q_OBJECT
@@ -83,11 +84,13 @@ class ReadingBox : public QLineEdit {
   struct Pieces {
     QStringList pieces;
     Tail units;
-    QString tail;  // the text from the units on
+    QString tail;       // the text from the units on
+    QString last_unit;  // the reading's last unit word
   };
   [[nodiscard]] static Pieces piecesOf(const QString& text,
                                        std::span<const std::u16string_view> words);
-  [[nodiscard]] static QStringList linesOf(const BrokenText& broken, const Pieces& text);
+  [[nodiscard]] static QStringList linesOf(const BrokenText& broken, const Pieces& text,
+                                           const QString& tail);
 
   QRect designed_;
   int bottom_margin_ = 0;
@@ -97,6 +100,7 @@ class ReadingBox : public QLineEdit {
 
   Pieces text_;  // the box's text
   BrokenText broken_;
+  QString tail_;  // what a cut line shows after its ellipsis
   QStringList lines_;
   // For the box's font, each piece measured and laid out once: the readings are made
   // of a few dozen groups, so a keystroke measures and shapes nothing new.
