@@ -21,37 +21,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here}
 mkdir -p "$out"
 
-# The voice's spelling rules misread most of these words, so each is given as
-# phonemes. Tones are the voice's tone numbers, written at the end of the syllable:
-# 1 rising, 2 low, 3 mid (level, easing down), 4 high, 5 falling.
-# Long vowels carry ':'; the voice's "a:" is only a little longer than "a", so long
-# aa is "a::". ** is a tapped r, tS; is the unaspirated ch of จ, ? the glottal onset
-# of อ, p_h the aspirated p of พ.
-#
-# word     file      phonemes    (reading)
+# Each word is spoken from the phonemes of its row of the table of the words
+# (data/words.tsv, which says how they are written), the tones of its syllables
+# being their tone numbers: the word, its clip and its phonemes of every row.
 clip_table=$(
-  cat <<'TABLE'
-ศูนย์      x0        su:n1       sǔun
-สตางค์    xsatang   sa2ta::N3   sà-taang
-บาท      xbaht     ba::t2      bàat
-สิบ       x10       sip2        sìp
-ร้อย      x100      **O:j4      rɔ́ɔy
-พัน       x1000     p_han3      phan
-หมื่น      x10000    mW:n2       mʉ̀ʉn
-แสน      x100000   sE:n1       sɛ̌ɛn
-ล้าน      x1000000  la::n4      láan
-หนึ่ง      x1        nWN2        nʉ̀ng
-สอง      x2        sO:N1       sɔ̌ɔng
-สาม      x3        sa::m1      sǎam
-สี่        x4        si:2        sìi
-ห้า       x5        ha::5       hâa
-หก       x6        hok2        hòk
-เจ็ด      x7        tS;et2      jèt
-แปด      x8        pE:t2       pɛ̀ɛt
-เก้า      x9        ka::w5      kâaw
-เอ็ด      x01       ?et2        èt
-ยี่        x20       ji:5        yîi
-TABLE
+  awk -F '\t' -v OFS='\t' '/^#/ || $0 == "" { next }
+    !header++ { for (i = 1; i <= NF; i++) column[$i] = i; next }
+    { print $column["word"], $column["clip"], $column["phonemes"] }' "$here/../data/words.tsv"
 )
 
 # Every clip is brought to the same loudness (loudness.py: BS.1770's K-weighted,
@@ -94,7 +70,7 @@ syllables_of() {
 # First every word as the voice speaks it, trimmed: the mid-tone word sets the level
 # for all of them.
 mkdir "$work/spoken"
-while read -r word name phonemes _ <&3; do
+while IFS=$'\t' read -r word name phonemes <&3; do
   check_reading "$phonemes"
   # The widest pitch range keeps the five tones apart; the space before the closing
   # tag keeps espeak-ng from reading the tag as text after the phonemes.
@@ -106,7 +82,7 @@ done 3<<<"$clip_table"
 
 # The voice's longest short vowel sets the shortest long one.
 longest_short=0
-while read -r word name phonemes _ <&3; do
+while IFS=$'\t' read -r word name phonemes <&3; do
   mapfile -t syllables < <(syllables_of "$phonemes")
   mapfile -t durations < <(praat --run "$here/vowels.praat" "$work/spoken/$name.wav" "${#syllables[@]}")
   for k in "${!syllables[@]}"; do
@@ -116,7 +92,7 @@ while read -r word name phonemes _ <&3; do
 done 3<<<"$clip_table"
 long_vowel=$(awk -v s="$longest_short" -v r="$long_vowel_ratio" 'BEGIN { printf "%.3f", s * r }')
 
-while read -r word name phonemes _ <&3; do
+while IFS=$'\t' read -r word name phonemes <&3; do
   tones=()
   vowels=()
   while read -r syllable; do

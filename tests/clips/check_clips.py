@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures the twenty word clips in a folder and fails when any does not sound right.
+"""Measures the word clips in a folder and fails when any does not sound right.
 
 Every clip must be a mono 16-bit 22050 Hz PCM WAV file that never reaches full scale,
 at one loudness (BS.1770's K-weighted, gated loudness of the word repeated end to
@@ -34,6 +34,7 @@ import argparse
 import array
 import bisect
 import math
+import re
 import shutil
 import statistics
 import subprocess
@@ -50,30 +51,17 @@ DEFAULT_SHAPES = CLIPS_SOURCE / "tone-shapes.tsv"
 sys.path.insert(0, str(CLIPS_SOURCE))
 from loudness import loudness as integrated_loudness  # noqa: E402
 
+sys.path.insert(0, str(HERE.parent.parent / "data"))
+import words_table  # noqa: E402
+
 # The word of every clip, the tone of each of its syllables, whether it ends in a
-# stop (p, t, k), and the length of each syllable's vowel.
-CLIPS = {
-    "x0": ("ศูนย์", ["rising"], False, ["long"]),
-    "xsatang": ("สตางค์", ["low", "mid"], False, ["short", "long"]),
-    "xbaht": ("บาท", ["low"], True, ["long"]),
-    "x10": ("สิบ", ["low"], True, ["short"]),
-    "x100": ("ร้อย", ["high"], False, ["long"]),
-    "x1000": ("พัน", ["mid"], False, ["short"]),
-    "x10000": ("หมื่น", ["low"], False, ["long"]),
-    "x100000": ("แสน", ["rising"], False, ["long"]),
-    "x1000000": ("ล้าน", ["high"], False, ["long"]),
-    "x1": ("หนึ่ง", ["low"], False, ["short"]),
-    "x2": ("สอง", ["rising"], False, ["long"]),
-    "x3": ("สาม", ["rising"], False, ["long"]),
-    "x4": ("สี่", ["low"], False, ["long"]),
-    "x5": ("ห้า", ["falling"], False, ["long"]),
-    "x6": ("หก", ["low"], True, ["short"]),
-    "x7": ("เจ็ด", ["low"], True, ["short"]),
-    "x8": ("แปด", ["low"], True, ["long"]),
-    "x9": ("เก้า", ["falling"], False, ["long"]),
-    "x01": ("เอ็ด", ["low"], True, ["short"]),
-    "x20": ("ยี่", ["falling"], False, ["long"]),
-}
+# stop (p, t, k), and the length of each syllable's vowel (long where its phonemes
+# carry ':'), from the table of the words.
+CLIPS = {row["clip"]: (row["word"], row["tones"].split(", "),
+                       re.search(r"[ptk][0-9]$", row["phonemes"]) is not None,
+                       ["long" if ":" in syllable else "short"
+                        for syllable in re.findall(r"[^0-9]*[0-9]", row["phonemes"])])
+         for row in words_table.rows()}
 
 FORMAT = {"channels": 1, "sample_width": 2, "rate": 22050}
 FULL_SCALE = 32768

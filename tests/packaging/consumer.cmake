@@ -42,9 +42,10 @@ if(MODE STREQUAL "find_package")
   set(prefix ${WORK}/prefix)
   run(${CMAKE_COMMAND} --install ${BUILD} --component development --prefix ${prefix})
 
-  # The public headers, and none of the engine's own.
+  # The public headers, those the build makes among them, and none of the engine's own.
   file(GLOB public RELATIVE ${SOURCE}/reading/include/baht ${SOURCE}/reading/include/baht/*.h)
-  list(APPEND public version.h)
+  file(GLOB made RELATIVE ${BUILD}/reading/include/baht ${BUILD}/reading/include/baht/*.h)
+  list(APPEND public ${made})
   file(GLOB_RECURSE installed RELATIVE ${prefix}/include ${prefix}/include/*)
   list(TRANSFORM public PREPEND baht/)
   list(SORT public)
