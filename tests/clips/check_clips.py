@@ -11,9 +11,9 @@ the quiet end of an open vowel, holds the shape's last level. Over the voiced pa
 of the rhyme, the pitch must follow that contour: a correlation of at least 0.8, a
 movement of at least 75 % of the shape's range, and no other tone's contour nearer.
 A second pitch method, with a short window that follows the voicing to its last
-period, must find the pitch near the contour everywhere in the rhyme, to the end
-(no period left at the voice's own pitch), and, for the contour tones, most of the
-final rise or fall within the vowel, where it is heard. Every long vowel must last
+period, must find the last 10 ms of voicing at the shape's last level and no step
+from one frame to the next (no period left at the voice's own pitch), and, for the
+contour tones, most of the final rise or fall within the vowel, where it is heard. Every long vowel must last
 at least 1.6 times the voice's longest short vowel. A word that ends in a stop must
 stay silent once the stop has closed: Thai final stops are not released.
 
