@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "line_reader.h"
-#include "output.h"
+#include "cli/line_reader.h"
+#include "cli/output.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "amount_label.h"
 
-#include "json_string.h"
+#include "cli/json_string.h"
 
 namespace baht::cli {
 namespace {
@@ -15,18 +15,22 @@ constexpr bool continues_character(char byte) {
 
 }  // namespace
 
-std::string text_start(std::string_view text) {
-  if (text.size() <= start_bytes) return json_string(text);
+std::string_view text_start(std::string_view text) {
+  if (text.size() <= start_bytes) return text;
   // Cut before a character, not inside one, unless the bytes are not UTF-8 anyway.
   std::size_t cut = start_bytes;
   for (int back = 0; back < 3 && continues_character(text[cut]); ++back) --cut;
   if (continues_character(text[cut])) cut = start_bytes;
-  return json_string(text.substr(0, cut));
+  return text.substr(0, cut);
+}
+
+std::string long_text_label(std::string_view start, std::size_t length) {
+  return json_string(text_start(start)) + "... (" + std::to_string(length) + " bytes)";
 }
 
 std::string amount_label(std::string_view amount) {
   if (amount.size() <= longest_named_whole) return json_string(amount);
-  return text_start(amount) + "... (" + std::to_string(amount.size()) + " bytes)";
+  return long_text_label(amount, amount.size());
 }
 
 }  // namespace baht::cli

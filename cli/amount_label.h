@@ -1,7 +1,9 @@
 #pragma once
 
-// How a diagnostic names an amount.
+// How a diagnostic names an amount, or any other text a user gave, such as the value
+// of an option.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,12 @@ namespace baht::cli {
 // error: "1234567890123456789012345678901"... (100000000 bytes).
 [[nodiscard]] std::string amount_label(std::string_view amount);
 
-// The first characters of `text`, as a JSON string: those of a long amount's label.
-[[nodiscard]] std::string text_start(std::string_view text);
+// The label of a text of `length` bytes too long to be held whole, of which `start`
+// holds at least the first 32 bytes.
+[[nodiscard]] std::string long_text_label(std::string_view start, std::size_t length);
+
+// The first characters of `text` by which a long text is named: its first 32 bytes,
+// cut before a character rather than inside one.
+[[nodiscard]] std::string_view text_start(std::string_view text);
 
 }  // namespace baht::cli

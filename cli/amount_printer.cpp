@@ -4,6 +4,7 @@
 
 #include "amount_label.h"
 #include "baht/amount.h"
+#include "diagnostic_stream.h"
 
 namespace baht::cli {
 namespace {
@@ -20,10 +21,24 @@ AmountPrinter::AmountPrinter(Format format, Style style, bool spoken, const Clip
       writer_(format, sources),
       in_place_(!spoken && writer_.reading_alone()) {}
 
-AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
+template <typename WriteLine>
+AmountPrinter::Printed AmountPrinter::print_line(WriteLine write_line) {
   std::string& pending = out_.pending();
   const std::size_t line_start = pending.size();
   try {
+    const Printed printed = write_line(pending);
+    pending += '\n';
+    if (pending.size() + diagnostics_.pending().size() >= flush_at) flush();
+    return printed;
+  } catch (const std::bad_alloc&) {
+    pending.resize(line_start);
+    release_buffers();
+    return Printed::out_of_memory;
+  }
+}
+
+AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
+  return print_line([&](std::string& pending) {
     NoReading why = NoReading::none;
     if (in_place_) {
       why = appendamount(amount, pending, style_);
@@ -32,23 +47,32 @@ AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
       if (why != NoReading::none) reading_.clear();
       writer_.append(pending, {amount, reading_, words_, why});
     }
-    const bool has_reading = why == NoReading::none;
-    pending += '\n';
-    if (!has_reading) {
-      diagnostics_.pending()
-          .append("baht-words: ")
-          .append(amount_label(amount))
-          .append(": ")
-          .append(reason(why))
-          .append("\n");
-    }
-    if (pending.size() + diagnostics_.pending().size() >= flush_at) flush();
-    return has_reading ? Printed::read : Printed::unread;
-  } catch (const std::bad_alloc&) {
-    pending.resize(line_start);
-    release_buffers();
-    return Printed::out_of_memory;
-  }
+    if (why == NoReading::none) return Printed::read;
+    say_unread(amount_label(amount), reason(why));
+    return Printed::unread;
+  });
+}
+
+AmountPrinter::Printed AmountPrinter::print_too_long(std::string_view start, std::size_t length) {
+  return print_line([&](std::string& pending) {
+    words_.reset();  // nothing is spoken for it
+    writer_.append(pending, {.amount = text_start(start),
+                             .reading = {},
+                             .words = words_,
+                             .why = NoReading::none,
+                             .too_long = true});
+    say_unread(long_text_label(start, length), too_long_reason);
+    return Printed::unread;
+  });
+}
+
+void AmountPrinter::say_unread(std::string_view label, std::string_view reason) {
+  diagnostics_.pending()
+      .append(diagnostic_prefix)
+      .append(label)
+      .append(": ")
+      .append(reason)
+      .append("\n");
 }
 
 void AmountPrinter::flush() {

@@ -10,7 +10,7 @@
 #include "baht/style.h"
 #include "format.h"
 #include "line_writer.h"
-#include "output.h"
+#include "cli/output.h"
 
 namespace baht::cli {
 
@@ -31,6 +31,11 @@ class AmountPrinter {
   // nothing and leaves the lines before it as they were.
   Printed print(std::string_view amount);
 
+  // Prints the line of a line of input too long to be read, of `length` bytes, of
+  // which `start` holds the first: an empty line, or JSON with its error and the
+  // start's first characters as its amount, and a diagnostic naming it by them.
+  Printed print_too_long(std::string_view start, std::size_t length);
+
   // Writes what is pending: first the lines, then the diagnostics that go with them.
   // Lines are held until 64 KiB have gathered, or until this is called.
   void flush();
@@ -39,7 +44,13 @@ class AmountPrinter {
   [[nodiscard]] const SpokenWords& words() const { return words_; }
 
  private:
+  // Writes one line to the pending output with `write_line(pending)`, which gives
+  // what was printed, and its line feed; on running out of memory, nothing.
+  template <typename WriteLine>
+  Printed print_line(WriteLine write_line);
   void release_buffers();
+  // The diagnostic of a line without a reading.
+  void say_unread(std::string_view label, std::string_view reason);
 
   Output& out_;
   Output& diagnostics_;

@@ -1,11 +1,11 @@
-#include "json_line.h"
+#include "cli/json_line.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "baht/utf8.h"
-#include "json_string.h"
+#include "cli/json_string.h"
 #include "speech/clips.h"
 
 namespace baht::cli {
@@ -91,7 +91,7 @@ constexpr std::size_t frame_size = [] {
   std::size_t size = open_amount.size() + open_reading.size() + open_words.size() +
                      open_clips.size() + open_sources.size() + open_error.size() +
                      close_line.size() + 3 * 2;
-  std::size_t longest_error = 0;
+  std::size_t longest_error = too_long_json.size();
   for (const auto& texts : no_reading_texts) {
     longest_error = std::max(longest_error, texts.json.size());
   }
@@ -241,7 +241,7 @@ void JsonLine::append(std::string& out, const Line& line) const {
     }
   });
   room.put(open_error);
-  room.put(texts_of(line.why).json);
+  room.put(line.too_long ? too_long_json : texts_of(line.why).json);
   room.put(close_line);
 }
 

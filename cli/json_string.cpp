@@ -1,4 +1,4 @@
-#include "json_string.h"
+#include "cli/json_string.h"
 
 #include <array>
 #include <cstdint>

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "format.h"
-#include "json_line.h"
-#include "line.h"
+#include "cli/json_line.h"
+#include "cli/line.h"
 
 namespace baht::cli {
 

@@ -11,10 +11,12 @@
 
 #include "amount_label.h"
 #include "amount_printer.h"
+#include "cli/json_string.h"
+#include "cli/line_reader.h"
+#include "cli/output.h"
+#include "diagnostic_stream.h"
 #include "exit_status.h"
-#include "line_reader.h"
 #include "options.h"
-#include "output.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
 #include "speech/player.h"
@@ -23,9 +25,11 @@ namespace {
 
 using namespace baht::cli;
 
+static_assert(LineReader::longest_line == std::size_t{1} << 20, "too_long_reason says 1 MiB");
+
 // One line on standard error, written at once.
 void report(Output& diagnostics, const std::string& what) {
-  diagnostics.pending() += "baht-words: " + what + "\n";
+  diagnostics.pending().append(diagnostic_prefix).append(what).append("\n");
   diagnostics.flush();
 }
 
@@ -38,12 +42,14 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
   AmountPrinter printer(options.format, options.style, options.say, sources, out, diagnostics);
-  baht::DeviceSound sound;  // loads nothing until something is spoken
+  DiagnosticStream sound_warnings(diagnostics);
+  baht::DeviceSound sound(sound_warnings);  // loads nothing until something is spoken
   ExitStatus status = all_read;
 
-  // Prints one amount; false when nothing more can be printed.
-  auto print = [&](std::string_view amount) {
-    switch (printer.print(amount)) {
+  // Goes on after a line printed: speaks it if asked; false when nothing more can be
+  // printed. `label` names the line when there is no memory for it.
+  auto go_on = [&](AmountPrinter::Printed printed, auto label) {
+    switch (printed) {
       case AmountPrinter::Printed::read:
         break;
       case AmountPrinter::Printed::unread:
@@ -51,7 +57,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
         break;
       case AmountPrinter::Printed::out_of_memory:
         printer.flush();
-        report(diagnostics, "out of memory reading " + amount_label(amount));
+        report(diagnostics, "out of memory reading " + label());
         status = out_of_memory;
         return false;
     }
@@ -66,7 +72,8 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   std::optional<LineReader> input;
   for (const Operand& operand : options.operands) {
     if (!operand.standard_input) {
-      if (!print(operand.amount)) return status;
+      const std::string_view amount = operand.amount;
+      if (!go_on(printer.print(amount), [&] { return amount_label(amount); })) return status;
       continue;
     }
     // Nothing is read on once the answers cannot be written.
@@ -81,7 +88,13 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       const LineReader::Status read = input->next(line);
       if (read == LineReader::Status::end) break;
       if (read == LineReader::Status::line) {
-        if (!print(line)) return status;
+        if (!go_on(printer.print(line), [&] { return amount_label(line); })) return status;
+        continue;
+      }
+      if (read == LineReader::Status::too_long) {
+        const std::size_t length = input->skipped();
+        const AmountPrinter::Printed printed = printer.print_too_long(line, length);
+        if (!go_on(printed, [&] { return long_text_label(line, length); })) return status;
         continue;
       }
       printer.flush();
@@ -91,7 +104,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       }
       report(diagnostics, "out of memory reading a line of more than " +
                               std::to_string(input->unfinished().size()) + " bytes, beginning " +
-                              text_start(input->unfinished()));
+                              json_string(text_start(input->unfinished())));
       return out_of_memory;
     }
   }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "amount_label.h"
 #include "baht/version.h"
 
 namespace baht::cli {
@@ -34,8 +35,8 @@ bool set_flag(Options& options, std::string_view /*no value*/) {
 struct Option {
   std::string_view short_name;  // empty when there is none
   std::string_view long_name;
-  // An option with a value is written long_name=VALUE; `set` refuses a value it does
-  // not know. A flag's `set` is given an empty value.
+  // An option with a value is written long_name=VALUE or long_name VALUE; `set`
+  // refuses a value it does not know. A flag's `set` is given an empty value.
   bool takes_value;
   bool (*set)(Options&, std::string_view value);
   // What the value is and may be, for the message when it is not one of them.
@@ -51,6 +52,16 @@ constexpr std::array options_table{
     Option{"-h", "--help", false, set_flag<&Options::request, Request::help>},
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
 };
+
+// The row of the option called `name`, or null.
+const Option* find_option(std::string_view name) {
+  for (const Option& option : options_table) {
+    if (name == option.long_name || (!option.short_name.empty() && name == option.short_name)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
 
 bool looks_like_option(std::string_view word) {
   return word.starts_with("--") ||
@@ -76,9 +87,10 @@ it is complete.
                  included; "clips" the clip files the Sound button would play,
                  in order, without ".wav"; "clip_sources" where each of them
                  comes from: "own" (your recording), "shipped" or "missing";
-                 "error" is null, "invalid", "too_large" or "no_digit"
+                 "error" is null, "invalid", "too_large", "no_digit" or
+                 "too_long"
       --say      also speak each reading, as the Sound button does
-      --style=STYLE
+      --style=STYLE, --style STYLE
                  write each reading in STYLE:
                    shown        as the window shows it (the default)
                    document     with ถ้วน after a whole number of baht, as
@@ -100,15 +112,21 @@ negative amount is read, as ลบห้าบาทถ้วน for -5, and cou
 spoken or listed for it. A line of nothing but blanks prints an empty line and
 counts as read.
 
+A line of standard input longer than 1 MiB (1048576 bytes, without its LF or
+CRLF) is not read, whatever it holds: it prints an empty line, or JSON with
+"error": "too_long" and the line's first 32 bytes as "amount", and a line on
+standard error that names it by its start and its length. The lines after it are
+read as usual, and memory stays bounded whatever the input.
+
 Exit status:
  0  every amount was read
- 1  an amount had no reading
+ 1  an amount had no reading, or a line was too long to be read
  2  usage error
  3  write error: standard output could not be written (on a closed pipe the
     program ends at once, by SIGPIPE, or with this status and no message when
     SIGPIPE is ignored)
  4  read error: standard input could not be read
- 5  out of memory on a line too long to read; the lines before it were printed
+ 5  out of memory; the lines before it were printed
 )";
 
 std::string version_text() {
@@ -120,7 +138,8 @@ std::string version_text() {
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error) {
   Options options;
   bool only_amounts = false;
-  for (std::string_view word : arguments) {
+  for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+    const std::string_view word = *next;
     if (word == "-") {
       options.operands.push_back({.amount = {}, .standard_input = true});
     } else if (only_amounts || !looks_like_option(word)) {
@@ -129,24 +148,32 @@ std::optional<Options> parse_options(std::span<const char* const> arguments, std
       only_amounts = true;
     } else {
       const std::size_t equals = word.find('=');
+      const bool valued = equals != std::string_view::npos;
       const std::string_view name = word.substr(0, equals);
-      const std::string_view value =
-          equals == std::string_view::npos ? std::string_view{} : word.substr(equals + 1);
-      const Option* found = nullptr;
-      for (const Option& option : options_table) {
-        if (name == option.long_name || (!option.short_name.empty() && name == option.short_name)) {
-          found = &option;
-        }
-      }
-      if (found == nullptr || found->takes_value != (equals != std::string_view::npos)) {
-        error =
-            found == nullptr || !found->takes_value
-                ? "unknown option " + std::string(word)
-                : "option " + std::string(name) + " needs a value: " + std::string(name) + "=VALUE";
+      const Option* found = find_option(name);
+      // Words are named as amounts are: a long one by its start and its length.
+      if (found == nullptr) {
+        error = "unknown option " + amount_label(word);
         return std::nullopt;
       }
+      if (!found->takes_value && valued) {
+        error = "option " + std::string(name) + " takes no value";
+        return std::nullopt;
+      }
+      // A value is given as --style=VALUE or as the next word, --style VALUE.
+      std::string_view value;
+      if (valued) {
+        value = word.substr(equals + 1);
+      } else if (found->takes_value) {
+        if (next + 1 == arguments.end()) {
+          error = "option " + std::string(name) + " needs a value: " + std::string(name) +
+                  " VALUE or " + std::string(name) + "=VALUE";
+          return std::nullopt;
+        }
+        value = *++next;
+      }
       if (!found->set(options, value)) {
-        error = "unknown " + std::string(found->value_name) + " " + std::string(value) + " (" +
+        error = "unknown " + std::string(found->value_name) + " " + amount_label(value) + " (" +
                 std::string(found->values) + ")";
         return std::nullopt;
       }

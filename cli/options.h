@@ -34,7 +34,9 @@ struct Options {
 // Parses the arguments after the program name. "-" alone is standard input. Other
 // words are amounts, except options: a word of "--" and more, and a "-" followed by a
 // letter (so -5 and -.5 are amounts). "--" alone makes every later word but "-" an
-// amount. An unknown option gives nullopt and the reason in `error`.
+// amount. An option's value follows it after = or as the next word (--style=document,
+// --style document). An unknown option, or a value missing or unknown, gives nullopt
+// and the reason in `error`, which names a long word by its start and its length.
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error);
 
 // The texts of --help and --version.

@@ -1,4 +1,5 @@
-// Fuzzes the amount reader, and the number reader under it, with any text at all.
+// Fuzzes the amount reader, and the number reader under it, with any text at all, and
+// reads the same text back as an amount in words.
 //
 // An input whose first byte is 0 is the rest read as UTF-16 code units, two bytes
 // each, low byte first: lone surrogates and every other code unit reach the readers
@@ -21,6 +22,7 @@
 #include "baht/number.h"
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
+#include "read_back_check.h"
 
 namespace {
 
@@ -192,7 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_round_trip(text);
   // A UTF-16 input is compared as the UTF-8 it encodes to.
   const bool utf16_input = size > 0 && data[0] == 0;
-  check_forms_agree(utf16_input ? baht::utf8(text)
-                                : std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes =
+      utf16_input ? baht::utf8(text) : std::string(reinterpret_cast<const char*>(data), size);
+  check_forms_agree(bytes);
+  baht::fuzz::check_read_back(text, bytes);
   return 0;
 }

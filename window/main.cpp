@@ -1,4 +1,6 @@
 #include <iostream>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
 #include "window/clip_check.h"
+#include "window/command_line.h"
 #include "window/form1.h"
 #include "window/signal_quit.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 // Also the source of the man page, which is made from it when the program is built.
 constexpr std::string_view usage =
-    R"(Usage: baht-reader [--check-clips | --help | --version]
+    R"(Usage: baht-reader [--check-clips | --help | --version] [QT-OPTION]...
 
 Opens the Baht Reader window. Type an amount of money into it and, on every
 keystroke, it shows the amount in Thai words; the Sound button (Alt+S) speaks the
@@ -28,25 +31,33 @@ Each recorded word is taken from $XDG_DATA_HOME/baht-reader/clips (by default
 Options:
   --check-clips  print where each recorded word is taken from; the exit status
                  is 1 when any is missing
-  --help         print this help and exit
-  --version      print the version and exit
+  -h, --help     print this help and exit
+  -V, --version  print the version and exit
 
-Qt's own options, such as -platform, are accepted too.
+Qt's own options, such as -platform NAME or -reverse, are accepted too. Any other
+argument is a usage error: the program then says so and exits with status 2,
+without opening the window.
 )";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that they need no display.
-  const std::string_view option = argc == 2 ? argv[1] : "";
-  if (option == "--check-clips") return check_clips(baht::clip_folders(), std::cout);
-  if (option == "--help") {
-    std::cout << usage;
-    return 0;
-  }
-  if (option == "--version") {
-    std::cout << "baht-reader " << baht::version << '\n';
-    return 0;
+  std::string error;
+  switch (read_command_line(std::span<const char* const>(argv + 1, argc - 1), error)) {
+    case Launch::check_clips:
+      return check_clips(baht::clip_folders(), std::cout);
+    case Launch::help:
+      std::cout << usage;
+      return 0;
+    case Launch::version:
+      std::cout << "baht-reader " << baht::version << '\n';
+      return 0;
+    case Launch::usage_error:
+      std::cerr << "baht-reader: " << error << "\nTry 'baht-reader --help' for more information.\n";
+      return 2;
+    case Launch::window:
+      break;
   }
 
   int status = 0;

@@ -76,9 +76,23 @@ TEST(BahtWords, CommandLineConventions) {
       {"--version", "", 0, version_line, ""},
       {"1 - 3", "2\n", 0, "หนึ่งบาท\nสองบาท\nสามบาท\n", ""},
       {"- -", "2\n", 0, "สองบาท\n", ""},  // the second - finds the input ended
-      {"-x", "", 2, "", "baht-words: unknown option -x" + unknown},
-      {"-hV", "", 2, "", "baht-words: unknown option -hV" + unknown},
-      {"--jsonx", "", 2, "", "baht-words: unknown option --jsonx" + unknown},
+      {"-x", "", 2, "", "baht-words: unknown option \"-x\"" + unknown},
+      {"-hV", "", 2, "", "baht-words: unknown option \"-hV\"" + unknown},
+      {"--jsonx", "", 2, "", "baht-words: unknown option \"--jsonx\"" + unknown},
+      {"--json=yes", "", 2, "", "baht-words: option --json takes no value" + unknown},
+      // A value follows its option after = or as the next word.
+      {"--style=document 5", "", 0, "ห้าบาทถ้วน\n", ""},
+      {"--style document 5", "", 0, "ห้าบาทถ้วน\n", ""},
+      {"5 --style", "", 2, "",
+       "baht-words: option --style needs a value: --style VALUE or --style=VALUE" + unknown},
+      {"--style=", "", 2, "",
+       "baht-words: unknown style \"\" (shown, document or spreadsheet)" + unknown},
+      // A long value or option is named by its start and its length, as amounts are.
+      {"--style=$(printf %100000s | tr ' ' x)", "", 2, "",
+       "baht-words: unknown style \"" + std::string(32, 'x') +
+           "\"... (100000 bytes) (shown, document or spreadsheet)" + unknown},
+      {"--$(printf %100000s | tr ' ' x)", "", 2, "",
+       "baht-words: unknown option \"--" + std::string(30, 'x') + "\"... (100002 bytes)" + unknown},
       {"-.5 -,5", "", 1, "\n\n",
        "baht-words: \"-.5\": " + not_valid + "\nbaht-words: \"-,5\": " + not_valid + "\n"},
   };
@@ -175,7 +189,7 @@ TEST(BahtWords, Styles) {
 
   const Finished unknown = run("--style=bold 5");
   EXPECT_EQ(unknown.status, 2);
-  EXPECT_NE(unknown.err.find("unknown style bold"), std::string::npos);
+  EXPECT_NE(unknown.err.find("unknown style \"bold\""), std::string::npos);
 }
 
 TEST(BahtWords, LongLines) {

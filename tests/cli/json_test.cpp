@@ -13,8 +13,8 @@
 
 #include "baht/amount.h"
 #include "baht/utf8.h"
-#include "json_line.h"
-#include "json_string.h"
+#include "cli/json_line.h"
+#include "cli/json_string.h"
 #include "speech/player.h"
 
 namespace baht::cli {

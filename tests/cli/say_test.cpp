@@ -104,6 +104,40 @@ TEST(Say, WithoutItsSoundModuleEachWalkWarnsOnceAndTheReadingsArePrinted) {
   EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 2) << ran.err;
 }
 
+// What the sound code has to say comes with the program's name before it, as the
+// program's own messages do, so that a script's log tells who said it.
+TEST(Say, EveryWarningStartsWithTheProgramsName) {
+  baht::test::TempFolder temp;
+  fs::create_directory(temp.path() / "bin");
+  const fs::path alone = temp.path() / "bin/baht-words";
+  fs::copy_file(BAHT_WORDS, alone);
+  const fs::path own = temp.path() / "data/baht-reader/clips";
+  fs::create_directories(own);
+  std::ofstream(own / "x7.wav") << "not a WAV file";
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string named;  // what the warning is about
+  };
+  const Case cases[] = {
+      {"without the sound module", alone.string() + " --say 1", "baht-sdl-sound.so"},
+      {"a clip that is no WAV file",
+       "SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + (temp.path() / "data").string() + " " + BAHT_WORDS +
+           " --say 7",
+       "x7.wav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ran ran = run(c.command, temp.path());
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_NE(ran.err.find(c.named), std::string::npos) << ran.err;
+    ASSERT_TRUE(ran.err.ends_with('\n')) << ran.err;
+    for (std::size_t line = 0; line < ran.err.size(); line = ran.err.find('\n', line) + 1) {
+      EXPECT_EQ(ran.err.compare(line, 12, "baht-words: "), 0) << ran.err.substr(line);
+    }
+  }
+}
+
 // Ctrl-C and SIGTERM end a walk under way at once, with the status their default
 // action gives, however many amounts are still to be spoken. The walk is under way
 // once SDL's device writes to its capture, by when SDL's audio has started.

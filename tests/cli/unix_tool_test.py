@@ -7,6 +7,7 @@ Usage: unix_tool_test.py BAHT_WORDS [--no-memory-limit]
   --no-memory-limit  skip the cases that need a limit on the address space, which a
                      build under AddressSanitizer cannot run with
 """
+import json
 import os
 import pty
 import resource
@@ -26,10 +27,11 @@ ANSWER_WITHIN = 10  # seconds: an answer that has not come by then never will
 
 
 def run(arguments, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, before=None):
-    """Runs baht-words; `before` runs in the child before it starts."""
+    """Runs baht-words; `before` runs in the child before it starts. What it speaks
+    goes nowhere."""
     return subprocess.run([BAHT_WORDS, *arguments], stdin=stdin, stdout=stdout,
                           stderr=subprocess.PIPE, preexec_fn=before, timeout=60,
-                          close_fds=True)
+                          close_fds=True, env={**os.environ, "SDL_AUDIODRIVER": "dummy"})
 
 
 def limits(address_space=None, file_size=None):
@@ -109,28 +111,66 @@ class Failures(unittest.TestCase):
             self.assertEqual(cut.read(), (READING_21_50 * 20000)[:65536])
 
     @unittest.skipUnless(MEMORY_LIMITS, "no limit on the address space in this build")
-    def test_out_of_memory_on_a_huge_line_comes_after_the_lines_before_it(self):
-        huge = self.file("huge", b"21.50\n" + b"1" * 100_000_000 + b"\n7\n")
-        json_21_50 = run(["--json", "21.50"]).stdout
-        named = '"11111111111111111111111111111111"... (100000000 bytes)'
+    def test_a_line_too_long_is_skipped_in_bounded_memory_and_the_next_ones_read(self):
+        # Every line is read in an address space far smaller than the long line.
+        address_space = 100 << 20
+        ones = self.file("ones", b"21.50\n" + b"1" * 100_000_000 + b"\n7\n")
+        # A line without end, as /dev/zero gives, but one that ends for the test.
+        zeros = (b"head -c 300000000 /dev/zero; printf '\\n7\\n'", 300_000_000, "\\u0000")
+        json_7 = run(["--json", "7"]).stdout
+        too_long = "too long: a line of more than 1 MiB is not read"
         cases = [
-            # name, arguments, address space, status, output, diagnostic
-            ("the line outgrows the reader's buffer", [], 100 << 20, 5, READING_21_50,
-             'out of memory reading a line of more than 67108864 bytes, beginning '
-             '"11111111111111111111111111111111"'),
-            ("the line is read but not its JSON", ["--json"], 200 << 20, 5, json_21_50,
-             f"out of memory reading {named}"),
-            # Read in place, the line needs no more memory than its own for its reading.
-            ("the line is read and has no reading", [], 300 << 20, 1,
-             READING_21_50 + b"\n" + "เจ็ดบาท\n".encode(),
-             f"{named}: too large: 10^15 baht or more"),
+            # name, arguments, input (a file, or a command writing it), first lines,
+            # line length, its start as the diagnostic writes it
+            ("a 100 MB line", [], ones, READING_21_50, 100_000_000, "1"),
+            ("a 100 MB line, in JSON", ["--json"], ones, run(["--json", "21.50"]).stdout,
+             100_000_000, "1"),
+            ("a 100 MB line, spoken", ["--say"], ones, READING_21_50, 100_000_000, "1"),
+            ("an endless line of zero bytes", [], zeros, b"", *zeros[1:]),
+            ("an endless line of zero bytes, in JSON", ["--json"], zeros, b"", *zeros[1:]),
         ]
-        for name, arguments, address_space, status, output, diagnostic in cases:
-            with self.subTest(name), open(huge, "rb") as given:
-                done = run(arguments, stdin=given, before=limits(address_space=address_space))
-                self.assertEqual(done.returncode, status)
-                self.assertEqual(done.stdout, output)
-                self.assertEqual(done.stderr.decode(), f"baht-words: {diagnostic}\n")
+        for name, arguments, given, first, length, start in cases:
+            with self.subTest(name):
+                if isinstance(given, str):
+                    with open(given, "rb") as stdin:
+                        done = run(arguments, stdin=stdin, before=limits(address_space))
+                else:
+                    writer = subprocess.Popen(["sh", "-c", given[0]], stdout=subprocess.PIPE)
+                    done = run(arguments, stdin=writer.stdout, before=limits(address_space))
+                    writer.stdout.close()
+                    writer.wait()
+                self.assertEqual(done.returncode, 1)
+                if "--json" in arguments:
+                    lines = done.stdout.decode().splitlines()
+                    self.assertTrue(done.stdout.startswith(first), done.stdout[:200])
+                    unread = json.loads(lines[-2])
+                    self.assertEqual(unread["error"], "too_long")
+                    self.assertEqual(unread["amount"], json.loads(f'"{start * 32}"'))
+                    self.assertEqual((unread["reading"], unread["words"]), ("", []))
+                    self.assertEqual(lines[-1].encode() + b"\n", json_7)
+                else:
+                    self.assertEqual(done.stdout, first + b"\n" + "เจ็ดบาท\n".encode())
+                label = f'"{start * 32}"... ({length} bytes)'
+                self.assertEqual(done.stderr.decode(), f"baht-words: {label}: {too_long}\n")
+
+    @unittest.skipUnless(MEMORY_LIMITS, "no limit on the address space in this build")
+    def test_out_of_memory_comes_after_the_lines_before_it(self):
+        # The least address space the program reads a line in, to within 1 MiB, and
+        # then too little for a line of 1 MiB of control characters, escaped in JSON.
+        five = self.file("five", b"5\n")
+
+        def reads_in(address_space):
+            with open(five, "rb") as given:
+                return run([], stdin=given, before=limits(address_space)).returncode == 0
+
+        floor = next(mib for mib in range(1, 1024) if reads_in(mib << 20))
+        control = self.file("control", b"21.50\n" + b"\x01" * (1 << 20) + b"\n7\n")
+        with open(control, "rb") as given:
+            done = run(["--json"], stdin=given, before=limits((floor + 2) << 20))
+        self.assertEqual(done.returncode, 5)
+        self.assertEqual(done.stdout, run(["--json", "21.50"]).stdout)
+        self.assertTrue(done.stderr.startswith(b"baht-words: out of memory reading "), done.stderr)
+        self.assertEqual(done.stderr.count(b"\n"), 1)
 
     def test_a_long_amount_is_named_by_its_start_and_length(self):
         cases = [

@@ -1,5 +1,6 @@
 // The window program as started from a terminal or a desktop session, on Qt's
-// offscreen platform: ended by a signal, and started without a Thai font.
+// offscreen platform: ended by a signal, and started without a Thai font; and asked
+// for what opens no window, where there is no display.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -85,6 +86,40 @@ TEST(BahtReader, WithoutAThaiFontSaysSoOnceAndRuns) {
 
   const std::string usual = run_until(SIGTERM, {});
   EXPECT_EQ(count(usual, warning), 0U) << usual;
+}
+
+// Answered and ended without Qt, so without the display there is none of: a window
+// attempted on the X11 platform would end the program with Qt's own abort.
+TEST(BahtReader, HelpVersionAndMistakesOpenNoWindow) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out_starts;
+    std::string err;
+  };
+  const std::string try_help = "\nTry 'baht-reader --help' for more information.\n";
+  const Case cases[] = {
+      {{"-h"}, 0, "Usage: baht-reader", ""},
+      {{"--help"}, 0, "Usage: baht-reader", ""},
+      {{"-V"}, 0, "baht-reader ", ""},
+      {{"--version"}, 0, "baht-reader ", ""},
+      {{"-reverse", "--version"}, 0, "baht-reader ", ""},
+      {{"--bogus"}, 2, "", "baht-reader: unknown option \"--bogus\"" + try_help},
+      {{"-x", "--help"}, 2, "", "baht-reader: unknown option \"-x\"" + try_help},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    std::vector<std::string> argv = {BAHT_READER};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    baht::test::ChildProcess reader(argv, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"});
+    const auto status = reader.wait(end_bound);
+    ASSERT_TRUE(status.has_value()) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == c.status)
+        << baht::test::describe(*status) << '\n'
+        << reader.errors();
+    EXPECT_TRUE(reader.output().starts_with(c.out_starts)) << reader.output();
+    EXPECT_EQ(reader.errors(), c.err);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "characters.h"
 #include "digits.h"
 #include "reading_buffer.h"
-#include "style.h"
+#include "restyle.h"
 
 namespace baht {
 namespace {

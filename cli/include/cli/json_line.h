@@ -7,7 +7,7 @@
 #include <string>
 
 #include "baht/vocabulary.h"
-#include "line.h"
+#include "cli/line.h"
 #include "speech/clip_folder.h"
 
 namespace baht::cli {

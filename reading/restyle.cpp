@@ -1,4 +1,4 @@
-#include "style.h"
+#include "restyle.h"
 
 #include <algorithm>
 

@@ -1,0 +1,219 @@
+#pragma once
+
+// The words an amount is written in, as data, and how one is found where it starts in
+// a text of either code unit.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
+
+namespace baht::detail {
+
+// What a word does in an amount.
+enum class WordKind : std::uint8_t {
+  zero,     // ศูนย์: a number by itself
+  digit,    // หนึ่ง to เก้า: `value`
+  et,       // เอ็ด: one, as the last digit of a group
+  yi,       // ยี่: two, before สิบ
+  place,    // สิบ to แสน: ten to the power `value`, within a group of six places
+  million,  // ล้าน: closes a group of six places
+  baht,     // the unit of the whole number
+  satang,   // the unit of the hundredths
+  exactly,  // ถ้วน or ตรง: after the baht of a whole number of them
+  minus,    // ลบ: before a negative amount
+  opening,  // "(": before the whole amount
+  closing,  // ")": after it
+};
+
+struct AmountWord {
+  std::u16string_view text;
+  WordKind kind;
+  std::uint8_t value = 0;
+  bool styled = true;  // some style writes it; ตรง only people do
+};
+
+// Every word, each in exactly the code points that the readings write it in.
+inline constexpr std::array<AmountWord, 23> amount_words{{
+    {words::sun, WordKind::zero},
+    {words::nueng, WordKind::digit, 1},
+    {words::song, WordKind::digit, 2},
+    {words::sam, WordKind::digit, 3},
+    {words::si, WordKind::digit, 4},
+    {words::ha, WordKind::digit, 5},
+    {words::hok, WordKind::digit, 6},
+    {words::chet, WordKind::digit, 7},
+    {words::paet, WordKind::digit, 8},
+    {words::kao, WordKind::digit, 9},
+    {words::et, WordKind::et, 1},
+    {words::yi, WordKind::yi, 2},
+    {words::sip, WordKind::place, 1},
+    {words::roi, WordKind::place, 2},
+    {words::phan, WordKind::place, 3},
+    {words::muen, WordKind::place, 4},
+    {words::saen, WordKind::place, 5},
+    {words::lan, WordKind::million, 6},
+    {words::baht, WordKind::baht},
+    {words::satang, WordKind::satang},
+    {u"ถ้วน", WordKind::exactly},            // exactly
+    {u"ตรง", WordKind::exactly, 0, false},  // exactly, as people also write it
+    {u"ลบ", WordKind::minus},               // minus
+}};
+
+// Characters that may stand before, between and after the words: blanks and line
+// breaks, and the invisible ones that text copied from documents brings along.
+inline constexpr std::array<char32_t, 14> word_separators{
+    U' ',      U'\t', U'\n', U'\v', U'\f', U'\r',
+    U'\u00A0',  // no-break space
+    U'\u2009',  // thin space
+    U'\u200B',  // zero-width space, which marks word ends in Thai text
+    U'\u202F',  // narrow no-break space
+    U'\u2028',  // line separator
+    U'\u2029',  // paragraph separator
+    U'\u2060',  // word joiner
+    U'\uFEFF',  // byte-order mark, which files saved by some editors begin with
+};
+
+constexpr bool is_word_separator(char32_t c) {
+  return std::ranges::find(word_separators, c) != word_separators.end();
+}
+
+// The parentheses an amount in words is often written in, as documents write it
+// after its figures. They are ASCII, one code unit in either form.
+inline constexpr AmountWord opening_parenthesis{u"(", WordKind::opening, 0, false};
+inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing, 0, false};
+
+// Every word is Thai letters alone, U+0E01 to U+0E7F, at least two of them: the low
+// seven bits of a letter tell it, and the first two letters of each word differ from
+// those of every other, so that a word is found by one look-up of them.
+constexpr bool thai_letter(char32_t c) {
+  return c > 0x0E00 && c <= 0x0E7F;
+}
+static_assert(std::ranges::all_of(amount_words, [](const AmountWord& word) {
+  return word.text.size() >= 2 && std::ranges::all_of(word.text, thai_letter);
+}));
+
+constexpr std::size_t letter_key(char32_t first, char32_t second) {
+  return (std::size_t{first & 0x7Fu} << 7) | (second & 0x7Fu);
+}
+
+// What each key leads to: the word whose first two letters make it, and its length
+// in either form, kept together so that one look-up tells where the next word starts.
+struct KeyedWord {
+  std::uint8_t row = 0;    // 1 + its index in amount_words, 0 for none
+  std::uint8_t units = 0;  // its UTF-16 code units
+  std::uint8_t bytes = 0;  // its UTF-8 bytes: three a letter
+};
+
+inline constexpr auto keyed_words = [] {
+  std::array<KeyedWord, std::size_t{1} << 14> keyed{};
+  for (std::size_t i = 0; i < amount_words.size(); ++i) {
+    const auto text = amount_words[i].text;
+    KeyedWord& word = keyed[letter_key(text[0], text[1])];
+    if (word.row != 0) throw "two words begin with the same two letters";
+    word = {static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(text.size()),
+            static_cast<std::uint8_t>(3 * text.size())};
+  }
+  return keyed;
+}();
+
+// Each word's UTF-8: three bytes a letter, E0 B8 80 to E0 B9 BF.
+inline constexpr std::size_t longest_amount_word = [] {
+  std::size_t longest = 0;
+  for (const AmountWord& word : amount_words) longest = std::max(longest, word.text.size());
+  return longest;
+}();
+
+// A word's UTF-8 is compared in three loads of eight bytes, each masked to the bytes
+// of the word: a comparison of bytes of a length known only at run time is a call,
+// and took a third of the reader's time.
+inline constexpr std::size_t utf8_chunks = 3;
+static_assert(3 * longest_amount_word <= 8 * utf8_chunks);
+
+struct Utf8Word {
+  std::array<char, 8 * utf8_chunks> bytes{};
+  std::size_t size = 0;
+  // The bytes as the loads read them, in the machine's order, and which of them count.
+  std::array<std::uint64_t, utf8_chunks> chunks{};
+  std::array<std::uint64_t, utf8_chunks> masks{};
+
+  [[nodiscard]] constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+inline constexpr auto amount_words_utf8 = [] {
+  std::array<Utf8Word, amount_words.size()> encoded{};
+  for (std::size_t i = 0; i < amount_words.size(); ++i) {
+    Utf8Word& word = encoded[i];
+    for (const char16_t letter : amount_words[i].text) {
+      word.bytes[word.size++] = static_cast<char>(0xE0);
+      word.bytes[word.size++] = static_cast<char>(0x80 | (letter >> 6 & 0x3F));
+      word.bytes[word.size++] = static_cast<char>(0x80 | (letter & 0x3F));
+    }
+    for (std::size_t b = 0; b < word.size; ++b) {
+      const std::size_t shift =
+          std::endian::native == std::endian::little ? 8 * (b % 8) : 8 * (7 - b % 8);
+      word.chunks[b / 8] |= std::uint64_t{static_cast<unsigned char>(word.bytes[b])} << shift;
+      word.masks[b / 8] |= std::uint64_t{0xFF} << shift;
+    }
+  }
+  return encoded;
+}();
+
+struct FoundWord {
+  const AmountWord* word;
+  std::size_t length;  // in code units of the text
+};
+
+// The word that starts at text[at], if one does.
+constexpr std::optional<FoundWord> word_at(std::u16string_view text, std::size_t at) {
+  if (text.size() - at < 2) return std::nullopt;
+  const KeyedWord keyed = keyed_words[letter_key(text[at], text[at + 1])];
+  if (keyed.row == 0) return std::nullopt;
+  const AmountWord& word = amount_words[keyed.row - 1];
+  if (text.substr(at, keyed.units) != word.text) return std::nullopt;
+  return FoundWord{&word, keyed.units};
+}
+
+inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
+  if (text.size() - at < 6) return std::nullopt;
+  // The letter of a Thai sequence E0 xx yy is the low bit of xx and the low six of yy.
+  // Bytes that are not Thai letters make some key too, but then the word found differs
+  // from them.
+  const auto letter = [&](std::size_t i) {
+    return static_cast<char32_t>(((text[i + 1] & 0x01) << 6) | (text[i + 2] & 0x3F));
+  };
+  const KeyedWord keyed = keyed_words[letter_key(letter(at), letter(at + 3))];
+  if (keyed.row == 0) return std::nullopt;
+  const Utf8Word& word = amount_words_utf8[keyed.row - 1];
+  if (text.size() - at >= 8 * utf8_chunks) {
+    std::uint64_t differ = 0;
+    for (std::size_t k = 0; k < utf8_chunks; ++k) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, text.data() + at + 8 * k, sizeof chunk);
+      differ |= (chunk ^ word.chunks[k]) & word.masks[k];
+    }
+    if (differ != 0) return std::nullopt;
+  } else if (text.substr(at, word.size) != word.view()) {
+    return std::nullopt;
+  }
+  return FoundWord{&amount_words[keyed.row - 1], keyed.bytes};
+}
+
+// The character that starts at text[at]: in UTF-16 every code unit is one, since no
+// character looked for lies beyond U+FFFF; in UTF-8 as utf8_to_utf16 decodes it.
+constexpr DecodedCharacter character_at_in_words(std::u16string_view text, std::size_t at) {
+  return {text[at], 1, true};
+}
+constexpr DecodedCharacter character_at_in_words(std::string_view text, std::size_t at) {
+  return decode_utf8(text, at);
+}
+
+}  // namespace baht::detail
