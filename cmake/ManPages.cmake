@@ -9,9 +9,18 @@ find_program(GZIP gzip REQUIRED)
 set(man_dir ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
 file(MAKE_DIRECTORY ${man_dir})
 string(SUBSTRING "${BAHT_CHANGELOG_DATE}" 0 4 BAHT_MAN_YEAR)
+# The pages name the files where the Debian packages put them, whatever this build's
+# prefix, and say that another installation has them under its own prefix.
+set(BAHT_MAN_LIBDIR lib)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(BAHT_MAN_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
 # baht_man_page(PROGRAM COMPONENT NAME OTHER [help2man options...]): NAME is the
 # one-line description of the page's NAME section, OTHER the program under SEE ALSO.
+# Each program's package is named as the program, and its page points to the
+# copyright file of that package.
 function(baht_man_page program component name other)
+  set(BAHT_MAN_PROGRAM ${program})
   set(BAHT_MAN_OTHER ${other})
   set(sections ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.h2m)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/man/sections.h2m.in ${sections} @ONLY)

@@ -1,19 +1,23 @@
-# Two Debian packages from one build, one per install component:
-#   baht-words   the command, the clips it speaks with, its man page (no Qt);
+# Three Debian packages from one build, one per install component:
+#   baht-words   the command and its man page: the C and C++ runtimes only, so that
+#                a server or a script's machine reads without any sound library;
+#                it recommends baht-sound, with which --say speaks;
+#   baht-sound   the sound module (SDL2) and the clips it plays, for both programs;
 #   baht-reader  the window, its desktop entry, icon, metainfo and man page; it
-#                depends on baht-words, whose clips it speaks with.
-# The engine's `development` component goes into neither. Each package carries the
+#                depends on baht-sound, since its Sound button is half of it.
+# The engine's `development` component goes into none. Each package carries the
 # copyright file and its changelog, made from CHANGELOG.md.
 #
 # scripts/package builds them the way they are meant to be built (compiler flags
 # from dpkg-buildflags); in any build tree, `cpack -G DEB` writes
-# baht-words_<version>_<arch>.deb and baht-reader_<version>_<arch>.deb.
+# baht-words_<version>_<arch>.deb, baht-sound_… and baht-reader_….
 
-set(packages words window)
+set(packages words sound window)
 set(words_package baht-words)
+set(sound_package baht-sound)
 set(window_package baht-reader)
 if(NOT BAHT_WINDOW)
-  set(packages words)
+  set(packages words sound)
 endif()
 
 # The copyright file and the Debian changelog of each package, in
@@ -62,7 +66,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps finds the libraries that each package's programs and modules link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# baht-reader's dependency on baht-words, of the same version, comes from this.
+# baht-reader's dependency on baht-sound, of the same version, comes from this.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 # Debian wants the long description in lines of less than 80 characters.
@@ -74,10 +78,21 @@ the Baht Reader window does: the amounts given as arguments, or one a line
 from standard input, printed as Thai text or as JSON, and spoken aloud from
 recorded words with --say.
 
-This package also holds the recorded words, which the window speaks with too.]])
+It needs no sound library: --say speaks once baht-sound is installed.]])
+# Recommended rather than depended on, so that a machine without sound can leave it
+# out; of the same version, since the module is built with the program.
+set(CPACK_DEBIAN_WORDS_PACKAGE_RECOMMENDS "baht-sound (= ${PROJECT_VERSION})")
+
+set(CPACK_DEBIAN_SOUND_PACKAGE_NAME baht-sound)
+set(CPACK_DEBIAN_SOUND_DESCRIPTION [[
+recorded Thai words and the sound module of Baht Reader
+The twenty recorded words that baht-words --say and the Baht Reader window
+speak readings with, one clip per word, and the module that plays them (and
+records your own voice in the window) through SDL2, which reaches PipeWire,
+PulseAudio or ALSA.]])
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME baht-reader)
-set(CPACK_COMPONENT_WINDOW_DEPENDS words)
+set(CPACK_COMPONENT_WINDOW_DEPENDS sound)
 set(CPACK_DEBIAN_WINDOW_DESCRIPTION [[
 reads amounts of money in Thai, in words and aloud
 Type an amount of money and Baht Reader shows it in Thai words as you type,

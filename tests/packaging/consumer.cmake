@@ -1,10 +1,13 @@
-# Builds and runs tests/consumer, a program built on the reading engine, the way
-# another project would build it. MODE is
+# Builds and runs tests/consumer, programs built on the reading engine, the way
+# another project would build them: one that links the engine, and one that links
+# only a shared library that links the engine. MODE is
 #   find_package      the engine installed from the build tree BUILD (its
 #                     `development` component) into a fresh prefix, found by
-#                     find_package and, separately, by pkg-config;
-#   add_subdirectory  this source tree added to the consumer's, with every library
-#                     the programs and tests need made unfindable.
+#                     find_package and, separately, by pkg-config on a plain
+#                     compiler command line;
+#   add_subdirectory  this source tree added to the consumer's, which builds shared
+#                     libraries by default, with every library the programs and tests
+#                     need made unfindable.
 # Also: SOURCE (this source tree), WORK (a scratch folder), VERSION (the project's),
 # GENERATOR, CXX, CXX_FLAGS, LINKER_FLAGS, BUILD_TYPE (the build tree's, so that a
 # sanitizer build links), PKG_CONFIG.
@@ -19,11 +22,17 @@ function(run)
   set(output "${output}" PARENT_SCOPE)
 endfunction()
 
-# The consumer prints the engine's version, then each reading followed by its words.
+# The consumer prints the engine's version as text and as BAHT_READING_VERSION, then
+# each reading followed by its words.
+string(REPLACE "." ";" parts ${VERSION})
+list(GET parts 0 major)
+list(GET parts 1 minor)
+list(GET parts 2 patch)
+math(EXPR version_number "${major} * 10000 + ${minor} * 100 + ${patch}")
 function(check_consumer program)
   execute_process(COMMAND ${program} 21.50 -5 RESULT_VARIABLE status
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  set(expected "${VERSION}
+  set(expected "${VERSION} ${version_number}
 ยี่สิบเอ็ดบาทห้าสิบสตางค์ ยี่ สิบ เอ็ด บาท ห้า สิบ สตางค์
 จำนวนเงินไม่ถูกต้อง
 ")
@@ -43,8 +52,8 @@ if(MODE STREQUAL "find_package")
   run(${CMAKE_COMMAND} --install ${BUILD} --component development --prefix ${prefix})
 
   # The public headers, those the build makes among them, and none of the engine's own.
-  file(GLOB public RELATIVE ${SOURCE}/reading/include/baht ${SOURCE}/reading/include/baht/*.h)
-  file(GLOB made RELATIVE ${BUILD}/reading/include/baht ${BUILD}/reading/include/baht/*.h)
+  file(GLOB_RECURSE public RELATIVE ${SOURCE}/reading/include/baht ${SOURCE}/reading/include/baht/*.h)
+  file(GLOB_RECURSE made RELATIVE ${BUILD}/reading/include/baht ${BUILD}/reading/include/baht/*.h)
   list(APPEND public ${made})
   file(GLOB_RECURSE installed RELATIVE ${prefix}/include ${prefix}/include/*)
   list(TRANSFORM public PREPEND baht/)
@@ -53,11 +62,21 @@ if(MODE STREQUAL "find_package")
   if(NOT installed STREQUAL public)
     message(FATAL_ERROR "Installed headers: ${installed}\nexpected: ${public}")
   endif()
+  # Each travels into other projects on its own, so each states its licence first.
+  foreach(header IN LISTS installed)
+    set(spdx "// SPDX-License-Identifier: MIT\n")
+    string(LENGTH "${spdx}" length)
+    file(READ ${prefix}/include/${header} first LIMIT ${length})
+    if(NOT first STREQUAL spdx)
+      message(FATAL_ERROR "The installed ${header} does not begin with the line ${spdx}")
+    endif()
+  endforeach()
 
   run(${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build ${common}
       -DCMAKE_PREFIX_PATH=${prefix})
   run(${CMAKE_COMMAND} --build ${WORK}/build)
   check_consumer(${WORK}/build/consumer)
+  check_consumer(${WORK}/build/consumer-shared)
 
   # The version file turns away a request for another major version.
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build-2 ${common}
@@ -82,11 +101,19 @@ if(MODE STREQUAL "find_package")
   if(NOT output MATCHES "-I${WORK}/moved/")
     message(FATAL_ERROR "pkg-config does not point into the moved prefix: ${output}")
   endif()
+  # The flags alone must be enough: no -std here, which the headers need.
   separate_arguments(pc_flags UNIX_COMMAND "${output}")
   separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
-  run(${CXX} -std=c++20 ${cxx_flags} ${consumer_source}/main.cpp ${pc_flags}
-      -o ${WORK}/pkg-config-consumer)
-  check_consumer(${WORK}/pkg-config-consumer)
+  set(pc_work ${WORK}/pkg-config)
+  file(MAKE_DIRECTORY ${pc_work})
+  run(${CXX} ${cxx_flags} ${consumer_source}/main.cpp ${consumer_source}/read_amounts.cpp
+      ${pc_flags} -o ${pc_work}/consumer)
+  check_consumer(${pc_work}/consumer)
+  run(${CXX} ${cxx_flags} -shared -fPIC ${consumer_source}/read_amounts.cpp ${pc_flags}
+      -o ${pc_work}/libconsumer-reading.so)
+  run(${CXX} ${cxx_flags} ${consumer_source}/main.cpp -L${pc_work} -lconsumer-reading
+      -Wl,-rpath,${pc_work} -o ${pc_work}/consumer-shared)
+  check_consumer(${pc_work}/consumer-shared)
 
 elseif(MODE STREQUAL "add_subdirectory")
   # A REQUIRED package that is disabled stops the configuration: the engine, added
@@ -96,9 +123,15 @@ elseif(MODE STREQUAL "add_subdirectory")
     list(APPEND unfindable -DCMAKE_DISABLE_FIND_PACKAGE_${package}=ON)
   endforeach()
   run(${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build ${common}
-      -DBAHT_SOURCE_DIR=${SOURCE} ${unfindable})
+      -DBAHT_SOURCE_DIR=${SOURCE} -DBUILD_SHARED_LIBS=ON ${unfindable})
   run(${CMAKE_COMMAND} --build ${WORK}/build)
   check_consumer(${WORK}/build/consumer)
+  check_consumer(${WORK}/build/consumer-shared)
+  # The engine stays static in a project that builds shared libraries.
+  file(GLOB_RECURSE shared_engine ${WORK}/build/*libbaht-reading.so*)
+  if(shared_engine)
+    message(FATAL_ERROR "The engine was built as a shared library: ${shared_engine}")
+  endif()
 
   # Nor tests, nor packages, nor anything to install.
   run(${CMAKE_CTEST_COMMAND} --test-dir ${WORK}/build -N)
