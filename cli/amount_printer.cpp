@@ -4,7 +4,7 @@
 
 #include "amount_label.h"
 #include "baht/amount.h"
-#include "diagnostic_stream.h"
+#include "diagnostic_prefix.h"
 
 namespace baht::cli {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "baht/utf8.h"
 
@@ -63,13 +62,11 @@ std::string_view escape_of(char byte) {
   return {long_escapes[static_cast<std::uint8_t>(byte)].data(), 6};
 }
 
-// Hands the JSON string of `text` to `put`, piece by piece: runs of the text as it
-// is, escapes and replacement characters. Measuring and writing go through here
-// alike, so that they always agree.
-template <class Put>
-void escape(std::string_view text, Put put) {
-  put(std::string_view("\""));
-  std::size_t copied = 0;  // text before this has been put
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t copied = 0;  // text before this has been appended
   std::size_t at = 0;
   while (at < text.size()) {
     const Start start = starts[static_cast<std::uint8_t>(text[at])];
@@ -86,35 +83,13 @@ void escape(std::string_view text, Put put) {
         continue;
       }
     }
-    put(text.substr(copied, at - copied));
-    put(start == escape_byte ? escape_of(text[at]) : replacement);
+    out += text.substr(copied, at - copied);
+    out += start == escape_byte ? escape_of(text[at]) : replacement;
     at += length;
     copied = at;
   }
-  put(text.substr(copied));
-  put(std::string_view("\""));
-}
-
-}  // namespace
-
-std::size_t json_string_size(std::string_view text) {
-  std::size_t size = 0;
-  escape(text, [&](std::string_view piece) { size += piece.size(); });
-  return size;
-}
-
-char* write_json_string(char* at, std::string_view text) {
-  escape(text, [&](std::string_view piece) {
-    std::memcpy(at, piece.data(), piece.size());
-    at += piece.size();
-  });
-  return at;
-}
-
-void append_json_string(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out.resize(start + json_string_size(text));
-  write_json_string(out.data() + start, text);
+  out += text.substr(copied);
+  out += '"';
 }
 
 std::string json_string(std::string_view text) {

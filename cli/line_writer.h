@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes the output line of one amount in the chosen format. A new format is one
-// more writer here and one more option.
+// more writer here, one more option, and what its lines need looked up once for the
+// run (main.cpp looks up the clip sources for the JSON lines).
 
 #include <optional>
 #include <string>

@@ -14,7 +14,7 @@
 #include "cli/json_string.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
-#include "diagnostic_stream.h"
+#include "diagnostic_prefix.h"
 #include "exit_status.h"
 #include "options.h"
 #include "speech/clip_folder.h"
@@ -42,8 +42,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
   AmountPrinter printer(options.format, options.style, options.say, sources, out, diagnostics);
-  DiagnosticStream sound_warnings(diagnostics);
-  baht::DeviceSound sound(sound_warnings);  // loads nothing until something is spoken
+  baht::DeviceSound sound;  // loads nothing until something is spoken
   ExitStatus status = all_read;
 
   // Goes on after a line printed: speaks it if asked; false when nothing more can be
@@ -63,7 +62,9 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     }
     if (options.say) {
       printer.flush();  // the reading is shown while it is spoken
-      baht::playwords(printer.words(), clips, sound);
+      for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+        report(diagnostics, baht::describe(failure));
+      }
     }
     return !out.failed();
   };
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
   ExitStatus status = all_read;
   switch (options->request) {
     case Request::help:
-      out.pending() += usage;
+      out.pending() += usage_text();
       break;
     case Request::version:
       out.pending() += version_text();

@@ -3,27 +3,31 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <utility>
+#include <string>
 
 #include "amount_label.h"
+#include "baht/utf8.h"
 #include "baht/version.h"
 
 namespace baht::cli {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Style>, 3> style_names{{
-    {"shown", Style::shown},
-    {"document", Style::document},
-    {"spreadsheet", Style::spreadsheet},
-}};
-
 bool set_style(Options& options, std::string_view name) {
-  const auto* style =
-      std::ranges::find(style_names, name, &std::pair<std::string_view, Style>::first);
-  if (style == style_names.end()) return false;
-  options.style = style->second;
+  const auto* style = std::ranges::find(style_texts, name, &StyleTexts::name);
+  if (style == style_texts.end()) return false;
+  options.style = style->style;
   return true;
 }
+
+// The styles' names as a message lists them: shown, document or spreadsheet.
+const std::string style_names = [] {
+  std::string names;
+  for (std::size_t i = 0; i < style_texts.size(); ++i) {
+    if (i > 0) names += i + 1 < style_texts.size() ? ", " : " or ";
+    names += style_texts[i].name;
+  }
+  return names;
+}();
 
 // A flag sets one member of the options to one value.
 template <auto member, auto value>
@@ -45,10 +49,10 @@ struct Option {
 };
 
 // Every option; one more option is one more row.
-constexpr std::array options_table{
+const std::array options_table{
     Option{"", "--json", false, set_flag<&Options::format, Format::json>},
     Option{"", "--say", false, set_flag<&Options::say, true>},
-    Option{"", "--style", true, set_style, "style", "shown, document or spreadsheet"},
+    Option{"", "--style", true, set_style, "style", style_names},
     Option{"-h", "--help", false, set_flag<&Options::request, Request::help>},
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
 };
@@ -68,9 +72,56 @@ bool looks_like_option(std::string_view word) {
          (word.size() >= 2 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word[1])));
 }
 
-}  // namespace
+// The columns `text` takes in a terminal: one a character, none for the Thai vowel and
+// tone marks drawn above or below the letter before them.
+std::size_t columns(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const DecodedCharacter c = decode_utf8(text, at);
+    at += c.length;
+    const bool mark = c.value == U'\u0E31' || (c.value >= U'\u0E34' && c.value <= U'\u0E3A') ||
+                      (c.value >= U'\u0E47' && c.value <= U'\u0E4E');
+    if (!mark) ++count;
+  }
+  return count;
+}
 
-const std::string_view usage =
+// The help's list of styles: each name, then its description, wrapped at the blanks
+// so that no line passes the last column and continued under itself.
+std::string style_list() {
+  constexpr std::size_t name_column = 19;
+  constexpr std::size_t text_column = 32;
+  constexpr std::size_t last_column = 78;
+  std::string list;
+  for (const StyleTexts& style : style_texts) {
+    std::string line = std::string(name_column, ' ').append(style.name);
+    line.resize(std::max(text_column, line.size() + 1), ' ');
+    std::size_t used = line.size();
+    bool line_empty = true;
+    for (std::string_view rest = style.description; !rest.empty();) {
+      const std::size_t blank = std::min(rest.find(' '), rest.size());
+      const std::string_view word = rest.substr(0, blank);
+      rest.remove_prefix(std::min(blank + 1, rest.size()));
+      if (!line_empty && used + 1 + columns(word) > last_column) {
+        list += line + '\n';
+        line.assign(text_column, ' ');
+        used = text_column;
+        line_empty = true;
+      }
+      if (!line_empty) {
+        line += ' ';
+        ++used;
+      }
+      line += word;
+      used += columns(word);
+      line_empty = false;
+    }
+    list += line + '\n';
+  }
+  return list;
+}
+
+constexpr std::string_view usage_before_styles =
     R"(Usage: baht-words [OPTION]... [AMOUNT]...
 Print each AMOUNT of money in Thai words, one line per amount.
 
@@ -92,14 +143,10 @@ it is complete.
       --say      also speak each reading, as the Sound button does
       --style=STYLE, --style STYLE
                  write each reading in STYLE:
-                   shown        as the window shows it (the default)
-                   document     with ถ้วน after a whole number of baht, as
-                                cheques and invoices write amounts
-                   spreadsheet  as spreadsheets' BAHTTEXT writes it: the
-                                document style with หนึ่ง for a final one but
-                                after a ten, and a negative amount read with
-                                ลบ before it
-                 The words spoken and listed are the same in every style.
+)";
+
+constexpr std::string_view usage_after_styles =
+    R"(                 The words spoken and listed are the same in every style.
   -h, --help     display this help and exit
   -V, --version  output version information and exit
       --         take every later argument as an amount, except -
@@ -128,6 +175,12 @@ Exit status:
  4  read error: standard input could not be read
  5  out of memory; the lines before it were printed
 )";
+
+}  // namespace
+
+std::string usage_text() {
+  return std::string(usage_before_styles) + style_list() + std::string(usage_after_styles);
+}
 
 std::string version_text() {
   return std::string("baht-words ") + baht::version +

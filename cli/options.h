@@ -40,7 +40,7 @@ struct Options {
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error);
 
 // The texts of --help and --version.
-extern const std::string_view usage;
+[[nodiscard]] std::string usage_text();
 [[nodiscard]] std::string version_text();
 
 }  // namespace baht::cli

@@ -186,7 +186,7 @@ NoReading read(Text<Unit> typed, Style style, ReadingBuffer<Unit>& reading, bool
       amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
   spoken = !speaks_negative;
   NoReading why = amount.error;
-  if (why != NoReading::no_digit && speaks_negative && style != Style::spreadsheet) {
+  if (why != NoReading::no_digit && speaks_negative && !reads_negative(style)) {
     why = NoReading::invalid;
   }
   if (why != NoReading::none || amount.nothing) return why;

@@ -31,6 +31,10 @@ constexpr std::uint8_t baht_entry = entry_index(words::baht);
 
 }  // namespace
 
+bool reads_negative(Style style) {
+  return style == Style::spreadsheet;
+}
+
 template <detail::CodeUnit Unit>
 void restyle(Style style, bool negative, detail::ReadingBuffer<Unit>& reading) {
   if (style == Style::shown) return;

@@ -7,6 +7,9 @@
 
 namespace baht {
 
+// Whether `style` reads a negative amount, which the program has no reading for.
+[[nodiscard]] bool reads_negative(Style style);
+
 // Rewrites the text of `reading`, the reading as shown of its entries, in `style`.
 // `negative`: the amount was typed with a minus sign before a value other than zero,
 // which the spreadsheet style writes with ลบ even when it rounds to zero satang.

@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void put(std::vector<std::uint8_t>& out, std::string_view tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
-}
-
-// Little-endian, as every field of a WAV file.
-void put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 std::string failed(std::string_view what, const fs::path& path, int error) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(error) + ".";
 }
@@ -61,26 +52,16 @@ void flush_folder(const fs::path& folder) {
   ::close(descriptor);
 }
 
-// The bytes of a WAV file holding `samples`.
-std::vector<std::uint8_t> wav_file(std::span<const std::int16_t> samples) {
-  constexpr std::uint32_t channels = 1;
-  constexpr std::uint32_t bytes_per_sample = 2;
-  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * bytes_per_sample);
-  std::vector<std::uint8_t> out;
-  out.reserve(44 + data_bytes);
-  put(out, "RIFF");
-  put(out, 36 + data_bytes, 4);
-  put(out, "WAVEfmt ");
-  put(out, 16, 4);  // the size of a PCM format chunk
-  put(out, 1, 2);   // PCM
-  put(out, channels, 2);
-  put(out, clip_rate, 4);
-  put(out, clip_rate * channels * bytes_per_sample, 4);  // bytes a second
-  put(out, channels * bytes_per_sample, 2);              // bytes a frame
-  put(out, 8 * bytes_per_sample, 2);                     // bits a sample
-  put(out, "data");
-  put(out, data_bytes, 4);
-  for (const std::int16_t sample : samples) put(out, static_cast<std::uint16_t>(sample), 2);
+// The bytes of a WAV file holding `samples`, in the clips' format.
+std::vector<std::uint8_t> wav_file(std::span<const ClipSample> samples) {
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * sizeof(ClipSample));
+  const auto header = wav_header(clip_format, data_bytes);
+  std::vector<std::uint8_t> out(header.begin(), header.end());
+  out.reserve(header.size() + data_bytes);
+  for (const ClipSample sample : samples) {
+    const auto bits = static_cast<std::uint16_t>(sample);
+    out.insert(out.end(), {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8)});
+  }
   return out;
 }
 

@@ -1,15 +1,14 @@
 #include "speech/device_sound.h"
 
-#include <iostream>
+#include <string>
+#include <utility>
 
 #include "sound_module.h"
 #include "speech/interrupt.h"
 
 namespace baht {
 
-DeviceSound::DeviceSound() : DeviceSound(std::cerr) {}
-
-DeviceSound::DeviceSound(std::ostream& warnings) : warnings_(warnings) {}
+DeviceSound::DeviceSound() = default;
 
 DeviceSound::~DeviceSound() = default;
 
@@ -18,23 +17,31 @@ std::filesystem::path sound_module(const std::filesystem::path& executable) {
 }
 
 void DeviceSound::play(const std::filesystem::path& clip) {
+  played_ = true;
   if (!tried_) {
     tried_ = true;
-    auto* make = reinterpret_cast<sound_module_entry*>(
-        sound_module_entry_point(sound_module_entry_name, load_failure_));
-    if (make != nullptr) loaded_.reset(make(warnings_, speech_interruption()));
+    SoundFailure failure;
+    auto* make = module_entry<sound_module_entry>(sound_module_entry_name, failure);
+    if (make != nullptr) loaded_.reset(make(speech_interruption()));
+    if (make != nullptr && !loaded_) {
+      failure = {SoundCause::no_module, "the sound module's " +
+                                            std::string(sound_module_entry_name) +
+                                            " made no sound operation"};
+    }
+    if (!loaded_) load_failure_ = failure;
   }
-  if (loaded_) {
-    loaded_->play(clip);
-  } else if (!warned_) {
-    warnings_ << "No sound: " << load_failure_ << '\n';
-    warned_ = true;
-  }
+  if (loaded_) loaded_->play(clip);
 }
 
-void DeviceSound::finish() {
-  warned_ = false;
-  if (loaded_) loaded_->finish();
+SoundFailures DeviceSound::finish() {
+  const bool played = std::exchange(played_, false);
+  if (loaded_) return loaded_->finish();
+  if (!played) return {};
+  return {*load_failure_};
+}
+
+void DeviceSound::rest() {
+  if (loaded_) loaded_->rest();
 }
 
 }  // namespace baht

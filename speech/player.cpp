@@ -16,9 +16,20 @@ void for_each_clip(const SpokenWords& words, OnClip on_clip) {
 
 }  // namespace
 
-void playwords(const SpokenWords& words, const ClipFolders& folders, Sound& sound) {
-  for_each_clip(words, [&](const Clip& clip) { sound.play(clip_path(folders, clip)); });
-  sound.finish();
+std::vector<std::filesystem::path> clip_files(const SpokenWords& words,
+                                              const ClipFolders& folders) {
+  std::vector<std::filesystem::path> files;
+  for_each_clip(words, [&](const Clip& clip) { files.push_back(clip_path(folders, clip)); });
+  return files;
+}
+
+SoundFailures play_clips(const std::vector<std::filesystem::path>& clips, Sound& sound) {
+  for (const auto& clip : clips) sound.play(clip);
+  return sound.finish();
+}
+
+SoundFailures playwords(const SpokenWords& words, const ClipFolders& folders, Sound& sound) {
+  return play_clips(clip_files(words, folders), sound);
 }
 
 std::vector<std::string_view> clipnames(const SpokenWords& words) {

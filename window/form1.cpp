@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <iostream>
 #include <limits>
 #include <string_view>
 
@@ -78,5 +79,7 @@ void Form1::onText1Changed(const QString& typed) {
 }
 
 void Form1::onCommand1Clicked() {
-  baht::playwords(words_, clip_folders_, sound_);
+  for (const auto& failure : baht::playwords(words_, clip_folders_, sound_)) {
+    std::cerr << baht::describe(failure) << '\n';
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -197,10 +198,10 @@ void RecorderDialog::onRecordClicked() {
 }
 
 void RecorderDialog::startRecording() {
-  std::string failure;
+  baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    say(QString::fromStdString(failure));
+    say(QString::fromStdString(baht::describe(failure)) + ".");
     return;
   }
   take_ = {};
@@ -247,7 +248,7 @@ void RecorderDialog::finishRecording() {
 
 void RecorderDialog::onPlayClicked() {
   sound_.play(baht::clip_path(folders_, selectedClip()));
-  sound_.finish();
+  for (const auto& failure : sound_.finish()) std::cerr << baht::describe(failure) << '\n';
 }
 
 void RecorderDialog::onUseShippedClicked() {
@@ -265,5 +266,7 @@ void RecorderDialog::onSpeakClicked() {
   (void)baht::readamount(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
                          trial_words_, trial_shown_);
   trial_reading->setText(text(std::u16string_view(trial_shown_)));
-  baht::playwords(trial_words_, folders_, sound_);
+  for (const auto& failure : baht::playwords(trial_words_, folders_, sound_)) {
+    std::cerr << baht::describe(failure) << '\n';
+  }
 }

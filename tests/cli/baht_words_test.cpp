@@ -8,6 +8,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "baht/amount.h"
 
 namespace {
 
@@ -159,21 +162,36 @@ TEST(BahtWords, ReadsAsMeantOrSaysItCannot) {
   }
 }
 
-TEST(BahtWords, Styles) {
-  EXPECT_EQ(run("--style=document 101 0.50 0").out, "หนึ่งร้อยเอ็ดบาทถ้วน\nห้าสิบสตางค์\nศูนย์บาทถ้วน\n");
-  EXPECT_EQ(run("--style=shown 101").out, "หนึ่งร้อยเอ็ดบาท\n");
+// Every style of the engine's table is chosen by its name and prints the engine's
+// readings in it; an amount without a reading in that style prints an empty line and
+// counts as unread (a negative amount has one in the spreadsheet style).
+TEST(BahtWords, EveryStyleByItsName) {
+  const std::string help = run("--help").out;
+  const std::vector<std::string> amounts = {"101", "21.50", "-5", "abc"};
+  for (const baht::StyleTexts& style : baht::style_texts) {
+    const std::string name(style.name);
+    std::string out;
+    int status = 0;
+    for (const std::string& amount : amounts) {
+      baht::SpokenWords words;
+      std::string text;
+      const bool read = baht::readamount(amount, words, text, style.style) == baht::NoReading::none;
+      out += (read ? text : "") + "\n";
+      if (!read) status = 1;
+    }
+    const Finished r = run("--style=" + name + " -- 101 21.50 -5 abc");
+    EXPECT_EQ(r.out, out) << name;
+    EXPECT_EQ(r.status, status) << name;
+    EXPECT_NE(help.find("  " + name + "  "), std::string::npos) << name;
+  }
+  EXPECT_EQ(run("101").out, run("--style=shown 101").out);
 
-  // A negative amount reads in the spreadsheet style, and counts as read.
-  const Finished spreadsheet = run("--style=spreadsheet -- 1000001 -5");
-  EXPECT_EQ(spreadsheet.out, "หนึ่งล้านหนึ่งบาทถ้วน\nลบห้าบาทถ้วน\n");
-  EXPECT_EQ(spreadsheet.err, "");
-  EXPECT_EQ(spreadsheet.status, 0);
+  const Finished unknown = run("--style=bold 5");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown style \"bold\""), std::string::npos);
+}
 
-  // Elsewhere it has no reading, in the document style as in the window.
-  const Finished document = run("--style=document -- -5");
-  EXPECT_EQ(document.out, "\n");
-  EXPECT_EQ(document.status, 1);
-
+TEST(BahtWords, JsonCarriesTheStyledReadingAndTheSpokenWords) {
   // The JSON carries the styled text; the words are what the Sound button speaks,
   // nothing for a negative amount.
   const Finished json = run("--json --style=spreadsheet -- 101 -5");
@@ -186,10 +204,6 @@ TEST(BahtWords, Styles) {
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
       "amount": "-5", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [], "clip_sources": [],
       "error": null})"));
-
-  const Finished unknown = run("--style=bold 5");
-  EXPECT_EQ(unknown.status, 2);
-  EXPECT_NE(unknown.err.find("unknown style \"bold\""), std::string::npos);
 }
 
 TEST(BahtWords, LongLines) {

@@ -1,5 +1,5 @@
-// The JSON that baht-words writes by hand, for speed, agrees byte for byte with what
-// nlohmann-json writes for the same values, with ill-formed UTF-8 replaced.
+// The JSON that baht-words writes agrees byte for byte with what nlohmann-json writes
+// for the same values, with ill-formed UTF-8 replaced.
 
 #include <gtest/gtest.h>
 

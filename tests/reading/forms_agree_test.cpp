@@ -1,6 +1,7 @@
 // The UTF-8 forms of the amount reader read exactly what the UTF-16 form reads of the
 // same text decoded: the same result, the same spoken-word list and the same text, in
-// UTF-8, in every style; the form without a list the same result and reading.
+// UTF-8, in every style; the form without a list the same result and reading. These
+// and the other properties of a reading are checked on UTF-8 texts of every kind.
 
 #include <gtest/gtest.h>
 
@@ -13,58 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "baht/amount.h"
 #include "baht/utf8.h"
-#include "sample_inputs.h"
+#include "reading_checks.h"
 
 namespace baht {
 namespace {
-
-constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
-
-struct Reading {
-  NoReading why;
-  std::string text;
-  SpokenWords words;
-
-  bool operator==(const Reading& other) const {
-    return why == other.why && text == other.text && words.wordcount == other.words.wordcount &&
-           words.wordlist == other.words.wordlist;
-  }
-};
-
-// The lists and texts are reused from one text to the next, as the programs reuse
-// them, so that a form that leaves something of the text before shows.
-class Readers {
- public:
-  // The reference: decoded to UTF-16, read, the text encoded back.
-  Reading through_utf16(std::string_view bytes, Style style) {
-    const NoReading why = readamount(utf16(bytes), words16_, text16_, style);
-    return {why, utf8(text16_), words16_};
-  }
-
-  Reading through_utf8(std::string_view bytes, Style style) {
-    const NoReading why = readamount(bytes, words8_, text8_, style);
-    return {why, text8_, words8_};
-  }
-
-  // Without a list, appended to what was there; its words are those of a list never
-  // written to.
-  Reading appended(std::string_view bytes, Style style) {
-    appended_ = before;
-    const NoReading why = appendamount(bytes, appended_, style);
-    if (!appended_.starts_with(before)) return {why, "(what was there is gone)", {}};
-    return {why, appended_.substr(before.size()), SpokenWords{}};
-  }
-
- private:
-  SpokenWords words16_;
-  std::u16string text16_;
-  SpokenWords words8_;
-  std::string text8_;
-  static constexpr std::string_view before = "before ";
-  std::string appended_;
-};
 
 // Names a text by its bytes, which may be no UTF-8 at all.
 std::string shown_bytes(std::string_view bytes) {
@@ -81,21 +35,13 @@ std::string shown_bytes(std::string_view bytes) {
   return shown;
 }
 
-// Every text in every style; stops at the first that does not agree.
-void expect_agreement(const std::vector<std::string>& texts) {
-  Readers readers;
+// Every text, as the readers' UTF-8 and read decoded; stops at the first that breaks a
+// property.
+void expect_properties(const std::vector<std::string>& texts) {
+  checks::ReadingChecks checks;
   for (const std::string& bytes : texts) {
-    for (const Style style : all_styles) {
-      const Reading expected = readers.through_utf16(bytes, style);
-      const Reading read = readers.through_utf8(bytes, style);
-      ASSERT_EQ(read, expected) << shown_bytes(bytes) << " in style " << static_cast<int>(style)
-                                << ": " << read.text << " against " << expected.text;
-      // Only a reading is appended, never the message of an amount that has none.
-      const Reading appended = readers.appended(bytes, style);
-      ASSERT_EQ(appended.why, expected.why) << shown_bytes(bytes);
-      ASSERT_EQ(appended.text, expected.why == NoReading::none ? expected.text : "")
-          << shown_bytes(bytes);
-    }
+    const checks::Broken broken = checks.all(utf16(bytes), bytes);
+    ASSERT_TRUE(broken.empty()) << broken << ": " << shown_bytes(bytes);
   }
 }
 
@@ -113,16 +59,39 @@ TEST(FormsAgree, OnTheFuzzCorpus) {
     texts.push_back(std::move(bytes));
   }
   ASSERT_GT(texts.size(), 30u);
-  expect_agreement(texts);
+  expect_properties(texts);
 }
 
-TEST(FormsAgree, OnTheSampleAmounts) {
-  std::vector<std::string> texts = bench::amount_lines(20000);
-  for (const std::u16string_view amount : bench::sample_amounts()) texts.push_back(utf8(amount));
-  for (const auto shape : {bench::LongShape::padded, bench::LongShape::significant}) {
-    texts.push_back(utf8(bench::long_amount(5000, shape)));
+// Amounts as they are typed and filed: prices of every length, with satang, grouped,
+// in Thai digits, with blanks, and amounts of thousands of characters.
+TEST(FormsAgree, OnAmountsAsTyped) {
+  std::mt19937_64 random(20261224);
+  auto digits = [&random](std::size_t count) {
+    std::string text;
+    while (text.size() < count) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  std::vector<std::string> texts;
+  for (int i = 0; i < 20000; ++i) {
+    std::string whole = digits(1 + random() % 15);
+    if (random() % 3 == 0) {
+      for (std::size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, ",");
+    }
+    std::string amount = whole + (random() % 2 == 0 ? "." + digits(random() % 4) : "");
+    if (random() % 5 == 0) {
+      std::string thai;  // the Thai digits are U+0E50 to U+0E59
+      for (const char c : amount) {
+        thai += c >= '0' && c <= '9' ? std::string{'\xE0', '\xB9', static_cast<char>(0x90 + c - '0')}
+                                     : std::string(1, c);
+      }
+      amount = thai;
+    }
+    if (random() % 5 == 0) amount = " " + amount + " ";
+    texts.push_back(amount);
   }
-  expect_agreement(texts);
+  texts.push_back(std::string(5000, '0') + "1250.50");
+  texts.push_back(std::string(2500, ' ') + "1" + std::string(2500, '9') + "e-2500.5");
+  expect_properties(texts);
 }
 
 // Pieces that matter to the parse, in UTF-8, and broken sequences: cut short, overlong,
@@ -190,7 +159,7 @@ TEST(FormsAgree, OnRandomTexts) {
     for (char& c : text) c = static_cast<char>(byte(random));
     texts.push_back(std::move(text));
   }
-  expect_agreement(texts);
+  expect_properties(texts);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "baht/amount.h"
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
+#include "reading_checks.h"
 
 namespace baht {
 namespace {
@@ -111,76 +112,13 @@ std::u16string random_text(std::mt19937_64& random) {
   return text;
 }
 
-std::u16string with_et_for_nueng(std::u16string_view text) {
-  std::u16string out;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.substr(i).starts_with(words::nueng)) {
-      out += words::et;
-      i += words::nueng.size();
-    } else {
-      out += text[i++];
-    }
-  }
-  return out;
-}
-
-// A style changes only the text: the words spoken stay the program's reading.
-void check_styles(std::u16string_view typed, NoReading why, const SpokenWords& words,
-                  const std::u16string& shown) {
-  const std::string context = utf8(typed);
-  SpokenWords styled_words;
-  std::u16string styled;
-  const bool whole_baht = !words.entries().empty() && words.entries().back() == words::baht;
-
-  ASSERT_EQ(readamount(typed, styled_words, styled, Style::document), why) << context;
-  ASSERT_EQ(styled_words.wordlist, words.wordlist) << context;
-  ASSERT_EQ(styled, shown + (whole_baht ? u"ถ้วน" : u"")) << context;
-
-  const NoReading spreadsheet_why = readamount(typed, styled_words, styled, Style::spreadsheet);
-  ASSERT_EQ(styled_words.wordlist, words.wordlist) << context;
-  if (spreadsheet_why != why) {
-    // A negative amount is read in the spreadsheet style alone, unless it is too large.
-    ASSERT_EQ(why, NoReading::invalid) << context;
-    ASSERT_NE(spreadsheet_why, NoReading::invalid) << context;
-    if (spreadsheet_why == NoReading::none) {
-      ASSERT_TRUE(styled.starts_with(u"ลบ")) << context;
-    }
-  } else if (why == NoReading::none) {
-    // Past a minus and an "exactly", the texts differ only where one is written
-    // หนึ่ง rather than เอ็ด.
-    std::u16string_view body = styled;
-    if (body.starts_with(u"ลบ")) body.remove_prefix(2);
-    if (whole_baht) body.remove_suffix(4);
-    ASSERT_EQ(with_et_for_nueng(body), with_et_for_nueng(shown)) << context;
-  }
-}
-
 TEST(Invariants, HoldForAnyText) {
   std::mt19937_64 random(7);
-  SpokenWords words;
-  std::u16string shown;
+  checks::ReadingChecks checks;
   for (int i = 0; i < 200000; ++i) {
     const std::u16string typed = random_text(random);
-    const NoReading why = readamount(typed, words, shown);
-    const std::string context = utf8(typed);
-
-    ASSERT_LE(words.wordcount, 62) << context;
-    ASSERT_TRUE(std::ranges::all_of(words.wordlist.begin() + words.wordcount, words.wordlist.end(),
-                                    [](std::u16string_view slot) { return slot.empty(); }))
-        << context;
-    std::u16string spoken;
-    for (std::u16string_view entry : words.entries()) {
-      ASSERT_TRUE(entry.empty() || std::ranges::find(words::all, entry) != words::all.end())
-          << context;
-      spoken += entry;
-    }
-    if (why == NoReading::none) {
-      ASSERT_EQ(shown, spoken) << context;
-    } else {
-      ASSERT_EQ(words.wordcount, 0) << context;
-      ASSERT_EQ(shown, message(why)) << context;
-    }
-    check_styles(typed, why, words, shown);
+    const checks::Broken broken = checks.all(typed, utf8(typed));
+    ASSERT_TRUE(broken.empty()) << broken << ": " << utf8(typed);
   }
 }
 

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "speech/clip_writer.h"
 #include "speech/live_take.h"
-#include "speech/sdl_sound.h"
 #include "speech/take.h"
+#include "speech_sdl/sdl_sound.h"
 #include "take_fixtures.h"
 #include "test_files.h"
 
@@ -41,9 +41,9 @@ class DiskCapture : public ::testing::Test {
 
   // Records until the take ends by itself, as the recorder does.
   LiveTake record() const {
-    std::string failure;
+    SoundFailure failure;
     const auto capture = Capture::open(failure);
-    EXPECT_NE(capture, nullptr) << failure;
+    EXPECT_NE(capture, nullptr) << describe(failure);
     LiveTake take;
     if (!capture) return take;
     std::vector<std::int16_t> fetched;
@@ -96,14 +96,12 @@ TEST_F(DiskCapture, SavesTheVoicedStretchOfATakeAsAClip) {
   // The player reads it like a shipped clip: the device is handed its samples as saved.
   const fs::path played = temp.path() / "played.raw";
   ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", played.c_str(), 1), 0);
-  std::ostringstream warnings;
-  SdlSound sound(warnings);
+  SdlSound sound;
   sound.play(clip);
-  sound.finish();
+  EXPECT_EQ(sound.finish(), SoundFailures{});
   sound.close();
   const Samples heard = test::read_capture(played);
   EXPECT_NE(std::search(heard.begin(), heard.end(), saved.begin(), saved.end()), heard.end());
-  EXPECT_EQ(warnings.str(), "");
 }
 
 TEST_F(DiskCapture, ATakeOfSilenceIsRefused) {
@@ -113,19 +111,22 @@ TEST_F(DiskCapture, ATakeOfSilenceIsRefused) {
 }
 
 // The disk driver opens the file when the device opens: without it there is no
-// device, as on a computer without a microphone, or one the user may not use.
-TEST_F(DiskCapture, WithoutADeviceSaysSoInOneSentence) {
+// device, as on a computer without a microphone, or one the user may not use. The
+// check says so before anything is recorded, as opening does, and each asks afresh.
+TEST_F(DiskCapture, WithoutADeviceTheCheckAndTheOpeningSayWhy) {
   ASSERT_EQ(setenv("SDL_DISKAUDIOFILEIN", (temp.path() / "no-such-take.raw").c_str(), 1), 0);
-  std::string failure;
+  const std::optional<SoundFailure> checked = check_microphone();
+  ASSERT_TRUE(checked.has_value());
+  EXPECT_EQ(checked->cause, SoundCause::no_microphone);
+  EXPECT_NE(checked->detail.find("SDL_OpenAudioDevice: "), std::string::npos) << checked->detail;
+  SoundFailure failure;
   EXPECT_EQ(Capture::open(failure), nullptr);
-  EXPECT_TRUE(failure.starts_with("No microphone could be opened")) << failure;
-  EXPECT_EQ(failure.back(), '.');
-  EXPECT_EQ(failure.find('\n'), std::string::npos);
+  EXPECT_EQ(failure, *checked);
 
-  // The next try, with a device, records.
   write_take(test::voice(300, 5000));
   ASSERT_EQ(setenv("SDL_DISKAUDIOFILEIN", take_file.c_str(), 1), 0);
-  EXPECT_NE(Capture::open(failure), nullptr) << failure;
+  EXPECT_EQ(check_microphone(), std::nullopt);
+  EXPECT_NE(Capture::open(failure), nullptr) << describe(failure);
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ void DiskDriver::write_clips() {
   }
 }
 
+std::vector<std::size_t> DiskDriver::find_walk(const Samples& captured, const Walk& walk) const {
+  std::vector<Samples> expected;
+  for (const auto& name : walk) expected.push_back(by_name.at(name));
+  return find_in_order(captured, expected);
+}
+
 void DiskDriver::expect_captured(SdlSound& sound, const std::vector<Walk>& walks) {
   sound.close();
   std::vector<Samples> expected;

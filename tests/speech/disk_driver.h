@@ -9,26 +9,23 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "baht/spoken_words.h"
-#include "speech/sdl_sound.h"
+#include "speech/clip_format.h"
+#include "speech_sdl/sdl_sound.h"
 #include "test_files.h"
+#include "walks.h"
 
 namespace baht::test {
 
 using Samples = std::vector<std::int16_t>;
-using Walk = std::vector<std::string>;  // the names of the clips one walk plays
 
 // The device plays the clips' own format, which SDL's disk driver grants as asked.
-inline constexpr int rate = 22050;
+inline constexpr int rate = clip_rate;
 inline constexpr std::size_t clip_frames = rate / 25;  // 40 ms: short, the driver paces
 inline constexpr std::size_t max_gap = rate / 100;     // 10 ms
-
-// The clips of the walk of 21.50, in order.
-inline const Walk walk_21_50 = {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"};
 
 // Clip k of the table rises in small steps from (k + 1) * 1000: no sample is silent
 // and no two clips share a sample value, so each clip can be told apart in a capture.
@@ -53,6 +50,10 @@ class DiskDriver : public ::testing::Test {
     return clips / (name + ".wav");
   }
 
+  // Where each clip of `walk` starts in `captured`, each found whole after the one
+  // before it; shorter than `walk` when one is not found.
+  [[nodiscard]] std::vector<std::size_t> find_walk(const Samples& captured, const Walk& walk) const;
+
   // Closes `sound`, then checks that the capture holds the walks' clips whole and in
   // order, with only silence around them, and no gap over 10 ms between two clips
   // of one walk. The disk driver writes through a stdio buffer, so its file is whole
@@ -64,7 +65,6 @@ class DiskDriver : public ::testing::Test {
   std::filesystem::path clips = temp.path() / "clips";
   std::filesystem::path capture = temp.path() / "capture.raw";
   std::map<std::string, Samples> by_name;
-  std::ostringstream warnings;
 };
 
 }  // namespace baht::test

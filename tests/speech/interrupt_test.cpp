@@ -1,4 +1,5 @@
-// Interrupting speech is for good, so these tests have a program of their own.
+// Interrupting speech is for good, so these tests have a program of their own, and
+// each needs a process of its own, as ctest runs them.
 
 #include "speech/interrupt.h"
 
@@ -7,15 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "disk_driver.h"
 #include "speech/player.h"
+#include "speech/speaker.h"
 
 namespace baht::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 // The walk of the largest amount: 34 clips, 1.36 s of sound.
 constexpr std::u16string_view long_amount = u"999999999999999.99";
@@ -25,31 +30,77 @@ std::size_t sounding(const Samples& captured) {
       std::count_if(captured.begin(), captured.end(), [](std::int16_t s) { return s != 0; }));
 }
 
-// A walk under way, interrupted from another thread once its sound has reached the
-// capture, returns without playing the rest; later walks play nothing and open no
-// device.
-TEST_F(DiskDriver, AnInterruptedWalkEndsAndLaterWalksStaySilent) {
-  SdlSound sound(warnings);
-  std::thread interrupter([this] {
-    if (wait_until_written(capture, std::chrono::seconds(10))) interrupt_speech();
-  });
-  playwords(read(long_amount), clips, sound);
-  interrupter.join();
-  EXPECT_TRUE(speech_interrupted());
+class Interrupt : public DiskDriver {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(speech_interrupted()) << "each of these tests needs a process of its own";
+    DiskDriver::SetUp();
+  }
 
-  playwords(read(long_amount), clips, sound);
-  sound.close();
-  const std::size_t whole_walk = clipnames(read(long_amount)).size() * clip_frames;
-  const std::size_t heard = sounding(read_capture(capture));
-  EXPECT_GT(heard, 0U);
-  EXPECT_LT(heard, whole_walk / 2) << "the walk went on after the interrupt";
+  // Interrupts speech from another thread once the walk's sound reaches the capture.
+  void interrupt_once_heard() {
+    interrupter = std::thread([this] {
+      if (wait_until_written(capture, 10s)) interrupt_speech();
+    });
+  }
 
-  const fs::path other_capture = temp.path() / "other.raw";
-  ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", other_capture.c_str(), 1), 0);
-  SdlSound later(warnings);
-  playwords(read(u"21.50"), clips, later);
-  EXPECT_FALSE(fs::exists(other_capture)) << "a device was opened after the interrupt";
-  EXPECT_EQ(warnings.str(), "");
+  // Checks that the walk of the long amount went no further than its start.
+  void expect_cut_short(SdlSound& sound) {
+    if (interrupter.joinable()) interrupter.join();
+    EXPECT_TRUE(speech_interrupted());
+    sound.close();
+    const std::size_t whole_walk = clipnames(read(long_amount)).size() * clip_frames;
+    const std::size_t heard = sounding(read_capture(capture));
+    EXPECT_GT(heard, 0U);
+    EXPECT_LT(heard, whole_walk / 2) << "the walk went on after the interrupt";
+  }
+
+  // Checks that a walk after the interrupt opens no device.
+  void expect_later_walks_silent() {
+    const fs::path other_capture = temp.path() / "other.raw";
+    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", other_capture.c_str(), 1), 0);
+    SdlSound later;
+    EXPECT_EQ(playwords(read(u"21.50"), clips, later), SoundFailures{});
+    EXPECT_FALSE(fs::exists(other_capture)) << "a device was opened after the interrupt";
+  }
+
+  std::thread interrupter;
+};
+
+// A walk under way returns without playing the rest; later walks play nothing.
+TEST_F(Interrupt, AnInterruptedWalkEndsAndLaterWalksStaySilent) {
+  SdlSound sound;
+  interrupt_once_heard();
+  EXPECT_EQ(playwords(read(long_amount), clips, sound), SoundFailures{});
+  EXPECT_EQ(playwords(read(long_amount), clips, sound), SoundFailures{});
+  expect_cut_short(sound);
+  expect_later_walks_silent();
+}
+
+// The walk on the speaker's thread ends too, and says so; so does the next at once.
+TEST_F(Interrupt, ASpeakersWalkEndsAndItsNextWalksAreHeardAtOnce) {
+  SdlSound sound;
+  Speaker speaker(sound);
+  std::promise<void> first;
+  std::promise<void> second;
+  interrupt_once_heard();
+  speaker.speak(read(long_amount), clips, [&](SoundFailures) { first.set_value(); });
+  // Bounds for a walk that does not end, not measures of speed.
+  ASSERT_EQ(first.get_future().wait_for(10s), std::future_status::ready);
+  speaker.speak(read(long_amount), clips, [&](SoundFailures) { second.set_value(); });
+  ASSERT_EQ(second.get_future().wait_for(10s), std::future_status::ready);
+  expect_cut_short(sound);
+  expect_later_walks_silent();
+}
+
+// A Speaker destroyed while it speaks is the program ending: its walk ends at once.
+TEST_F(Interrupt, DestroyingASpeakerEndsItsWalk) {
+  SdlSound sound;
+  std::optional<Speaker> speaker(std::in_place, sound);
+  speaker->speak(read(long_amount), clips, {});
+  ASSERT_TRUE(wait_until_written(capture, 10s));
+  speaker.reset();
+  expect_cut_short(sound);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "recording_sound.h"
 #include "speech/clips.h"
 #include "test_files.h"
+#include "walks.h"
 
 namespace baht {
 namespace {
@@ -32,13 +33,14 @@ Names as_strings(const std::vector<std::string_view>& views) {
   return {views.begin(), views.end()};
 }
 
+// The walk's failures are the sound's own, passed on.
 TEST(PlayWords, PlaysTheClipsOfAReadingInOrderThenFinishes) {
   struct Case {
     std::u16string_view typed;
     Names clips;
   };
   const Case cases[] = {
-      {u"21.50", {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"}},
+      {u"21.50", test::walk_21_50},
       {u"1.5", {"x1", "xbaht", "x5", "x10", "xsatang"}},
       {u"0.05", {"x5", "xsatang"}},
       {u"0", {"x0", "xbaht"}},  // what the window shows when it starts
@@ -47,7 +49,8 @@ TEST(PlayWords, PlaysTheClipsOfAReadingInOrderThenFinishes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8(c.typed));
     RecordingSound sound;
-    playwords(read(c.typed), folder, sound);
+    sound.failures = {{SoundCause::clip_skipped, "/clips/x5.wav: it cannot be opened"}};
+    EXPECT_EQ(playwords(read(c.typed), folder, sound), sound.failures);
 
     EXPECT_EQ(sound.names(), c.clips);
     for (const auto& clip : sound.played) {
@@ -65,7 +68,7 @@ TEST(PlayWords, WalksEverySlotNotOnlyTheCountedOnes) {
   words.wordcount = 0;
 
   RecordingSound sound;
-  playwords(words, folder, sound);
+  (void)playwords(words, folder, sound);
   EXPECT_EQ(sound.names(), (Names{"x5", "xbaht"}));
 }
 
@@ -79,7 +82,7 @@ TEST(PlayWords, OnlyExactWordsOfTheTableSound) {
   for (const auto text : texts) words.append(text);
 
   RecordingSound sound;
-  playwords(words, folder, sound);
+  (void)playwords(words, folder, sound);
   EXPECT_EQ(sound.names(), (Names{"x20"}));
 }
 
@@ -94,10 +97,10 @@ TEST(PlayWords, PlaysEachWordsOwnRecordingElseItsShippedClip) {
   const SpokenWords words = read(u"21.50");
 
   RecordingSound before;
-  playwords(words, folders, before);
+  (void)playwords(words, folders, before);
   std::ofstream(folders.own / "x10.wav") << "own";
   RecordingSound after;
-  playwords(words, folders, after);
+  (void)playwords(words, folders, after);
 
   const fs::path& own = folders.own;
   const fs::path& shipped = folders.shipped;
@@ -111,19 +114,6 @@ TEST(PlayWords, PlaysEachWordsOwnRecordingElseItsShippedClip) {
                                    shipped / "xsatang.wav"}));
 }
 
-TEST(PlayWords, LeavesTheListAsItWas) {
-  const SpokenWords words = read(u"1234567.89");
-  const SpokenWords before = words;
-
-  RecordingSound sound;
-  playwords(words, folder, sound);
-  EXPECT_EQ(words.wordcount, before.wordcount);
-  for (std::size_t i = 0; i < SpokenWords::slot_count; ++i) {
-    EXPECT_EQ(words.wordlist[i].data(), before.wordlist[i].data()) << "slot " << i;
-    EXPECT_EQ(words.wordlist[i].size(), before.wordlist[i].size()) << "slot " << i;
-  }
-}
-
 TEST(ClipNames, NameWhatAWalkPlays) {
   SpokenWords sparse;  // a word past wordcount, the case a walk by count would miss
   sparse.wordlist[SpokenWords::slot_count - 1] = words::satang;
@@ -131,7 +121,7 @@ TEST(ClipNames, NameWhatAWalkPlays) {
       read(u"21.50"), read(u"100000000000001.01"), read(u"0"), read(u""), read(u"-1"), sparse};
   for (const auto& words : lists) {
     RecordingSound sound;
-    playwords(words, folder, sound);
+    (void)playwords(words, folder, sound);
     EXPECT_EQ(as_strings(clipnames(words)), sound.names());
   }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 // A stand-in for the sound operation that plays nothing and records what it was
-// handed, for the tests of everything that speaks.
+// handed, for the tests of everything that speaks. It can stand for a walk of known
+// length, and for a walk that fails.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "speech/sound.h"
@@ -16,9 +19,11 @@ class RecordingSound final : public Sound {
  public:
   void play(const std::filesystem::path& clip) override { played.push_back(clip); }
 
-  void finish() override {
+  SoundFailures finish() override {
+    std::this_thread::sleep_for(lasts);
     ++finishes;
     played_before_finish = played.size();
+    return failures;
   }
 
   // The file names of the clips played, without their folder and ".wav", in order.
@@ -28,6 +33,11 @@ class RecordingSound final : public Sound {
     for (const auto& clip : played) stems.push_back(clip.stem().string());
     return stems;
   }
+
+  // How long each finish() takes, as a walk that long would.
+  std::chrono::milliseconds lasts{0};
+  // What every finish() reports.
+  SoundFailures failures;
 
   std::vector<std::filesystem::path> played;  // every clip handed over, in order
   int finishes = 0;                           // how often finish() was called

@@ -1,4 +1,4 @@
-#include "speech/sdl_sound.h"
+#include "speech_sdl/sdl_sound.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -29,24 +29,23 @@ namespace fs = std::filesystem;
 // The whole walk must have been taken by the device when playwords returns: the
 // last clip is not cut short by a finish() that stops waiting too soon.
 TEST_F(DiskDriver, AWalkIsHeardWholeInOrderWithoutGaps) {
-  SdlSound sound(warnings);
-  playwords(read(u"21.50"), clips, sound);
+  SdlSound sound;
+  EXPECT_EQ(playwords(read(u"21.50"), clips, sound), SoundFailures{});
   expect_captured(sound, {walk_21_50});
-  EXPECT_EQ(warnings.str(), "");
 }
 
 TEST_F(DiskDriver, OpensTheDeviceOnFirstUseAndKeepsItForLaterWalks) {
-  SdlSound sound(warnings);
+  SdlSound sound;
   EXPECT_FALSE(fs::exists(capture)) << "opened before anything was played";
 
-  playwords(read(u"0"), clips, sound);
-  playwords(read(u"1.5"), clips, sound);
+  EXPECT_EQ(playwords(read(u"0"), clips, sound), SoundFailures{});
+  EXPECT_EQ(playwords(read(u"1.5"), clips, sound), SoundFailures{});
   // Opening the device again would have started the file afresh.
   expect_captured(sound, {Walk{"x0", "xbaht"}, Walk{"x1", "xbaht", "x5", "x10", "xsatang"}});
 }
 
 // What can stand in a user's clip folder under a clip's name, and the words of the
-// warning that skips it.
+// failure that skips it.
 struct Fault {
   const char* name;
   std::string clip;
@@ -146,8 +145,8 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 
 class FaultyClip : public DiskDriver, public ::testing::WithParamInterface<Fault> {};
 
-// Whatever stands under a clip's name, the walk skips it with one warning naming the
-// file and saying why, and plays the others whole and in order, without hanging.
+// Whatever stands under a clip's name, the walk skips it, naming the file and saying
+// why, and plays the others whole and in order, without hanging.
 TEST_P(FaultyClip, IsSkippedWithAWarningAndTheRestPlay) {
   const Fault& fault = GetParam();
   fault.spoil(clip_path(fault.clip));
@@ -156,18 +155,17 @@ TEST_P(FaultyClip, IsSkippedWithAWarningAndTheRestPlay) {
     GTEST_SKIP() << "file permissions cannot be made to apply here: " << permissions.failure();
   }
 
-  SdlSound sound(warnings);
-  playwords(read(u"21.50"), clips, sound);
+  SdlSound sound;
+  const SoundFailures failures = playwords(read(u"21.50"), clips, sound);
 
   Walk rest = walk_21_50;
   std::erase(rest, fault.clip);
   expect_captured(sound, {rest});
-  const auto said = lines(warnings.str());
-  ASSERT_EQ(said.size(), 1U) << warnings.str();
-  EXPECT_NE(said[0].find("Skipped clip " + clip_path(fault.clip).string() + ": "),
-            std::string::npos)
-      << said[0];
-  EXPECT_NE(said[0].find(fault.said), std::string::npos) << said[0];
+  ASSERT_EQ(failures.size(), 1U);
+  EXPECT_EQ(failures[0].cause, SoundCause::clip_skipped);
+  EXPECT_TRUE(failures[0].detail.starts_with(clip_path(fault.clip).string() + ": "))
+      << failures[0].detail;
+  EXPECT_NE(failures[0].detail.find(fault.said), std::string::npos) << failures[0].detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FaultyClip, ::testing::ValuesIn(faults),
@@ -179,16 +177,17 @@ TEST_F(DiskDriver, AFolderWithoutPermissionsPlaysNothingAndSaysSoForEachClip) {
   if (!permissions.failure().empty()) {
     GTEST_SKIP() << "file permissions cannot be made to apply here: " << permissions.failure();
   }
-  SdlSound sound(warnings);
-  playwords(read(u"21.50"), clips, sound);
+  SdlSound sound;
+  const SoundFailures failures = playwords(read(u"21.50"), clips, sound);
   expect_captured(sound, {});
   fs::permissions(clips, fs::perms::owner_all);  // so that the folder can be removed
 
-  const auto said = lines(warnings.str());
-  ASSERT_EQ(said.size(), walk_21_50.size()) << warnings.str();
-  for (std::size_t i = 0; i < said.size(); ++i) {
-    EXPECT_NE(said[i].find(clip_path(walk_21_50[i]).string()), std::string::npos) << said[i];
-    EXPECT_NE(said[i].find("Permission denied"), std::string::npos) << said[i];
+  ASSERT_EQ(failures.size(), walk_21_50.size());
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    const std::string& detail = failures[i].detail;
+    EXPECT_EQ(failures[i].cause, SoundCause::clip_skipped) << detail;
+    EXPECT_NE(detail.find(clip_path(walk_21_50[i]).string()), std::string::npos) << detail;
+    EXPECT_NE(detail.find("Permission denied"), std::string::npos) << detail;
   }
 }
 
@@ -223,9 +222,9 @@ TEST_F(DiskDriver, ConvertsClipsOfAnotherFormat) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     write_wav(clip_path("x0"), c.format, c.data);
-    SdlSound sound(warnings);
+    SdlSound sound;
     sound.play(clip_path("x0"));
-    sound.finish();
+    EXPECT_EQ(sound.finish(), SoundFailures{});
     sound.close();
 
     const Samples captured = read_capture(capture);
@@ -240,43 +239,44 @@ TEST_F(DiskDriver, ConvertsClipsOfAnotherFormat) {
     EXPECT_NEAR(*high, 12000, 400);
     EXPECT_NEAR(*low, -12000, 400);
   }
-  EXPECT_EQ(warnings.str(), "");
 }
 
 TEST_F(DiskDriver, ClosingTwiceIsHarmlessAndTheNextClipOpensAgain) {
-  SdlSound sound(warnings);
+  SdlSound sound;
   sound.play(clip_path("x9"));
   sound.close();
   sound.close();
   sound.play(clip_path("x8"));
-  sound.finish();
+  EXPECT_EQ(sound.finish(), SoundFailures{});
   expect_captured(sound, {Walk{"x8"}});
-  EXPECT_EQ(warnings.str(), "");
 }
 
-// Without a device a walk plays nothing and says so once, not once per clip; each walk
-// tries the device again.
-TEST_F(DiskDriver, WithoutADeviceEachWalkWarnsOnce) {
+// Without a device a walk plays nothing and says so once, not once per clip, with
+// SDL's reason; each walk tries the device again.
+TEST_F(DiskDriver, WithoutADeviceEachWalkSaysSoOnce) {
   struct Case {
     const char* why;
     const char* driver;
     fs::path file;
+    const char* said;
   };
   const Case cases[] = {
-      {"no such driver", "no-such-driver", capture},
-      {"the device cannot be opened", "disk", temp.path() / "no-such-folder/capture.raw"},
+      {"no such driver", "no-such-driver", capture, "SDL_InitSubSystem(SDL_INIT_AUDIO): "},
+      {"the device cannot be opened", "disk", temp.path() / "no-such-folder/capture.raw",
+       "SDL_OpenAudioDevice: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", c.driver, 1), 0);
     ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", c.file.c_str(), 1), 0);
-    warnings.str("");
 
-    SdlSound sound(warnings);
-    playwords(read(u"21.50"), clips, sound);
-    EXPECT_EQ(lines(warnings.str()).size(), 1U) << warnings.str();
-    playwords(read(u"0"), clips, sound);
-    EXPECT_EQ(lines(warnings.str()).size(), 2U) << warnings.str();
+    SdlSound sound;
+    for (const std::u16string_view amount : {u"21.50", u"0"}) {
+      const SoundFailures failures = playwords(read(amount), clips, sound);
+      ASSERT_EQ(failures.size(), 1U);
+      EXPECT_EQ(failures[0].cause, SoundCause::no_device);
+      EXPECT_NE(failures[0].detail.find(c.said), std::string::npos) << failures[0].detail;
+    }
     EXPECT_FALSE(fs::exists(capture));
   }
 }
@@ -286,11 +286,11 @@ TEST_F(DiskDriver, WithoutADeviceEachWalkWarnsOnce) {
 // says so, rather than waiting for the device.
 TEST_F(DiskDriver, AStalledDeviceCannotHoldUpTheWalk) {
   ASSERT_EQ(setenv("SDL_DISKAUDIODELAY", "2000", 1), 0);
-  SdlSound sound(warnings);
-  playwords(read(u"21.50"), clips, sound);
-  const auto said = lines(warnings.str());
-  ASSERT_EQ(said.size(), 1U) << warnings.str();
-  EXPECT_NE(said[0].find("stopped playing"), std::string::npos) << said[0];
+  SdlSound sound;
+  const SoundFailures failures = playwords(read(u"21.50"), clips, sound);
+  ASSERT_EQ(failures.size(), 1U);
+  EXPECT_EQ(failures[0].cause, SoundCause::device_failed);
+  EXPECT_NE(failures[0].detail.find("stopped playing"), std::string::npos) << failures[0].detail;
 }
 
 TEST(DummyDriver, AWalkFinishesWithoutWarnings) {
@@ -300,10 +300,8 @@ TEST(DummyDriver, AWalkFinishesWithoutWarnings) {
   for (const auto& [word, name] : clip_table) {
     write_wav(temp.path() / (std::string(name) + ".wav"), {}, little_endian(clip));
   }
-  std::ostringstream warnings;
-  SdlSound sound(warnings);
-  playwords(read(u"21.50"), temp.path(), sound);
-  EXPECT_EQ(warnings.str(), "");
+  SdlSound sound;
+  EXPECT_EQ(playwords(read(u"21.50"), temp.path(), sound), SoundFailures{});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(DiskDriver, ASignalDuringAWalkEndsItAndQuitsTheWindow) {
   ASSERT_NE(signal(SIGTERM, SIG_DFL), SIG_ERR);
 
   const SignalQuit quit;
-  SdlSound sound(warnings);
+  SdlSound sound;
   Form1 form(sound, clips);
   form.show();
   form.Text1->setText("999999999999999.99");  // 34 clips, 1.36 s

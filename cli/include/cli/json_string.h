@@ -17,11 +17,4 @@ void append_json_string(std::string& out, std::string_view text);
 // The same, as a string of its own.
 [[nodiscard]] std::string json_string(std::string_view text);
 
-// The length of the JSON string of `text`.
-[[nodiscard]] std::size_t json_string_size(std::string_view text);
-
-// Writes the JSON string of `text` at `at`, which has room for json_string_size(text)
-// bytes, and returns the end of what it wrote.
-char* write_json_string(char* at, std::string_view text);
-
 }  // namespace baht::cli

@@ -11,7 +11,7 @@ namespace baht::cli {
 
 struct Line {
   std::string_view amount;   // as given: any bytes
-  std::string_view reading;  // what the window shows, in UTF-8; empty without a reading
+  std::string_view reading;  // in the chosen style, in UTF-8; empty without a reading
   const SpokenWords& words;  // empty without a reading
   NoReading why;
   // The line of input was too long to be read: it has no reading, for that reason

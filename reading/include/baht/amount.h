@@ -29,6 +29,9 @@ namespace baht {
 //   result is NoReading::none; `words` stays empty all the same, since the program
 //   speaks nothing for it.
 //
+// The text, a reading or a message, holds no control character, quotation mark or
+// backslash, so that formats such as JSON take it as it is.
+//
 // Reusing `words` and `text` across calls, a reading never allocates.
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
                      Style style = Style::shown);

@@ -3,8 +3,12 @@
 
 // The ways the text of a reading can be written. A style changes only the text: the
 // spoken words, and so the clips played, are the program's reading in every style.
+// A new style is a value here, its row in style_texts and its rule (restyle.cpp).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace baht {
 
@@ -20,5 +24,33 @@ enum class Style : std::uint8_t {
   // reading.
   spreadsheet,
 };
+
+// What the program says of one style, wherever it says it.
+struct StyleTexts {
+  Style style;
+  std::string_view name;         // what the command line calls it
+  std::string_view description;  // in English, for the command line's help
+};
+
+// One row per style, in the order of the enum.
+inline constexpr auto style_texts = std::to_array<StyleTexts>({
+    {Style::shown, "shown", "as the window shows it (the default)"},
+    {Style::document, "document",
+     "with ถ้วน after a whole number of baht, as cheques and invoices write amounts"},
+    {Style::spreadsheet, "spreadsheet",
+     "as spreadsheets' BAHTTEXT writes it: the document style with หนึ่ง for a final one "
+     "but after a ten, and a negative amount read with ลบ before it"},
+});
+
+constexpr const StyleTexts& texts_of(Style style) {
+  return style_texts[static_cast<std::size_t>(style)];
+}
+
+static_assert([] {
+  for (std::size_t i = 0; i < style_texts.size(); ++i) {
+    if (static_cast<std::size_t>(style_texts[i].style) != i) return false;
+  }
+  return true;
+}());
 
 }  // namespace baht

@@ -11,11 +11,11 @@
 
 namespace baht {
 
-// Writes `samples` as the WAV file `file`, mono 16-bit PCM at the clips' rate, creating its folder
-// (and the folders above it) when missing. The file is written under a temporary name in the same
-// folder, flushed to the disk and only then renamed over `file`, so that `file` is at every moment
-// either its old self or the whole new clip. Returns an empty text when saved; else one sentence
-// saying what failed, `file` being untouched and no temporary file left behind.
+// Writes `samples` as the WAV file `file`, in the clips' format (clip_format.h), creating its
+// folder (and the folders above it) when missing. The file is written under a temporary name in the
+// same folder, flushed to the disk and only then renamed over `file`, so that `file` is at every
+// moment either its old self or the whole new clip. Returns an empty text when saved; else one
+// sentence saying what failed, `file` being untouched and no temporary file left behind.
 [[nodiscard]] std::string save_clip(const std::filesystem::path& file,
                                     std::span<const std::int16_t> samples);
 

@@ -5,9 +5,8 @@
 // take milliseconds to load, which a program that never speaks should not pay.
 
 #include <filesystem>
-#include <iosfwd>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "speech/sound.h"
 
@@ -15,26 +14,24 @@ namespace baht {
 
 class DeviceSound final : public Sound {
  public:
-  // Loads nothing yet. Warnings go to standard error.
+  // Loads nothing yet.
   DeviceSound();
-  // The same, with warnings going to `warnings`, which must outlive this object.
-  explicit DeviceSound(std::ostream& warnings);
   ~DeviceSound() override;
   DeviceSound(const DeviceSound&) = delete;
   DeviceSound& operator=(const DeviceSound&) = delete;
 
   // Loads the module on first use, then plays as SdlSound does. When the module
-  // cannot be loaded nothing plays, and each walk gives one warning naming the module
-  // and the reason.
+  // cannot be loaded, or makes no sound operation, nothing plays, and each walk's
+  // finish() says so once (no_module, naming the module and the reason).
   void play(const std::filesystem::path& clip) override;
-  void finish() override;
+  [[nodiscard]] SoundFailures finish() override;
+  void rest() override;
 
  private:
-  std::ostream& warnings_;
   std::unique_ptr<Sound> loaded_;
-  bool tried_ = false;        // the module was looked for
-  std::string load_failure_;  // why it could not be loaded
-  bool warned_ = false;       // in this walk
+  std::optional<SoundFailure> load_failure_;  // why the module could not be used
+  bool tried_ = false;                        // the module was looked for
+  bool played_ = false;                       // play() was called in this walk
 };
 
 // Where the module is: <folder of the executable>/<relative> (the build tree mirrors

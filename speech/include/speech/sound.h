@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "speech/sound_failure.h"
+
 namespace baht {
 
 class Sound {
@@ -16,8 +18,13 @@ class Sound {
   // follow one another without gaps. A clip that cannot be played is skipped.
   virtual void play(const std::filesystem::path& clip) = 0;
 
-  // Returns only when every clip handed over has been heard to its end.
-  virtual void finish() = 0;
+  // Returns only when every clip handed over has been heard to its end, with what
+  // kept any of them from being heard since the last finish().
+  [[nodiscard]] virtual SoundFailures finish() = 0;
+
+  // Nothing is to be played for a while: the device may stop until the next play(),
+  // which starts it again. Called only after finish().
+  virtual void rest() {}
 };
 
 }  // namespace baht

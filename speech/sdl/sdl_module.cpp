@@ -1,21 +1,27 @@
-// The sound module: SdlSound, the SDL capture and the check of a clip as SDL decodes
-// it, behind the entries that DeviceSound, Capture::open and clip_problem look up.
+// The sound module: SdlSound, the SDL capture, the check of a microphone and the check
+// of a clip as SDL decodes it, behind the entries that DeviceSound, Capture::open,
+// check_microphone and clip_problem look up.
 
 #include <type_traits>
 
-#include "sdl_clip_problem.h"
 #include "sound_module.h"
-#include "speech/sdl_capture.h"
-#include "speech/sdl_sound.h"
+#include "speech_sdl/sdl_capture.h"
+#include "speech_sdl/sdl_sound.h"
+#include "wav_clip.h"
 
 extern "C" [[gnu::visibility("default")]] baht::Sound* baht_make_sdl_sound(
-    std::ostream& warnings, const std::atomic<bool>& interrupted) {
-  return new baht::SdlSound(warnings, interrupted);
+    const std::atomic<bool>& interrupted) {
+  return new baht::SdlSound(interrupted);
 }
 
 extern "C" [[gnu::visibility("default")]] baht::Capture* baht_open_sdl_capture(
-    std::string& failure) {
+    baht::SoundFailure& failure) {
   return baht::open_sdl_capture(failure).release();
+}
+
+extern "C" [[gnu::visibility("default")]] void baht_check_sdl_microphone(
+    std::optional<baht::SoundFailure>& failure) {
+  failure = baht::check_sdl_microphone();
 }
 
 extern "C" [[gnu::visibility("default")]] void baht_clip_problem(const std::filesystem::path& clip,
@@ -26,4 +32,5 @@ extern "C" [[gnu::visibility("default")]] void baht_clip_problem(const std::file
 // The entries have the types the loader expects.
 static_assert(std::is_same_v<decltype(baht_make_sdl_sound), baht::sound_module_entry>);
 static_assert(std::is_same_v<decltype(baht_open_sdl_capture), baht::capture_module_entry>);
+static_assert(std::is_same_v<decltype(baht_check_sdl_microphone), baht::microphone_module_entry>);
 static_assert(std::is_same_v<decltype(baht_clip_problem), baht::clip_problem_entry>);

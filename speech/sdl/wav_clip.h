@@ -16,7 +16,7 @@ struct WavDeleter {
 };
 
 struct WavClip {
-  SDL_AudioSpec spec{};  // format, rate and channels of the samples
+  SDL_AudioSpec format{};  // sample format, rate and channels of the samples
   std::unique_ptr<Uint8, WavDeleter> samples;
   Uint32 length = 0;    // bytes of samples
   std::string failure;  // why it is not played; empty when it is
@@ -26,5 +26,8 @@ struct WavClip {
 // opens the path itself. A clip outside the limits comes back with its failure and
 // without samples.
 [[nodiscard]] WavClip load_wav_clip(const std::filesystem::path& clip);
+
+// Why the clip player would skip `clip`, as clip_problem (speech/clip_problem.h) says.
+[[nodiscard]] std::string sdl_clip_problem(const std::filesystem::path& clip);
 
 }  // namespace baht

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "clip_file.h"
-#include "sdl_clip_problem.h"
+#include "sdl_audio.h"
 #include "speech/clip_limits.h"
 
 namespace baht {
@@ -18,6 +18,7 @@ WavClip failed(std::string why) {
 }  // namespace
 
 WavClip load_wav_clip(const std::filesystem::path& clip) {
+  free_sdl_data_when_thread_ends();
   ClipFile file = read_clip_file(clip);
   if (!file.failure.empty()) return failed(std::move(file.failure));
   if (file.bytes.empty()) return failed("its file is empty");
@@ -28,12 +29,12 @@ WavClip load_wav_clip(const std::filesystem::path& clip) {
 
   WavClip wav;
   Uint8* samples = nullptr;
-  if (SDL_LoadWAV_RW(memory, /*freesrc=*/1, &wav.spec, &samples, &wav.length) == nullptr) {
+  if (SDL_LoadWAV_RW(memory, /*freesrc=*/1, &wav.format, &samples, &wav.length) == nullptr) {
     return failed(std::string("SDL_LoadWAV_RW: ") + SDL_GetError());
   }
   wav.samples.reset(samples);
-  const ClipShape shape{static_cast<std::uint32_t>(wav.spec.freq), wav.spec.channels,
-                        SDL_AUDIO_BITSIZE(wav.spec.format) / 8u, wav.length};
+  const ClipShape shape{static_cast<std::uint32_t>(wav.format.freq), wav.format.channels,
+                        SDL_AUDIO_BITSIZE(wav.format.format) / 8u, wav.length};
   if (std::string problem = limit_problem(shape); !problem.empty()) return failed(problem);
   return wav;
 }

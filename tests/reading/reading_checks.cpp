@@ -1,0 +1,203 @@
+#include "reading_checks.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
+#include "baht/amount.h"
+#include "baht/number.h"
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
+
+namespace baht::checks {
+namespace {
+
+// The most entries an amount has: fifteen digits of baht and two of satang, each
+// with its place word, and the two units.
+constexpr std::int16_t most_entries = 2 * 15 + 1 + 2 * 2 + 1;
+// The largest readable number has fifteen digits.
+constexpr std::size_t most_digits = 15;
+
+constexpr std::u16string_view thuan = u"ถ้วน";  // exactly, after a whole number of baht
+constexpr std::u16string_view lop = u"ลบ";     // minus, before a negative amount
+
+bool in_vocabulary(std::u16string_view entry) {
+  return entry.empty() || std::ranges::find(words::all, entry) != words::all.end();
+}
+
+std::u16string joined(std::span<const std::u16string_view> entries) {
+  std::u16string text;
+  for (const auto entry : entries) text += entry;
+  return text;
+}
+
+Broken list(const SpokenWords& words) {
+  if (words.wordcount < 0 || words.wordcount > most_entries) return "at most 36 entries";
+  for (std::size_t slot = 0; slot < SpokenWords::slot_count; ++slot) {
+    const auto entry = words.wordlist[slot];
+    if (slot < static_cast<std::size_t>(words.wordcount)) {
+      if (!in_vocabulary(entry)) return "every entry is empty or a word of the vocabulary";
+    } else if (!entry.empty()) {
+      return "every slot past the entries is empty";
+    }
+  }
+  return {};
+}
+
+// Nothing in a text that JSON would have to escape.
+bool plain_text(std::u16string_view text) {
+  return std::ranges::none_of(text, [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
+}
+
+std::u16string with_et_for_nueng(std::u16string_view text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i).starts_with(words::nueng)) {
+      out += words::et;
+      i += words::nueng.size();
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+bool is_surrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
+
+}  // namespace
+
+Broken ReadingChecks::amount(std::u16string_view typed) {
+  const NoReading why = readamount(typed, words_, shown_);
+  if (const Broken broken = list(words_); !broken.empty()) return broken;
+  if (!plain_text(shown_)) return "the text holds nothing that JSON escapes";
+  if (why == NoReading::none) {
+    if (shown_ != joined(words_.entries())) return "the shown text is the entries run together";
+  } else {
+    if (words_.wordcount != 0) return "an amount without a reading leaves no entries";
+    if (shown_.empty() || shown_ != message(why)) {
+      return "an amount without a reading shows its message";
+    }
+  }
+  if (const Broken broken = styles(typed, why); !broken.empty()) return broken;
+
+  SpokenWords full;
+  full.wordlist.fill(words::baht);
+  full.wordcount = static_cast<std::int16_t>(SpokenWords::slot_count);
+  std::u16string leftover = u"leftover";
+  const NoReading why_again = readamount(typed, full, leftover);
+  if (why_again != why || full.wordcount != words_.wordcount || full.wordlist != words_.wordlist ||
+      leftover != shown_) {
+    return "reading the same text into a full list gives the same result";
+  }
+  return {};
+}
+
+// A style changes only the text: the words spoken stay the program's reading, shown
+// in `words_` and `shown_`.
+Broken ReadingChecks::styles(std::u16string_view typed, NoReading why) {
+  const auto entries = words_.entries();
+  const bool whole_baht = !entries.empty() && entries.back() == words::baht;
+  for (const StyleTexts& texts : style_texts) {
+    const NoReading styled_why = readamount(typed, styled_words_, styled_, texts.style);
+    if (styled_words_.wordcount != words_.wordcount || styled_words_.wordlist != words_.wordlist) {
+      return "a style leaves the spoken words as they are";
+    }
+    if (!plain_text(styled_)) return "the text holds nothing that JSON escapes";
+    if (styled_why != NoReading::none && styled_ != message(styled_why)) {
+      return "a style shows the same messages";
+    }
+    switch (texts.style) {
+      case Style::shown:
+        if (styled_why != why || styled_ != shown_) return "the shown style is the program's";
+        break;
+      case Style::document:
+        if (styled_why != why) return "the document style reads what the program reads";
+        if (styled_ != shown_ + std::u16string(whole_baht ? thuan : u"")) {
+          return "the document style adds exactly to a whole number of baht";
+        }
+        break;
+      case Style::spreadsheet:
+        if (styled_why != why) {
+          // A negative amount reads in this style alone, unless it is too large.
+          if (why != NoReading::invalid || styled_why == NoReading::invalid) {
+            return "only a negative amount reads differently in the spreadsheet style";
+          }
+          if (styled_why == NoReading::none && !styled_.starts_with(lop)) {
+            return "a negative amount is read with minus before it";
+          }
+        } else if (why == NoReading::none) {
+          // Past a minus and an "exactly", the texts differ only where one is
+          // written หนึ่ง rather than เอ็ด.
+          std::u16string_view body = styled_;
+          if (body.starts_with(lop)) body.remove_prefix(lop.size());
+          if (whole_baht && body.ends_with(thuan)) body.remove_suffix(thuan.size());
+          if (with_et_for_nueng(body) != with_et_for_nueng(shown_)) {
+            return "the spreadsheet style writes only หนึ่ง for เอ็ด differently";
+          }
+        }
+        break;
+    }
+  }
+  return {};
+}
+
+Broken ReadingChecks::number(std::u16string_view typed) {
+  constexpr std::u16string_view before = u"ก่อน";
+  SpokenWords words;
+  words.append(words::baht);
+  std::u16string reading(before);
+
+  const NoReading why = changenum(typed, words, reading);
+  if (!reading.starts_with(before)) return "the number reading is appended";
+  if (words.wordcount < 1 || words.wordlist[0] != words::baht) return "the entries are appended";
+  if (const Broken broken = list(words); !broken.empty()) return broken;
+  const auto appended = words.entries().subspan(1);
+  if (reading.substr(before.size()) != joined(appended)) {
+    return "the number reading is its entries run together";
+  }
+  if (appended.size() > 2 * most_digits) return "two entries per digit at most";
+  if (why != NoReading::none && !appended.empty()) return "a number without a reading appends nothing";
+  return {};
+}
+
+Broken ReadingChecks::round_trip(std::u16string_view text) {
+  const std::u16string decoded = utf16(utf8(text));
+  if (decoded.size() != text.size()) return "UTF-8 and back keeps the length";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (decoded[i] != text[i] && !(is_surrogate(text[i]) && decoded[i] == u'\uFFFD')) {
+      return "UTF-8 and back keeps every code unit but lone surrogates";
+    }
+  }
+  return {};
+}
+
+Broken ReadingChecks::forms_agree(std::string_view bytes) {
+  constexpr std::string_view before = "before";
+  const std::u16string decoded = utf16(bytes);
+  for (const StyleTexts& texts : style_texts) {
+    const NoReading why = readamount(decoded, words16_, text16_, texts.style);
+    const NoReading why8 = readamount(bytes, words8_, text8_, texts.style);
+    if (why8 != why || text8_ != utf8(text16_) || words8_.wordcount != words16_.wordcount ||
+        words8_.wordlist != words16_.wordlist) {
+      return "the UTF-8 form reads what the UTF-16 form reads";
+    }
+    appended_ = before;
+    const NoReading why_appended = appendamount(bytes, appended_, texts.style);
+    if (why_appended != why || !appended_.starts_with(before) ||
+        appended_.substr(before.size()) != (why == NoReading::none ? text8_ : "")) {
+      return "appendamount appends the reading and nothing else";
+    }
+  }
+  return {};
+}
+
+Broken ReadingChecks::all(std::u16string_view text, std::string_view bytes) {
+  for (const Broken broken : {amount(text), number(text), round_trip(text), forms_agree(bytes)}) {
+    if (!broken.empty()) return broken;
+  }
+  return {};
+}
+
+}  // namespace baht::checks
