@@ -7,11 +7,11 @@ namespace baht::cli {
 
 enum ExitStatus : int {
   all_read = 0,
-  some_unread = 1,    // an amount had no reading
+  some_unread = 1,    // an amount had no reading, or a line was too long to read
   usage_error = 2,    // an unknown option
   write_error = 3,    // standard output could not be written, a closed pipe included
   read_error = 4,     // standard input could not be read
-  out_of_memory = 5,  // a line too long for the memory there is
+  out_of_memory = 5,  // no memory for a line: only under a limit of a few MiB
 };
 
 }  // namespace baht::cli

@@ -14,6 +14,7 @@
 
 #include "child_process.h"
 #include "test_files.h"
+#include "walks.h"
 
 namespace {
 
@@ -36,9 +37,8 @@ TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
   const Samples captured = baht::test::read_capture(capture);
   auto from = captured.begin();
   std::size_t sounding = 0;
-  for (const char* name : {"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"}) {
-    const Samples clip =
-        baht::test::read_wav_samples(fs::path(BAHT_CLIPS) / (std::string(name) + ".wav"));
+  for (const std::string& name : baht::test::walk_21_50) {
+    const Samples clip = baht::test::read_wav_samples(fs::path(BAHT_CLIPS) / (name + ".wav"));
     ASSERT_FALSE(clip.empty()) << name;
     const auto found = std::search(from, captured.end(), clip.begin(), clip.end());
     ASSERT_NE(found, captured.end())

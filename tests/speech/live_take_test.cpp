@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "speech/clip_format.h"
 #include "take_fixtures.h"
 
 namespace baht {
@@ -15,7 +16,7 @@ using test::Samples;
 using test::silence;
 using test::voice;
 
-constexpr std::size_t ms = 22050 / 1000;  // samples in a millisecond, near enough
+constexpr std::size_t ms = clip_rate / 1000;  // samples in a millisecond, near enough
 
 // Feeds `samples` in pieces of the sizes given in turn, as a device hands them over.
 LiveTake fed(const Samples& samples, std::initializer_list<std::size_t> pieces) {

@@ -11,10 +11,12 @@
 #include "speech/clip_format.h"
 #include "speech/loudness.h"
 
+#include "speech/clip_format.h"
+
 namespace baht::test {
 namespace {
 
-constexpr int rate = 22050;
+constexpr int rate = clip_rate;
 
 std::size_t samples(int ms) {
   return static_cast<std::size_t>(rate) * static_cast<std::size_t>(ms) / 1000;

@@ -167,7 +167,9 @@ TEST(ProcessTake, TrimsWhereTheClipScriptsSoxTrims) {
     std::ofstream(in, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    const std::string raw = " -t raw -r 22050 -e signed-integer -b 16 -c 1 -L ";
+    const std::string raw = " -t raw -r " + std::to_string(clip_format.rate) +
+                            " -e signed-integer -b " + std::to_string(clip_format.bits) + " -c " +
+                            std::to_string(clip_format.channels) + " -L ";
     const std::string command = std::string(BAHT_SOX) + " -D" + raw + in.string() + raw +
                                 out.string() + " silence 1 0 0.1% reverse silence 1 0 0.1% reverse";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

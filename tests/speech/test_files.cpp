@@ -13,30 +13,9 @@
 namespace baht::test {
 namespace {
 
-void put16(std::ofstream& out, std::uint16_t value) {
-  const char bytes[] = {static_cast<char>(value & 0xff), static_cast<char>(value >> 8)};
-  out.write(bytes, sizeof bytes);
-}
-
-void put32(std::ofstream& out, std::uint32_t value) {
-  put16(out, static_cast<std::uint16_t>(value & 0xffff));
-  put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
 void write_header(std::ofstream& out, const WavFormat& format, std::uint32_t data_bytes) {
-  const auto frame_bytes = static_cast<std::uint16_t>(format.channels * format.bits / 8);
-  out.write("RIFF", 4);
-  put32(out, 36 + data_bytes);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, static_cast<std::uint16_t>(format.channels));
-  put32(out, static_cast<std::uint32_t>(format.rate));
-  put32(out, static_cast<std::uint32_t>(format.rate) * frame_bytes);
-  put16(out, frame_bytes);
-  put16(out, static_cast<std::uint16_t>(format.bits));
-  out.write("data", 4);
-  put32(out, data_bytes);
+  const auto header = wav_header(format, data_bytes);
+  out.write(reinterpret_cast<const char*>(header.data()), header.size());
 }
 
 }  // namespace
@@ -74,13 +53,14 @@ void write_wav(const std::filesystem::path& file, const WavFormat& format,
 
 void write_sparse_wav(const std::filesystem::path& file, const WavFormat& format,
                       std::uint64_t data_bytes) {
-  if (data_bytes > 0xffffffff - 36) throw std::runtime_error("no WAV holds that much");
+  if (data_bytes > 0xffffffff - (wav_header_bytes - 8))
+    throw std::runtime_error("no WAV holds that much");
   {
     std::ofstream out(file, std::ios::binary);
     write_header(out, format, static_cast<std::uint32_t>(data_bytes));
     if (!out) throw std::runtime_error("could not write " + file.string());
   }
-  std::filesystem::resize_file(file, 44 + data_bytes);
+  std::filesystem::resize_file(file, wav_header_bytes + data_bytes);
 }
 
 std::vector<std::uint8_t> little_endian(std::span<const std::int16_t> samples) {

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "speech/clip_format.h"
+
 namespace baht::test {
 
 // A fresh empty folder under the system's temporary folder, removed with everything
@@ -26,11 +28,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-struct WavFormat {
-  int rate = 22050;
-  int channels = 1;
-  int bits = 16;  // 8 is unsigned, 16 signed little-endian, as in any PCM WAV
-};
+// 8 bits are unsigned, 16 signed little-endian, as in any PCM WAV; by default the
+// clips' own format.
+using WavFormat = PcmFormat;
 
 // Waits up to `bound` for `file` to hold at least one byte; false when it does not.
 [[nodiscard]] bool wait_until_written(const std::filesystem::path& file,

@@ -24,6 +24,7 @@
 #include "baht/amount.h"
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
+#include "walks.h"
 #include "window/form1.h"
 #include "window/reading_box.h"
 
@@ -257,7 +258,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text1->text(), QString("21.50"));
 
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    QCOMPARE(sound.names(), Names({"x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"}));
+    QCOMPARE(sound.names(), baht::test::walk_21_50);
     QCOMPARE(sound.played.front().parent_path(), clip_folder);
   }
 

@@ -36,9 +36,9 @@ namespace baht {
 
 class Speaker {
  public:
-  // Called once for each walk (unless empty), on the speaker's thread, once its last clip has been
-  // heard or speech was interrupted, with what kept any clip from being heard. The
-  // next walk waits for it to return.
+  // Called once for each walk, a walk of no clips too, on the speaker's thread, once
+  // its last clip has been heard or speech was interrupted, with what kept any clip
+  // from being heard. The next walk waits for it to return. An empty one is not called.
   using Heard = std::function<void(SoundFailures failures)>;
 
   // How long the device is kept ready after a walk for one that follows at once (a
