@@ -27,7 +27,7 @@ const std::vector<std::string>& readings() {
   return lines;
 }
 
-void BM_readwords_readings(benchmark::State& state) {
+void BM_readwords_lines(benchmark::State& state) {
   const auto& lines = readings();
   const AllocationCount before_loop = allocations();
   std::size_t next = 0;
@@ -37,9 +37,9 @@ void BM_readwords_readings(benchmark::State& state) {
   }
   report_per_reading(state, before_loop);
 }
-BENCHMARK(BM_readwords_readings);
+BENCHMARK(BM_readwords_lines);
 
-void BM_readwords_readings_to_figures(benchmark::State& state) {
+void BM_readwords_lines_to_figures(benchmark::State& state) {
   const auto& lines = readings();
   std::string figures;
   figures.reserve(64);
@@ -54,7 +54,7 @@ void BM_readwords_readings_to_figures(benchmark::State& state) {
   }
   report_per_reading(state, before_loop);
 }
-BENCHMARK(BM_readwords_readings_to_figures);
+BENCHMARK(BM_readwords_lines_to_figures);
 
 }  // namespace
 }  // namespace baht::bench

@@ -4,7 +4,9 @@
 
 #include "amount_label.h"
 #include "baht/amount.h"
+#include "baht/read_back.h"
 #include "diagnostic_prefix.h"
+#include "words_line.h"
 
 namespace baht::cli {
 namespace {
@@ -13,21 +15,23 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(Format format, Style style, bool spoken, const ClipSources& sources,
-                             Output& out, Output& diagnostics)
+AmountPrinter::AmountPrinter(Input input, Format format, Style style, bool spoken,
+                             const ClipSources& sources, Output& out, Output& diagnostics)
     : out_(out),
       diagnostics_(diagnostics),
+      input_(input),
+      format_(format),
       style_(style),
+      spoken_(spoken),
       writer_(format, sources),
       in_place_(!spoken && writer_.reading_alone()) {}
 
-template <typename WriteLine>
-AmountPrinter::Printed AmountPrinter::print_line(WriteLine write_line) {
+template <typename Write>
+AmountPrinter::Printed AmountPrinter::guarded(Write write) {
   std::string& pending = out_.pending();
   const std::size_t line_start = pending.size();
   try {
-    const Printed printed = write_line(pending);
-    pending += '\n';
+    const Printed printed = write(pending);
     if (pending.size() + diagnostics_.pending().size() >= flush_at) flush();
     return printed;
   } catch (const std::bad_alloc&) {
@@ -37,7 +41,72 @@ AmountPrinter::Printed AmountPrinter::print_line(WriteLine write_line) {
   }
 }
 
+template <typename WriteLine>
+AmountPrinter::Printed AmountPrinter::print_line(WriteLine write_line) {
+  return guarded([&](std::string& pending) {
+    const Printed printed = write_line(pending);
+    pending += '\n';
+    return printed;
+  });
+}
+
 AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
+  switch (input_) {
+    case Input::amounts:
+      return print_amount(amount);
+    case Input::words:
+      return print_words(amount);
+    case Input::pairs:
+      return check_line(amount);
+  }
+  return Printed::unread;
+}
+
+AmountPrinter::Printed AmountPrinter::print_words(std::string_view text) {
+  return print_line([&](std::string& pending) {
+    const WordsReading read = readwords(text);
+    append_words_line(pending, format_, text, read);
+    if (spoken_) {
+      // Spoken as its figures are: nothing for a negative amount.
+      figures_.clear();
+      if (read.why == NoAmount::none) appendfigures(read.amount, figures_);
+      readamount(figures_, words_, reading_);
+    }
+    if (read.why == NoAmount::none || read.why == NoAmount::nothing) return Printed::read;
+    say_unread(amount_label(text), words_refusal(text, read));
+    return Printed::unread;
+  });
+}
+
+AmountPrinter::Printed AmountPrinter::check_line(std::string_view line) {
+  ++lines_of_pairs_;
+  if (readwords(line).why == NoAmount::nothing) return Printed::read;
+  const std::string where = "line " + std::to_string(lines_of_pairs_);
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) {
+    return guarded([&](std::string& pending) {
+      pending.append(where).append(": not FIGURES<TAB>WORDS: the line has no tab\n");
+      return Printed::unread;
+    });
+  }
+  return check(line.substr(0, tab), line.substr(tab + 1), where);
+}
+
+AmountPrinter::Printed AmountPrinter::print_pair(std::string_view figures, std::string_view words) {
+  return check(figures, words, amount_label(figures));
+}
+
+AmountPrinter::Printed AmountPrinter::check(std::string_view figures, std::string_view words,
+                                            std::string_view where) {
+  return guarded([&](std::string& pending) {
+    report_.clear();
+    if (pair_check_.check(figures, words, report_)) return Printed::read;
+    pending.append(where).append(": ").append(report_).append("\n");
+    return Printed::unread;
+  });
+}
+
+AmountPrinter::Printed AmountPrinter::print_amount(std::string_view amount) {
   return print_line([&](std::string& pending) {
     NoReading why = NoReading::none;
     if (in_place_) {
@@ -54,13 +123,25 @@ AmountPrinter::Printed AmountPrinter::print(std::string_view amount) {
 }
 
 AmountPrinter::Printed AmountPrinter::print_too_long(std::string_view start, std::size_t length) {
+  if (input_ == Input::pairs) {
+    ++lines_of_pairs_;
+    return guarded([&](std::string& pending) {
+      pending.append("line ").append(std::to_string(lines_of_pairs_)).append(": ");
+      pending.append(too_long_reason).append("\n");
+      return Printed::unread;
+    });
+  }
   return print_line([&](std::string& pending) {
     words_.reset();  // nothing is spoken for it
-    writer_.append(pending, {.amount = text_start(start),
-                             .reading = {},
-                             .words = words_,
-                             .why = NoReading::none,
-                             .too_long = true});
+    if (input_ == Input::words) {
+      append_too_long_words_line(pending, format_, text_start(start));
+    } else {
+      writer_.append(pending, {.amount = text_start(start),
+                               .reading = {},
+                               .words = words_,
+                               .why = NoReading::none,
+                               .too_long = true});
+    }
     say_unread(long_text_label(start, length), too_long_reason);
     return Printed::unread;
   });

@@ -41,7 +41,8 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   const baht::ClipFolders clips =
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
-  AmountPrinter printer(options.format, options.style, options.say, sources, out, diagnostics);
+  AmountPrinter printer(options.input, options.format, options.style, options.say, sources, out,
+                        diagnostics);
   baht::DeviceSound sound;  // loads nothing until something is spoken
   ExitStatus status = all_read;
 
@@ -74,7 +75,10 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   for (const Operand& operand : options.operands) {
     if (!operand.standard_input) {
       const std::string_view amount = operand.amount;
-      if (!go_on(printer.print(amount), [&] { return amount_label(amount); })) return status;
+      const AmountPrinter::Printed printed = options.input == Input::pairs
+                                                 ? printer.print_pair(amount, operand.words)
+                                                 : printer.print(amount);
+      if (!go_on(printed, [&] { return amount_label(amount); })) return status;
       continue;
     }
     // Nothing is read on once the answers cannot be written.

@@ -52,10 +52,60 @@ struct Option {
 const std::array options_table{
     Option{"", "--json", false, set_flag<&Options::format, Format::json>},
     Option{"", "--say", false, set_flag<&Options::say, true>},
+    Option{"", "--words", false, set_flag<&Options::input, Input::words>},
+    Option{"", "--check", false, set_flag<&Options::input, Input::pairs>},
     Option{"", "--style", true, set_style, "style", style_names},
     Option{"-h", "--help", false, set_flag<&Options::request, Request::help>},
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
 };
+
+// Options that do nothing with one another: the first of a row with any of the rest.
+// --check prints neither readings nor figures, and the figures of --words have no
+// style.
+struct Exclusion {
+  std::string_view option;
+  std::array<std::string_view, 3> others;
+};
+constexpr std::array exclusions{
+    Exclusion{"--check", {"--json", "--say", "--style"}},
+    Exclusion{"--words", {"--check", "--style"}},
+};
+
+// The first pair of options given that do not go together, as a message; empty when
+// there is none.
+std::string excluded(std::span<const std::string_view> given) {
+  for (const Exclusion& exclusion : exclusions) {
+    if (std::ranges::find(given, exclusion.option) == given.end()) continue;
+    for (const std::string_view other : exclusion.others) {
+      if (!other.empty() && std::ranges::find(given, other) != given.end()) {
+        return "options " + std::string(exclusion.option) + " and " + std::string(other) +
+               " do not go together";
+      }
+    }
+  }
+  return {};
+}
+
+// With --check, each operand but "-" and the one after it make a pair, figures and
+// words; false, with the reason in `error`, for one without its words.
+bool pair_operands(std::vector<Operand>& operands, std::string& error) {
+  std::vector<Operand> pairs;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    if (operands[i].standard_input) {
+      pairs.push_back(operands[i]);
+      continue;
+    }
+    if (i + 1 == operands.size() || operands[i + 1].standard_input) {
+      error = "--check takes its operands in pairs, FIGURES WORDS: " +
+              amount_label(operands[i].amount) + " has no words after it";
+      return false;
+    }
+    pairs.push_back({.amount = operands[i].amount, .words = operands[i + 1].amount});
+    ++i;
+  }
+  operands = std::move(pairs);
+  return true;
+}
 
 // The row of the option called `name`, or null.
 const Option* find_option(std::string_view name) {
@@ -141,6 +191,18 @@ it is complete.
                  "error" is null, "invalid", "too_large", "no_digit" or
                  "too_long"
       --say      also speak each reading, as the Sound button does
+      --words    read each AMOUNT, or line, as an amount written in Thai words
+                 and print it in figures: หนึ่งร้อยเอ็ดบาทถ้วน gives 101.00, and
+                 with --json {"text": "...", "baht": "101", "satang": 0,
+                 "negative": false, "figures": "101.00", "styles": [...],
+                 "error": null, "position": null}; "styles" lists the styles
+                 that write exactly that text; for a text that says no amount
+                 "error" is its reason and "position" the number of
+                 characters before the first word that does not fit
+      --check    read each line as FIGURES<TAB>WORDS, or the AMOUNTs two at a
+                 time as FIGURES WORDS, and print a line for each pair that
+                 does not say the same amount ("line 3: the words say
+                 1,001.00, the figures 101.00"), or where a side says none
       --style=STYLE, --style STYLE
                  write each reading in STYLE:
 )";
@@ -166,8 +228,9 @@ standard error that names it by its start and its length. The lines after it are
 read as usual, and memory stays bounded whatever the input.
 
 Exit status:
- 0  every amount was read
- 1  an amount had no reading, or a line was too long to be read
+ 0  every amount was read (with --check: every pair agreed)
+ 1  an amount had no reading, or a line was too long to be read (with --check: a
+    pair did not agree, or a side said no amount)
  2  usage error
  3  write error: standard output could not be written (on a closed pipe the
     program ends at once, by SIGPIPE, or with this status and no message when
@@ -191,6 +254,7 @@ std::string version_text() {
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error) {
   Options options;
   bool only_amounts = false;
+  std::vector<std::string_view> given;  // the long names of the options given
   for (auto next = arguments.begin(); next != arguments.end(); ++next) {
     const std::string_view word = *next;
     if (word == "-") {
@@ -230,7 +294,13 @@ std::optional<Options> parse_options(std::span<const char* const> arguments, std
                 std::string(found->values) + ")";
         return std::nullopt;
       }
+      given.push_back(found->long_name);
     }
+  }
+  error = excluded(given);
+  if (!error.empty()) return std::nullopt;
+  if (options.input == Input::pairs && !pair_operands(options.operands, error)) {
+    return std::nullopt;
   }
   if (options.operands.empty()) options.operands.push_back({.amount = {}, .standard_input = true});
   return options;

@@ -10,6 +10,7 @@
 
 #include "baht/style.h"
 #include "format.h"
+#include "input.h"
 
 namespace baht::cli {
 
@@ -18,12 +19,14 @@ enum class Request { read, help, version };
 
 // One operand: an amount given as an argument, or "-", the lines of standard input.
 struct Operand {
-  std::string_view amount;
+  std::string_view amount;  // with --check, a pair's figures
   bool standard_input = false;
+  std::string_view words = {};  // with --check, the pair's words, the argument after them
 };
 
 struct Options {
   Request request = Request::read;
+  Input input = Input::amounts;
   Format format = Format::plain;
   Style style = Style::shown;  // how the printed reading is written
   bool say = false;            // speak each reading after printing it
@@ -35,8 +38,10 @@ struct Options {
 // words are amounts, except options: a word of "--" and more, and a "-" followed by a
 // letter (so -5 and -.5 are amounts). "--" alone makes every later word but "-" an
 // amount. An option's value follows it after = or as the next word (--style=document,
-// --style document). An unknown option, or a value missing or unknown, gives nullopt
-// and the reason in `error`, which names a long word by its start and its length.
+// --style document). With --check the operands but "-" go in pairs, figures and then
+// words. An unknown option, a value missing or unknown, options that do not go
+// together, or an operand without its pair give nullopt and the reason in `error`,
+// which names a long word by its start and its length.
 std::optional<Options> parse_options(std::span<const char* const> arguments, std::string& error);
 
 // The texts of --help and --version.

@@ -7,9 +7,9 @@
 // its lines with, so the saved inputs can be plain text files.
 //
 // Every input is checked for the properties the engine's tests check
-// (tests/reading/reading_checks.h), the UTF-8 forms of the amount reader against the
-// UTF-16 one included. A broken property names itself and aborts, so that libFuzzer
-// keeps the input.
+// (tests/reading/reading_checks.h and read_back_checks.h), the UTF-8 forms of the
+// readers against the UTF-16 ones included. A broken property names itself and
+// aborts, so that libFuzzer keeps the input.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "baht/utf8.h"
-#include "read_back_check.h"
+#include "read_back_checks.h"
 #include "reading_checks.h"
 
 namespace {
@@ -41,17 +41,18 @@ std::u16string decode(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Kept from one input to the next, as the window keeps its list and text.
   static baht::checks::ReadingChecks checks;
+  static baht::checks::ReadBackChecks read_back;
   const std::u16string text = decode(data, size);
   // A UTF-16 input is compared as the UTF-8 it encodes to.
   const bool utf16_input = size > 0 && data[0] == 0;
   const std::string bytes =
       utf16_input ? baht::utf8(text) : std::string(reinterpret_cast<const char*>(data), size);
-  const baht::checks::Broken broken = checks.all(text, bytes);
+  baht::checks::Broken broken = checks.all(text, bytes);
+  if (broken.empty()) broken = read_back.all(text, bytes);
   if (!broken.empty()) {
     std::fprintf(stderr, "property violated: %.*s\n", static_cast<int>(broken.size()),
                  broken.data());
     std::abort();
   }
-  baht::fuzz::check_read_back(text, bytes);
   return 0;
 }

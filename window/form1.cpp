@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "baht/amount.h"
+#include "baht/read_back.h"
 #include "speech/player.h"
 #include "window/reading_box.h"
 #include "window/thai_font.h"
@@ -71,11 +72,30 @@ void Form1::load() {
 
 void Form1::onText1Changed(const QString& typed) {
   const QStringView view(typed);
-  const baht::NoReading why =
-      baht::readamount(std::u16string_view(view.utf16(), view.size()), words_, shown_);
-  has_reading_ = why == baht::NoReading::none && !shown_.empty();
+  const std::u16string_view text(view.utf16(), view.size());
+  const baht::NoReading why = baht::readamount(text, words_, shown_);
+  // A text with no digit may be an amount written in words.
+  figures_shown_ = why == baht::NoReading::no_digit && readWords(text);
+  has_reading_ = figures_shown_ || (why == baht::NoReading::none && !shown_.empty());
   for (QAction* copy : {copy_reading_, copy_for_document_}) copy->setEnabled(has_reading_);
-  Text2->setReading(QString::fromStdU16String(shown_), words_.entries());
+  // The figures are one text, not words to break lines between.
+  Text2->setReading(QString::fromStdU16String(shown_),
+                    figures_shown_ ? std::span<const std::u16string_view>{} : words_.entries());
+}
+
+bool Form1::readWords(std::u16string_view typed) {
+  const baht::WordsReading read = baht::readwords(typed);
+  // A text with a digit is figures, and keeps the message they have.
+  if (read.why == baht::NoAmount::figures) return false;
+  if (read.why != baht::NoAmount::none) {
+    shown_ = baht::message(read.why);
+    return false;
+  }
+  shown_.clear();
+  baht::appendfigures(read.amount, shown_);
+  // Spoken as its figures are: nothing for a negative amount.
+  baht::readamount(shown_, words_, figures_reading_);
+  return true;
 }
 
 void Form1::onCommand1Clicked() {

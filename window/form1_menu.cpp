@@ -70,8 +70,13 @@ void Form1::copyReading() {
 }
 
 // The reading as documents write it: ถ้วน after a whole number of baht. The spoken
-// words are the same, so the window's own list is left as it is.
+// words are the same, so the window's own list is left as it is. Figures shown for
+// an amount typed in words are copied as they are shown.
 void Form1::copyForDocument() {
+  if (figures_shown_) {
+    copyReading();
+    return;
+  }
   const QString typed = Text1->text();
   baht::SpokenWords words;
   std::u16string text;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,107 @@ TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
       R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid"})"
       "\n");
   std::filesystem::remove_all(data_home);
+}
+
+// --words: each operand and line read back into figures; a text that says no
+// amount prints an empty line and its reason, a blank line only an empty line.
+TEST(BahtWords, WordsReadBackIntoFigures) {
+  const Finished r = run("--words หนึ่งร้อยเอ็ดบาทถ้วน ลบห้าสิบสตางค์ -", "ล้านบาท\r\n\nสองสิบ\n");
+  EXPECT_EQ(r.out, "101.00\n-0.50\n1,000,000.00\n\n\n");
+  EXPECT_EQ(r.err, "baht-words: \"สองสิบ\": a word out of place: \"สิบ\" at character 4\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(run("--words", "ห้าบาท\n \n").status, 0);
+}
+
+TEST(BahtWords, WordsAsJson) {
+  const Finished r = run("--words --json หนึ่งร้อยเอ็ดบาทถ้วน 'ห้าบาท xyz' ''");
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            R"({"text":"หนึ่งร้อยเอ็ดบาทถ้วน","baht":"101","satang":0,"negative":false,)"
+            R"("figures":"101.00","styles":["document"],"error":null,"position":null})");
+  std::vector<nlohmann::json> lines;
+  std::istringstream out(r.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 3u);
+  // The position counts characters, not bytes.
+  EXPECT_EQ(lines[1]["error"], "after_the_end");
+  EXPECT_EQ(lines[1]["position"], 7);
+  EXPECT_TRUE(lines[1]["figures"].is_null() && lines[1]["baht"].is_null());
+  EXPECT_EQ(lines[2]["figures"], "");
+  EXPECT_TRUE(lines[2]["error"].is_null());
+  EXPECT_EQ(r.status, 1);
+}
+
+// --check on a file of pairs: a line for each pair that does not agree, or where a
+// side says no amount, and nothing for the rest.
+TEST(BahtWords, ChecksAFileOfPairs) {
+  std::ifstream file(BAHT_CHECK_PAIRS, std::ios::binary);
+  const std::string pairs(std::istreambuf_iterator<char>(file), {});
+  const Finished r = run("--check", pairs);
+  EXPECT_EQ(r.out,
+            "line 3: the words say 1,001.00, the figures 101.00\n"
+            "line 5: the words say -5.00, the figures 5.00\n"
+            "line 8: the figures have no reading: too large: 10^15 baht or more; the words say "
+            "no amount: too large: 10^15 baht or more: \"ล้าน\" at character 13\n"
+            "line 9: the figures have no reading: not an amount: it has no digit\n"
+            "line 10: the words say no amount: text after the amount's last unit: \"ครับ\" at "
+            "character 14\n"
+            "line 12: not FIGURES<TAB>WORDS: the line has no tab\n"
+            "line 14: the words say no amount: the words end before the amount does\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1);
+
+  const Finished agreeing = run("--check 21.50 ยี่สิบเอ็ดบาทห้าสิบสตางค์ -", "0\tศูนย์บาทถ้วน\n");
+  EXPECT_EQ(agreeing.out, "");
+  EXPECT_EQ(agreeing.status, 0);
+  const Finished differing = run("--check 21.50 ยี่สิบเอ็ดบาท");
+  EXPECT_EQ(differing.out, "\"21.50\": the words say 21.00, the figures 21.50\n");
+  EXPECT_EQ(differing.status, 1);
+}
+
+TEST(BahtWords, WordsAndCheckOnTheCommandLine) {
+  const std::string unknown = "\nTry 'baht-words --help' for more information.\n";
+  struct Case {
+    const char* arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"--check 101",
+       "baht-words: --check takes its operands in pairs, FIGURES WORDS: \"101\" "
+       "has no words after it" +
+           unknown},
+      {"--check 101 - ร้อยเอ็ด",
+       "baht-words: --check takes its operands in pairs, FIGURES WORDS: "
+       "\"101\" has no words after it" +
+           unknown},
+      {"--check --json", "baht-words: options --check and --json do not go together" + unknown},
+      {"--say --check", "baht-words: options --check and --say do not go together" + unknown},
+      {"--words --style=document",
+       "baht-words: options --words and --style do not go together" + unknown},
+      {"--check --words", "baht-words: options --words and --check do not go together" + unknown},
+  };
+  for (const Case& c : cases) {
+    const Finished r = run(c.arguments);
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_EQ(r.err, c.err) << c.arguments;
+  }
+}
+
+// A line too long to be read is reported in the words' and the pairs' own way, and
+// the lines after it are read.
+TEST(BahtWords, TooLongLinesOfWordsAndPairs) {
+  const std::string too_long(std::size_t{1} << 20 | 1, 'x');
+  const Finished words = run("--words --json", too_long + "\nห้าบาท\n");
+  const auto first = nlohmann::json::parse(words.out.substr(0, words.out.find('\n')));
+  EXPECT_EQ(first["error"], "too_long");
+  EXPECT_TRUE(first["figures"].is_null());
+  EXPECT_NE(words.out.find(R"("figures":"5.00")"), std::string::npos);
+  EXPECT_EQ(words.status, 1);
+
+  const Finished pairs = run("--check", too_long + "\n5\tสี่บาท\n");
+  EXPECT_EQ(pairs.out,
+            "line 1: too long: a line of more than 1 MiB is not read\n"
+            "line 2: the words say 4.00, the figures 5.00\n");
+  EXPECT_EQ(pairs.status, 1);
 }
 
 }  // namespace

@@ -25,19 +25,21 @@ constexpr std::size_t max_gap = 22050 / 100;  // 10 ms at the clips' rate
 // The device may play a buffer of silence while it starts, before the first clip.
 constexpr std::size_t max_start = 22050 / 10;
 
-TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
+// Speaks `arguments` and checks that the capture holds the clips `names` whole, in
+// order, without gaps.
+void expect_spoken(const std::string& arguments, const baht::test::Walk& names) {
   baht::test::TempFolder temp;
   const fs::path capture = temp.path() / "capture.raw";
   const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + capture.string() +
                               " XDG_DATA_HOME=" + (temp.path() / "none").string() + " " +
-                              BAHT_WORDS + " --say 21.50 >" + (temp.path() / "out").string() +
+                              BAHT_WORDS + " " + arguments + " >" + (temp.path() / "out").string() +
                               " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   const Samples captured = baht::test::read_capture(capture);
   auto from = captured.begin();
   std::size_t sounding = 0;
-  for (const std::string& name : baht::test::walk_21_50) {
+  for (const std::string& name : names) {
     const Samples clip = baht::test::read_wav_samples(fs::path(BAHT_CLIPS) / (name + ".wav"));
     ASSERT_FALSE(clip.empty()) << name;
     const auto found = std::search(from, captured.end(), clip.begin(), clip.end());
@@ -49,6 +51,15 @@ TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
     sounding += clip.size();
   }
   EXPECT_GE(captured.size(), sounding);
+}
+
+TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
+  expect_spoken("--say 21.50", baht::test::walk_21_50);
+}
+
+// An amount in words is spoken as its figures are.
+TEST(Say, SpeaksAnAmountInWordsAsItsFigures) {
+  expect_spoken("--words --say หนึ่งร้อยหนึ่ง", {"x1", "x100", "x01", "xbaht"});
 }
 
 // Runs `command` through the shell; what it wrote on standard output and error.

@@ -12,11 +12,18 @@
 #include "baht/amount.h"
 #include "baht/read_back.h"
 #include "baht/utf8.h"
+#include "baht/vocabulary.h"
+#include "read_back_checks.h"
 
 namespace baht {
 namespace {
 
-constexpr std::array all_styles{Style::shown, Style::document, Style::spreadsheet};
+// Every style, from the table of them, so that a new style is tested too.
+constexpr auto all_styles = [] {
+  std::array<Style, style_texts.size()> styles{};
+  for (std::size_t s = 0; s < styles.size(); ++s) styles[s] = style_texts[s].style;
+  return styles;
+}();
 
 // An amount as the tests make it, independently of the readers.
 struct Money {
@@ -304,6 +311,48 @@ TEST(ReadBack, SameAmountWhateverTheSignOfZero) {
   EXPECT_FALSE(same_amount(amount(u"ลบห้าบาท"), amount(u"ห้าบาท")));
   EXPECT_FALSE(same_amount(amount(u"ห้าบาท"), amount(u"ห้าสตางค์")));
   EXPECT_TRUE(same_amount(amount(u"ร้อยเอ็ดบาท"), amount(u"หนึ่งร้อยหนึ่ง")));
+}
+
+// Readings broken the ways people break them, a word changed, left out, added or
+// swapped, keep every property of reading back; most of them read, as other amounts
+// or not at all.
+TEST(ReadBack, PropertiesOfReadingsChanged) {
+  std::vector<std::u16string_view> pool(words::all.begin(), words::all.end());
+  for (const std::u16string_view other :
+       {u"ถ้วน", u"ตรง", u"ลบ", u"(", u")", u" ", u"\u200B", u"5", u"ก", u""}) {
+    pool.push_back(other);
+  }
+  std::mt19937_64 random(18'18);
+  checks::ReadBackChecks read_back;
+  for (int i = 0; i < 50'000; ++i) {
+    const Money money{random() % 1'000'000'000'000'000, static_cast<int>(random() % 100)};
+    SpokenWords words;
+    std::u16string shown;
+    readamount(utf16(typed(money)), words, shown);
+    std::vector<std::u16string_view> pieces(words.entries().begin(), words.entries().end());
+    if (random() % 2 == 0) pieces.push_back(u"ถ้วน");
+    if (random() % 8 == 0) pieces.insert(pieces.begin(), u"ลบ");
+    const auto any = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    const std::u16string_view word = pool[any(pool.size())];
+    const std::size_t at = any(pieces.size());
+    switch (any(4)) {
+      case 0:
+        pieces[at] = word;
+        break;
+      case 1:
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(at));
+        break;
+      case 2:
+        pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(at), word);
+        break;
+      default:
+        if (at + 1 < pieces.size()) std::swap(pieces[at], pieces[at + 1]);
+    }
+    std::u16string text;
+    for (const std::u16string_view piece : pieces) text += piece;
+    const checks::Broken broken = read_back.all(text, utf8(text));
+    ASSERT_TRUE(broken.empty()) << broken << ": " << utf8(text);
+  }
 }
 
 }  // namespace

@@ -466,6 +466,42 @@ class Form1Test : public QObject {
     QVERIFY(sound.played.empty());
   }
 
+  // An amount typed in Thai words shows its figures, is spoken as they are and is
+  // copied as shown, and is read on every keystroke: half a word has no reading.
+  void readsAmountsInWords() {
+    // Types over the amount box letter by letter, as a Thai keyboard layout does:
+    // QTest's own typing knows only ASCII.
+    const auto typeThai = [this](const QString& typed) {
+      typeOver("");
+      for (const QChar letter : typed) {
+        QTest::sendKeyEvent(QTest::Click, form->Text1, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
+      }
+      QCOMPARE(form->Text1->text(), typed);
+    };
+    typeThai("หนึ่งร้อยเอ็ดบาทถ้วน");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(form->Text2->text(), QString("101.00"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(sound.names(), Names({"x1", "x100", "x01", "xbaht"}));
+    for (const char* copy : {"copyReading", "copyForDocument"}) {
+      QGuiApplication::clipboard()->clear();
+      form->findChild<QAction*>(copy)->trigger();
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("101.00"));
+    }
+
+    typeThai("หนึ่งร้");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(form->Text2->text(), QString("จำนวนเงินไม่ถูกต้อง"));
+    QVERIFY(!form->findChild<QAction*>("copyReading")->isEnabled());
+    typeThai("ลบห้าบาท");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(form->Text2->text(), QString("-5.00"));
+    sound = {};
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(sound.played.empty());
+  }
+
   // With a message, or nothing, in the reading box there is nothing to copy.
   void nothingToCopyWithoutAReading() {
     for (const QString& typed : {QString("abc"), QString("-5"), QString("")}) {

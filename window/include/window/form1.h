@@ -4,6 +4,7 @@
 // Sound button Command1.
 
 #include <string>
+#include <string_view>
 
 #include <QWidget>
 
@@ -49,6 +50,10 @@ class Form1 : public QWidget {
  private:
   void load();
   void onText1Changed(const QString& typed);
+  // Reads `typed` as an amount in Thai words: true with its figures in shown_ and the
+  // words they are spoken with in words_; false, with the message to show in shown_
+  // (or readamount's left there, for a text with a digit), when it says no amount.
+  bool readWords(std::u16string_view typed);
   void onCommand1Clicked();
 
   // The context menu and its entries (form1_menu.cpp).
@@ -62,8 +67,10 @@ class Form1 : public QWidget {
   baht::Sound& sound_;
   const baht::ClipFolders clip_folders_;
   baht::SpokenWords words_;
-  std::u16string shown_;      // kept across readings, so that reading never allocates
-  bool has_reading_ = false;  // Text2 shows a reading, not a message nor nothing
+  std::u16string shown_;            // kept across readings, so that reading never allocates
+  bool has_reading_ = false;        // Text2 shows a reading, not a message nor nothing
+  bool figures_shown_ = false;      // the reading is the figures of an amount typed in words
+  std::u16string figures_reading_;  // the reading of those figures, never shown
   // Entries of the context menu, offered only while there is a reading to copy.
   QAction* copy_reading_ = nullptr;
   QAction* copy_for_document_ = nullptr;
