@@ -148,29 +148,111 @@ struct Utf8Word {
   [[nodiscard]] constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
 
+constexpr Utf8Word utf8_of(std::u16string_view letters) {
+  Utf8Word word;
+  for (const char16_t letter : letters) {
+    word.bytes[word.size++] = static_cast<char>(0xE0);
+    word.bytes[word.size++] = static_cast<char>(0x80 | (letter >> 6 & 0x3F));
+    word.bytes[word.size++] = static_cast<char>(0x80 | (letter & 0x3F));
+  }
+  for (std::size_t b = 0; b < word.size; ++b) {
+    const std::size_t shift =
+        std::endian::native == std::endian::little ? 8 * (b % 8) : 8 * (7 - b % 8);
+    word.chunks[b / 8] |= std::uint64_t{static_cast<unsigned char>(word.bytes[b])} << shift;
+    word.masks[b / 8] |= std::uint64_t{0xFF} << shift;
+  }
+  return word;
+}
+
 inline constexpr auto amount_words_utf8 = [] {
   std::array<Utf8Word, amount_words.size()> encoded{};
-  for (std::size_t i = 0; i < amount_words.size(); ++i) {
-    Utf8Word& word = encoded[i];
-    for (const char16_t letter : amount_words[i].text) {
-      word.bytes[word.size++] = static_cast<char>(0xE0);
-      word.bytes[word.size++] = static_cast<char>(0x80 | (letter >> 6 & 0x3F));
-      word.bytes[word.size++] = static_cast<char>(0x80 | (letter & 0x3F));
-    }
-    for (std::size_t b = 0; b < word.size; ++b) {
-      const std::size_t shift =
-          std::endian::native == std::endian::little ? 8 * (b % 8) : 8 * (7 - b % 8);
-      word.chunks[b / 8] |= std::uint64_t{static_cast<unsigned char>(word.bytes[b])} << shift;
-      word.masks[b / 8] |= std::uint64_t{0xFF} << shift;
+  for (std::size_t i = 0; i < amount_words.size(); ++i) encoded[i] = utf8_of(amount_words[i].text);
+  return encoded;
+}();
+
+// Words as people also type them, which many fonts draw just as the words: a tone
+// mark typed before the vowel above its letter (หน่ึง), and แ typed as two เ (เเปด).
+// Derived from the words, each word that has either giving one.
+struct LookAlike {
+  std::array<char16_t, longest_amount_word + 1> letters{};
+  std::size_t size = 0;
+  std::size_t row = 0;  // the index in amount_words of the word it looks like
+  Utf8Word utf8;
+
+  [[nodiscard]] constexpr std::u16string_view view() const { return {letters.data(), size}; }
+};
+
+constexpr bool above_vowel(char16_t c) {
+  return c == u'\u0E31' || (c >= u'\u0E34' && c <= u'\u0E37');
+}
+constexpr bool tone_mark(char16_t c) {
+  return c >= u'\u0E48' && c <= u'\u0E4B';
+}
+inline constexpr char16_t sara_e = u'\u0E40';
+inline constexpr char16_t sara_ae = u'\u0E41';
+
+// The word's look-alike, of size 0 when it has none.
+constexpr LookAlike look_alike_of(std::size_t row) {
+  const std::u16string_view word = amount_words[row].text;
+  LookAlike alike;
+  alike.row = row;
+  bool differs = false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (i + 1 < word.size() && above_vowel(word[i]) && tone_mark(word[i + 1])) {
+      alike.letters[alike.size++] = word[i + 1];
+      alike.letters[alike.size++] = word[i++];
+      differs = true;
+    } else if (word[i] == sara_ae) {
+      alike.letters[alike.size++] = sara_e;
+      alike.letters[alike.size++] = sara_e;
+      differs = true;
+    } else {
+      alike.letters[alike.size++] = word[i];
     }
   }
-  return encoded;
+  if (!differs) return {};
+  alike.utf8 = utf8_of(alike.view());
+  return alike;
+}
+
+inline constexpr auto look_alikes = [] {
+  constexpr std::size_t count = [] {
+    std::size_t n = 0;
+    for (std::size_t row = 0; row < amount_words.size(); ++row) n += look_alike_of(row).size != 0;
+    return n;
+  }();
+  std::array<LookAlike, count> alikes{};
+  std::size_t next = 0;
+  for (std::size_t row = 0; row < amount_words.size(); ++row) {
+    if (const LookAlike alike = look_alike_of(row); alike.size != 0) alikes[next++] = alike;
+  }
+  return alikes;
 }();
 
 struct FoundWord {
   const AmountWord* word;
-  std::size_t length;  // in code units of the text
+  std::size_t length;       // in code units of the text
+  bool look_alike = false;  // typed as it looks, not as it is spelled
 };
+
+// The look-alike of a word that starts at text[at], if one does. Tried only where no
+// word does, so that it costs nothing to text spelled as it should be.
+constexpr std::optional<FoundWord> look_alike_at(std::u16string_view text, std::size_t at) {
+  for (const LookAlike& alike : look_alikes) {
+    if (text.substr(at).starts_with(alike.view())) {
+      return FoundWord{&amount_words[alike.row], alike.size, true};
+    }
+  }
+  return std::nullopt;
+}
+constexpr std::optional<FoundWord> look_alike_at(std::string_view text, std::size_t at) {
+  for (const LookAlike& alike : look_alikes) {
+    if (text.substr(at).starts_with(alike.utf8.view())) {
+      return FoundWord{&amount_words[alike.row], alike.utf8.size, true};
+    }
+  }
+  return std::nullopt;
+}
 
 // The word that starts at text[at], if one does.
 constexpr std::optional<FoundWord> word_at(std::u16string_view text, std::size_t at) {

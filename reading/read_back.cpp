@@ -64,6 +64,11 @@ class WordsReader {
         written_by_a_style_ = false;
       } else if (const AmountWord* parenthesis = parenthesis_of(c.value)) {
         if (!take(*parenthesis, at, c.length)) return refused();
+      } else if (const auto alike = detail::look_alike_at(text_, at)) {
+        written_by_a_style_ = false;
+        if (!take(*alike->word, at, alike->length)) return refused();
+        at += alike->length;
+        continue;
       } else {
         refuse(after_a_unit() ? NoAmount::after_the_end : NoAmount::unknown_word, at,
                unknown_length(at));
@@ -384,7 +389,8 @@ class WordsReader {
       end += detail::character_at_in_words(text_, end).length;
     } while (end < text_.size() && !detail::word_at(text_, end) &&
              !detail::is_word_separator(detail::character_at_in_words(text_, end).value) &&
-             !parenthesis_of(detail::character_at_in_words(text_, end).value));
+             !parenthesis_of(detail::character_at_in_words(text_, end).value) &&
+             !detail::look_alike_at(text_, end));
     return end - at;
   }
 

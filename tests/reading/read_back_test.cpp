@@ -171,6 +171,10 @@ TEST(ReadBack, FormsPeopleWriteByHand) {
       {u"(หนึ่งพันบาทถ้วน)", "1,000.00"},
       {u"( ลบ ห้า บาท )", "-5.00"},
       {u"(หนึ่งร้อย)", "100.00"},
+      // Words typed as they look: a tone mark before the vowel above, แ as two เ.
+      {u"หน\u0E48\u0E36งร้อยย\u0E48\u0E35สิบส\u0E48\u0E35บาท", "124.00"},
+      {u"ห้าหม\u0E48\u0E37นบาท", "50,000.00"},
+      {u"\u0E40\u0E40ปดแสนเ\u0E40ปดบาท", "800,008.00"},
   };
   for (const Form& form : forms) {
     const WordsReading read = read_both(form.text);
@@ -195,6 +199,7 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"หนึ่งร้", NoAmount::unknown_word, u"ร้", 5},
       {u"abc", NoAmount::unknown_word, u"abc", 0},
       {u"หนึ่ง, สอง", NoAmount::unknown_word, u",", 5},
+      {u"ห้าxyzเ\u0E40ปด", NoAmount::unknown_word, u"xyz", 3},
       // The place words: falling, สิบ alone, ยี่ only before it, เอ็ด only last.
       {u"สิบร้อย", NoAmount::out_of_place, u"ร้อย", 3},
       {u"ร้อยร้อย", NoAmount::out_of_place, u"ร้อย", 4},

@@ -78,7 +78,9 @@ struct WordsReading {
 // - ลบ ("minus") before a negative amount, and the whole in parentheses, as documents
 //   write an amount in words after its figures;
 // - blanks, tabs, line breaks, no-break and thin spaces, zero-width spaces, word
-//   joiners and byte-order marks before, between and after the words.
+//   joiners and byte-order marks before, between and after the words;
+// - the words as they are also typed, which many fonts draw just as the words: a tone
+//   mark typed before the vowel above its letter (หน่ึง for หนึ่ง), แ typed as two เ.
 //
 // A text with a digit, Thai or Arabic, anywhere is figures, and is refused as such:
 // it is read as an amount typed in figures is. Otherwise any text that is not one of
@@ -94,7 +96,8 @@ struct WordsReading {
 
 // Appends `amount` in figures to `out`: a minus sign when negative, the baht in groups
 // of three digits separated by commas, a point and two digits of satang:
-// -1,234,567.89, 0.50. An amount typed this way reads as the same amount.
+// -1,234,567.89, 0.50. Typed into the amount box, the figures are read as the same
+// amount, zero whatever its sign.
 void appendfigures(const ExactAmount& amount, std::u16string& out);
 void appendfigures(const ExactAmount& amount, std::string& out);
 
