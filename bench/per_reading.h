@@ -10,6 +10,9 @@
 
 namespace baht::bench {
 
+using testing::AllocationCount;
+using testing::allocations;
+
 inline void report_per_reading(benchmark::State& state, AllocationCount before_loop) {
   const AllocationCount after_loop = allocations();
   const auto readings = static_cast<double>(state.iterations());

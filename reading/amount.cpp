@@ -14,6 +14,7 @@
 namespace baht {
 namespace {
 
+using detail::CanonicalNumber;
 using detail::character_at;
 using detail::CodeUnit;
 using detail::entry_index;
@@ -118,7 +119,7 @@ Amount parse_amount(Text<Unit> typed) {
   // An ASCII byte of UTF-8 is always a character of its own, so the point is found by
   // its code unit in either form.
   const auto point = number.find(Unit{'.'});
-  canonical(number.substr(0, point), amount.baht);
+  detail::canonical(number.substr(0, point), amount.baht);
   const Satang satang =
       read_satang(point == Text<Unit>::npos ? Text<Unit>{} : number.substr(point + 1));
   // Text that is no number reads no satang after it; a baht part of nothing or a sign
@@ -133,7 +134,7 @@ Amount parse_amount(Text<Unit> typed) {
   amount.negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
   amount.satang = satang.count;
   if (amount.satang == satang_per_baht) {
-    amount.baht = plus_one(amount.baht);
+    amount.baht = detail::plus_one(amount.baht);
     amount.satang = 0;
   }
   amount.error = amount.baht.error;
@@ -146,13 +147,13 @@ void read_magnitude(const Amount& amount, ReadingBuffer<Unit>& reading) {
   // No baht are read for a satang-only amount, and an amount that comes to zero is
   // read as zero baht, so that the unit never stands without a number.
   if (!amount.baht.is_zero()) {
-    readdigits(amount.baht, reading);
+    detail::readdigits(amount.baht, reading);
   } else if (amount.satang == 0) {
     reading.put(sun);
   }
   if (!amount.baht.is_zero() || amount.satang == 0) reading.put(baht_entry);
   if (amount.satang != 0) {
-    readdigits(amount.satang, reading);
+    detail::readdigits(amount.satang, reading);
     reading.put(satang_entry);
   }
 }
@@ -186,13 +187,13 @@ NoReading read(Text<Unit> typed, Style style, ReadingBuffer<Unit>& reading, bool
       amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
   spoken = !speaks_negative;
   NoReading why = amount.error;
-  if (why != NoReading::no_digit && speaks_negative && !reads_negative(style)) {
+  if (why != NoReading::no_digit && speaks_negative && !detail::reads_negative(style)) {
     why = NoReading::invalid;
   }
   if (why != NoReading::none || amount.nothing) return why;
 
   read_magnitude(amount, reading);
-  restyle(style, amount.negative, reading);
+  detail::restyle(style, amount.negative, reading);
   return NoReading::none;
 }
 

@@ -8,14 +8,8 @@
 
 #include "characters.h"
 
-namespace baht {
+namespace baht::detail {
 namespace {
-
-using detail::ascii_upper;
-using detail::character_at;
-using detail::decimal_digit;
-using detail::hex_digit;
-using detail::is_skipped;
 
 constexpr std::uint64_t largest_readable = 999'999'999'999'999;
 
@@ -333,4 +327,4 @@ CanonicalNumber plus_one(const CanonicalNumber& number) {
   return sum;
 }
 
-}  // namespace baht
+}  // namespace baht::detail

@@ -11,7 +11,7 @@
 
 #include "baht/no_reading.h"
 
-namespace baht {
+namespace baht::detail {
 
 struct CanonicalNumber {
   static constexpr std::size_t max_digits = 15;
@@ -54,4 +54,4 @@ void canonical(std::string_view num, CanonicalNumber& number);
 // 999 999 999 999 999 becomes too large.
 [[nodiscard]] CanonicalNumber plus_one(const CanonicalNumber& number);
 
-}  // namespace baht
+}  // namespace baht::detail

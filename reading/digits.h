@@ -5,15 +5,15 @@
 #include "canonical.h"
 #include "reading_buffer.h"
 
-namespace baht {
+namespace baht::detail {
 
 // Reads a number already in canonical form (and readable) into `out`: its reading in
 // Unit and its entries. Made for UTF-16 and UTF-8 from the same rules.
-template <detail::CodeUnit Unit>
-void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out);
+template <CodeUnit Unit>
+void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out);
 
 // The same for the number `value`, 1 to 99: the satang of an amount.
-template <detail::CodeUnit Unit>
-void readdigits(int value, detail::ReadingBuffer<Unit>& out);
+template <CodeUnit Unit>
+void readdigits(int value, ReadingBuffer<Unit>& out);
 
-}  // namespace baht
+}  // namespace baht::detail

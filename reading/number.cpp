@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <span>
 #include <tuple>
 
 #include "baht/vocabulary.h"
@@ -11,6 +11,8 @@
 
 namespace baht {
 namespace {
+
+using detail::CanonicalNumber;
 
 // Place words by (place mod 6), place 1 being the units; the units have no word, and
 // places 7 and 13 become "million" below.
@@ -54,16 +56,11 @@ constexpr DigitWords read_digit(int p, int digit, bool first) {
 // The digit loop runs on every keystroke and over whole files, so the rules above are
 // worked out once, at compile time, for every place, digit and leading position, in
 // both the code units a reading is written in.
-constexpr std::size_t longest_word = 5;
-constexpr bool fits(std::u16string_view word) {
-  return word.size() <= longest_word;
-}
-static_assert(std::ranges::all_of(digit_words, fits) && std::ranges::all_of(place_words, fits) &&
-              fits(words::et) && fits(words::yi) && fits(words::lan));
+using detail::longest_entry;
 
 template <detail::CodeUnit Unit>
 struct DigitReading {
-  std::array<Unit, 2 * longest_word * detail::units_per_unit<Unit>> text{};  // for the reading
+  std::array<Unit, 2 * longest_entry * detail::units_per_unit<Unit>> text{};  // for the reading
   std::uint8_t length = 0;
   std::uint8_t count = 0;                 // how many entries go into the list
   std::array<std::uint8_t, 2> entries{};  // which ones, in order
@@ -79,7 +76,7 @@ constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
                         ? std::array{entry_index(words.spoken), entry_index(words.place)}
                         : std::array{entry_index(words.place), std::uint8_t{0}};
   for (auto word : {words.spoken, words.place}) {
-    const auto text = detail::written<Unit, longest_word>(word);
+    const auto text = detail::written<Unit, longest_entry>(word);
     for (Unit c : text.view()) reading.text[reading.length++] = c;
   }
   return reading;
@@ -151,53 +148,38 @@ constexpr std::array<SmallReading<Unit>, 100> small_readings = compile_small<Uni
 
 }  // namespace
 
-template <detail::CodeUnit Unit>
-void readdigits(const CanonicalNumber& number, detail::ReadingBuffer<Unit>& out) {
-  // Every digit copies its whole fixed-size text, which the buffer has room for past
-  // its end, and the next digit writes over what lies past its own; both of its
-  // entries likewise, of which only those it speaks are counted. So no branch depends
-  // on the digits.
-  static_assert(sizeof(DigitReading<Unit>::text) <=
-                sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
-  // The lengths are counted here: stores of bytes may alias anything, and would make
-  // them be kept in memory from digit to digit.
-  std::size_t length = out.length;
-  std::size_t count = out.count;
-  walk_digits<Unit>(number, [&](const DigitReading<Unit>& read) {
-    std::memcpy(out.text.data() + length, read.text.data(), sizeof(read.text));
-    length += read.length;
-    std::memcpy(out.entries.data() + count, read.entries.data(), sizeof(read.entries));
-    count += read.count;
+namespace detail {
+
+template <CodeUnit Unit>
+void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out) {
+  walk_digits<Unit>(number, [&out](const DigitReading<Unit>& read) {
+    out.put_text({read.text.data(), read.length});
+    out.put_entries(std::span(read.entries).first(read.count));
   });
-  out.length = length;
-  out.count = count;
 }
 
-template <detail::CodeUnit Unit>
-void readdigits(int value, detail::ReadingBuffer<Unit>& out) {
-  // Copied whole, like a digit: the room of two digits is the buffer's for each.
-  static_assert(sizeof(SmallReading<Unit>::text) <=
-                2 * sizeof(Unit) * detail::ReadingBuffer<Unit>::digit_room);
+template <CodeUnit Unit>
+void readdigits(int value, ReadingBuffer<Unit>& out) {
   const SmallReading<Unit>& read = small_readings<Unit>[value];
-  std::memcpy(out.text.data() + out.length, read.text.data(), sizeof(read.text));
-  out.length += read.length;
-  std::memcpy(out.entries.data() + out.count, read.entries.data(), sizeof(read.entries));
-  out.count += read.count;
+  out.put_text({read.text.data(), read.length});
+  out.put_entries(std::span(read.entries).first(read.count));
 }
 
-template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char16_t>&);
-template void readdigits(const CanonicalNumber&, detail::ReadingBuffer<char>&);
-template void readdigits(int, detail::ReadingBuffer<char16_t>&);
-template void readdigits(int, detail::ReadingBuffer<char>&);
+template void readdigits(const CanonicalNumber&, ReadingBuffer<char16_t>&);
+template void readdigits(const CanonicalNumber&, ReadingBuffer<char>&);
+template void readdigits(int, ReadingBuffer<char16_t>&);
+template void readdigits(int, ReadingBuffer<char>&);
+
+}  // namespace detail
 
 NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string& reading) {
   CanonicalNumber number;
-  canonical(num, number);
+  detail::canonical(num, number);
   // A minus sign before anything but zero makes the number negative, however large.
   if (number.negative && !number.is_zero()) return NoReading::invalid;
   if (number.error == NoReading::none) {
     detail::ReadingBuffer<char16_t> read;
-    readdigits(number, read);
+    detail::readdigits(number, read);
     reading.append(read.written());
     read.append_to(words);
   }

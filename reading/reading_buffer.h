@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -20,15 +19,13 @@ namespace baht::detail {
 
 template <CodeUnit Unit>
 struct ReadingBuffer {
-  // What one digit can put into the text: a digit word and a place word.
-  static constexpr std::size_t digit_room = 2 * longest_entry * units_per_unit<Unit>;
-  // Room for the most a reading takes: fifteen digits of baht, two of satang, the
-  // units and the words of the styles (minus, exactly), each at most a word long; and
-  // past it all, room for a whole digit's text, which the digit loop copies whole.
-  static constexpr std::size_t text_room = (CanonicalNumber::max_digits + 2) * digit_room +
-                                           4 * longest_entry * units_per_unit<Unit> + digit_room;
-  // Two a digit and the two units; the digit loop copies both of a digit's entries.
-  static constexpr std::size_t entry_room = 2 * (CanonicalNumber::max_digits + 2) + 2 + 2;
+  // Room for the most a reading takes: fifteen digits of baht and two of satang, each
+  // a digit word and a place word, and four words more: the two units and the words
+  // of the styles (minus, exactly), each at most a word long.
+  static constexpr std::size_t text_room =
+      (2 * (CanonicalNumber::max_digits + 2) + 4) * longest_entry * units_per_unit<Unit>;
+  // Two a digit and the two units.
+  static constexpr std::size_t entry_room = 2 * (CanonicalNumber::max_digits + 2) + 2;
 
   // Only the first `length` units and `count` entries are ever read.
   std::array<Unit, text_room> text;
@@ -36,19 +33,18 @@ struct ReadingBuffer {
   std::array<std::uint8_t, entry_room> entries;
   std::size_t count = 0;
 
-  // Appends the text of `word`. Its whole room is copied, which the text has past its
-  // end, and the next text written goes over what lies past the word: a copy of a
-  // size known at compile time needs no call and no loop.
-  template <std::size_t room>
-  void put_text(const Written<Unit, room>& word) {
-    static_assert(room * units_per_unit<Unit> <= digit_room);
-    std::memcpy(text.data() + length, word.units.data(), sizeof(word.units));
-    length += word.length;
+  void put_text(std::basic_string_view<Unit> word) {
+    std::copy(word.begin(), word.end(), text.begin() + length);
+    length += word.size();
+  }
+
+  void put_entries(std::span<const std::uint8_t> more) {
+    for (const std::uint8_t entry : more) entries[count++] = entry;
   }
 
   // Appends the entry of index `entry` and its word.
   void put(std::uint8_t entry) {
-    put_text(entry_texts<Unit>[entry]);
+    put_text(entry_texts<Unit>[entry].view());
     entries[count++] = entry;
   }
 
@@ -57,13 +53,19 @@ struct ReadingBuffer {
     return std::span(entries).first(count);
   }
 
-  // Appends the entries to `words`, or makes the first `listed` of them its entries,
-  // as the views of their words.
+  // Appends the entries to `words`, as the views of their words.
   void append_to(SpokenWords& words) const {
-    words.append(count, [this](std::size_t k) { return entry_words[entries[k]]; });
+    for (const std::uint8_t entry : listed()) words.append(entry_words[entry]);
   }
+
+  // Makes the first `listed` entries those of `words`, as reset() and append() would,
+  // writing each slot once: the amount reader makes the list anew for every amount.
   void assign_to(SpokenWords& words, std::size_t listed) const {
-    words.assign(listed, [this](std::size_t k) { return entry_words[entries[k]]; });
+    for (std::size_t k = 0; k < listed; ++k) words.wordlist[k] = entry_words[entries[k]];
+    for (auto k = listed; k < static_cast<std::size_t>(words.wordcount); ++k) {
+      words.wordlist[k] = {};  // the old entries past the new ones
+    }
+    words.wordcount = static_cast<std::int16_t>(listed);
   }
 };
 

@@ -5,7 +5,7 @@
 #include "baht/style.h"
 #include "reading_buffer.h"
 
-namespace baht {
+namespace baht::detail {
 
 // Whether `style` reads a negative amount, which the program has no reading for.
 [[nodiscard]] bool reads_negative(Style style);
@@ -13,7 +13,7 @@ namespace baht {
 // Rewrites the text of `reading`, the reading as shown of its entries, in `style`.
 // `negative`: the amount was typed with a minus sign before a value other than zero,
 // which the spreadsheet style writes with ลบ even when it rounds to zero satang.
-template <detail::CodeUnit Unit>
-void restyle(Style style, bool negative, detail::ReadingBuffer<Unit>& reading);
+template <CodeUnit Unit>
+void restyle(Style style, bool negative, ReadingBuffer<Unit>& reading);
 
-}  // namespace baht
+}  // namespace baht::detail

@@ -74,7 +74,10 @@ std::string save_clip(const fs::path& file, std::span<const std::int16_t> sample
   if (error) return failed("Could not create the folder", folder, error.value());
 
   // A hidden name that no clip has, unique, created afresh: never an existing file.
-  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string hidden = ".";
+  hidden += file.filename().string();
+  hidden += ".XXXXXX";
+  std::string temporary = (folder / hidden).string();
   const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return failed("Could not write in the folder", folder, errno);
 

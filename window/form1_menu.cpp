@@ -9,18 +9,19 @@
 #include <QMenu>
 
 #include "baht/amount.h"
+#include "window/amount_limit.h"
 #include "window/form1.h"
 #include "window/recorder_dialog.h"
 
 void Form1::fillContextMenu() {
-  copy_reading_ = contextMenu->addAction("Copy r&eading", this, &Form1::copyReading);
+  copy_reading_ = contextMenu->addAction(tr("Copy r&eading"), this, &Form1::copyReading);
   copy_reading_->setObjectName("copyReading");
   copy_reading_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   copy_for_document_ =
-      contextMenu->addAction("Copy for a &document", this, &Form1::copyForDocument);
+      contextMenu->addAction(tr("Copy for a &document"), this, &Form1::copyForDocument);
   copy_for_document_->setObjectName("copyForDocument");
   contextMenu->addSeparator();
-  contextMenu->addAction("Record my &voice…", this, &Form1::openRecorder)
+  contextMenu->addAction(tr("Record my &voice…"), this, &Form1::openRecorder)
       ->setObjectName("recordMyVoice");
 
   // A shortcut works only for an action on a visible widget: the window carries the
@@ -60,6 +61,7 @@ void Form1::showMenuForKeyboard() {
 void Form1::showAmountBoxMenu(const QPoint& position) {
   QMenu* menu = Text1->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  amount_limit_->guard(menu);
   menu->addSeparator();
   menu->addActions(contextMenu->actions());
   menu->popup(Text1->mapToGlobal(position));
@@ -86,7 +88,7 @@ void Form1::copyForDocument() {
 }
 
 void Form1::openRecorder() {
-  auto* recorder = new RecorderDialog(sound_, clip_folders_, this);
+  auto* recorder = new RecorderDialog(speaker_, clip_folders_, this);
   recorder->setAttribute(Qt::WA_DeleteOnClose);
   recorder->open();
 }

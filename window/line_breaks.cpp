@@ -1,53 +1,92 @@
 #include "window/line_breaks.h"
 
 #include <algorithm>
+#include <array>
+
+#include "baht/vocabulary.h"
 
 namespace {
 
-// The offsets where a line may end, ascending, the end of the text last.
-std::vector<qsizetype> line_ends(QStringView text, std::span<const qsizetype> word_ends) {
-  std::vector<qsizetype> ends;
-  for (const qsizetype end : word_ends) {
-    // A mark belongs to the letter before it: a line starting with one would show it
-    // on its own, or on a dotted circle.
-    if (end <= 0 || end >= text.size() || text[end].isMark()) continue;
-    if (ends.empty() || end > ends.back()) ends.push_back(end);
-  }
-  ends.push_back(text.size());
-  return ends;
+namespace words = baht::words;
+
+// The words a group starts with, besides สิบ said alone: every digit word but เอ็ด,
+// which ends the group before it (สิบเอ็ด, ร้อยเอ็ด). ศูนย์ is only ever a reading's
+// first word.
+constexpr std::array<std::u16string_view, 10> group_openers{
+    words::nueng, words::song, words::sam,  words::si,  words::ha,
+    words::hok,   words::chet, words::paet, words::kao, words::yi};
+
+constexpr std::array<std::u16string_view, 2> units{words::baht, words::satang};
+
+// No word starts with a combining mark, so no line starts with a mark shown on its
+// own, on a dotted circle.
+constexpr bool starts_with_mark(std::u16string_view word) {
+  const char16_t first = word.front();
+  return first == 0x0E31 || (first >= 0x0E34 && first <= 0x0E3A) ||
+         (first >= 0x0E47 && first <= 0x0E4E);
+}
+static_assert(std::ranges::none_of(words::all, starts_with_mark));
+
+bool opens_group(std::span<const std::u16string_view> words, std::size_t k) {
+  if (std::ranges::find(group_openers, words[k]) != group_openers.end()) return true;
+  // Ten is สิบ alone: its digit is the empty entry before it.
+  return words[k] == words::sip && (k == 0 || words[k - 1].empty());
 }
 
 }  // namespace
 
-BrokenText break_lines(QStringView text, std::span<const qsizetype> word_ends, qreal width,
-                       int max_lines, QStringView ellipsis,
-                       const std::function<qreal(const QString&)>& width_of) {
-  BrokenText broken;
-  const std::vector<qsizetype> ends = line_ends(text, word_ends);
-  // The furthest line end after `start` that keeps the line from `start`, followed by
-  // `after`, within the width; `start` itself when not even the first word fits.
-  const auto furthest = [&](qsizetype start, QStringView after) {
-    qsizetype fit = start;
-    for (auto end = std::upper_bound(ends.begin(), ends.end(), start); end != ends.end(); ++end) {
-      QString line = text.sliced(start, *end - start).toString();
-      line.append(after);
-      if (width_of(line) > width) break;
-      fit = *end;
+std::vector<qsizetype> group_ends(std::span<const std::u16string_view> words) {
+  std::vector<qsizetype> ends;
+  qsizetype offset = 0;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (offset > 0 && !words[k].empty() && opens_group(words, k) &&
+        (ends.empty() || ends.back() < offset)) {
+      ends.push_back(offset);
     }
-    return fit;
+    offset += std::ssize(words[k]);
+  }
+  if (offset > 0) ends.push_back(offset);
+  return ends;
+}
+
+qsizetype units_start(std::span<const std::u16string_view> words) {
+  qsizetype offset = 0;
+  for (const std::u16string_view word : words) {
+    if (std::ranges::find(units, word) != units.end()) return offset;
+    offset += std::ssize(word);
+  }
+  return offset;
+}
+
+BrokenText break_lines(std::span<const qreal> widths, qreal width, int max_lines, qreal ellipsis,
+                       Tail tail) {
+  BrokenText broken;
+  const std::size_t count = widths.size();
+  // The furthest piece end after `first` (at most `limit`) that keeps the line from
+  // `first`, followed by `after` more, within the width; `first` itself when not even
+  // its first piece fits.
+  const auto furthest = [&](std::size_t first, qreal after, std::size_t limit) {
+    qreal used = after;
+    std::size_t end = first;
+    while (end < limit && used + widths[end] <= width) used += widths[end++];
+    return end;
   };
 
-  qsizetype start = 0;
-  while (start < text.size()) {
-    const qsizetype end = furthest(start, {});
+  std::size_t first = 0;
+  while (first < count) {
+    const std::size_t end = furthest(first, 0, count);
     const bool last_allowed = std::ssize(broken.lines) + 1 >= max_lines;
-    if (end == start || (last_allowed && end < text.size())) {
-      broken.lines.push_back({start, furthest(start, ellipsis)});
+    if (end == first || (last_allowed && end < count)) {
       broken.cut = true;
+      broken.tail_shown =
+          tail.piece >= first && tail.piece < count && ellipsis + tail.width <= width;
+      broken.lines.push_back({first, broken.tail_shown
+                                         ? furthest(first, ellipsis + tail.width, tail.piece)
+                                         : furthest(first, ellipsis, count)});
       break;
     }
-    broken.lines.push_back({start, end});
-    start = end;
+    broken.lines.push_back({first, end});
+    first = end;
   }
   return broken;
 }

@@ -6,12 +6,13 @@
 #include <QApplication>
 
 #include "baht/version.h"
+#include "speech/clip_check.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
-#include "window/clip_check.h"
 #include "window/command_line.h"
 #include "window/form1.h"
 #include "window/signal_quit.h"
+#include "window/translations.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
   std::string error;
   switch (read_command_line(std::span<const char* const>(argv + 1, argc - 1), error)) {
     case Launch::check_clips:
-      return check_clips(baht::clip_folders(), std::cout);
+      return baht::check_clips(baht::clip_folders(), std::cout);
     case Launch::help:
       std::cout << usage;
       return 0;
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Lets the desktop match the window to baht-reader.desktop and its icon.
     QGuiApplication::setDesktopFileName("baht-reader");
+    install_translations(app);
     baht::DeviceSound sound;
     Form1 window(sound, baht::clip_folders());
     window.show();

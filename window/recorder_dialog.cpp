@@ -1,9 +1,11 @@
 #include "window/recorder_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,16 +13,22 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "baht/amount.h"
+#include "speech/capture.h"
 #include "speech/clip_writer.h"
 #include "speech/player.h"
 #include "speech/take.h"
+#include "window/accessible_roles.h"
+#include "window/notice.h"
+#include "window/sound_notices.h"
 #include "window/thai_font.h"
 #include "window/voice_words.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -31,6 +39,10 @@ enum Column { word_column, romanisation_column, tone_column, clip_column };
 constexpr int poll_ms = 20;
 // The meter shows the level from -60 dBFS, where the trim starts to hear sound, to 0.
 constexpr int meter_range_db = 60;
+// The list is never shorter than this many words: below it scrolls.
+constexpr int fewest_rows = 4;
+// The message holds a sentence of up to this many lines.
+constexpr int message_lines = 3;
 
 QString text(std::u16string_view utf16) {
   return QString::fromStdU16String(std::u16string(utf16));
@@ -40,59 +52,113 @@ QString text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// What the recorder tells of each refusal of a take, by its value.
+constexpr std::array<const char*, 5> refusal_sentences{
+    "",
+    QT_TRANSLATE_NOOP("RecorderDialog",
+                      "Only silence was heard: check the microphone and say the word again."),
+    QT_TRANSLATE_NOOP("RecorderDialog", "The take is too short to be a word: say the word again."),
+    QT_TRANSLATE_NOOP("RecorderDialog",
+                      "The take is longer than 3 seconds: say the word on its own, then pause."),
+    QT_TRANSLATE_NOOP("RecorderDialog",
+                      "The take is distorted because it was too loud: speak softer or further "
+                      "from the microphone, and record again."),
+};
+static_assert(refusal_sentences.size() == baht::refusal_messages.size());
+
+// Where each word's clip comes from, by the source's value.
+constexpr std::array<const char*, 3> source_names{
+    QT_TRANSLATE_NOOP("RecorderDialog", "Shipped clip"),
+    QT_TRANSLATE_NOOP("RecorderDialog", "Own recording"),
+    QT_TRANSLATE_NOOP("RecorderDialog", "Missing"),
+};
+static_assert(source_names.size() == baht::clip_source_texts.size());
+
+// The names of the tones, as the table of the words writes them.
+struct ToneName {
+  std::string_view table;
+  const char* shown;
+};
+constexpr std::array<ToneName, 5> tone_names{{
+    {"mid", QT_TRANSLATE_NOOP("RecorderDialog", "mid")},
+    {"low", QT_TRANSLATE_NOOP("RecorderDialog", "low")},
+    {"falling", QT_TRANSLATE_NOOP("RecorderDialog", "falling")},
+    {"high", QT_TRANSLATE_NOOP("RecorderDialog", "high")},
+    {"rising", QT_TRANSLATE_NOOP("RecorderDialog", "rising")},
+}};
+
+// The tones of a word's syllables ("low, mid"), each by its name in the interface.
+QString tones_shown(std::string_view tones) {
+  QStringList shown;
+  for (const QString& tone : text(tones).split(QStringLiteral(", "))) {
+    const auto* name = std::ranges::find_if(
+        tone_names, [&](const ToneName& known) { return text(known.table) == tone; });
+    shown << (name == tone_names.end()
+                  ? tone
+                  : QCoreApplication::translate("RecorderDialog", name->shown));
+  }
+  return shown.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
-RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QWidget* parent)
+RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders, QWidget* parent)
     : QDialog(parent),
       words(new QTreeWidget(this)),
       record(new QPushButton(this)),
-      play(new QPushButton("&Play", this)),
-      use_shipped(new QPushButton("&Use the shipped clip", this)),
+      play(new QPushButton(tr("&Play"), this)),
+      use_shipped(new QPushButton(tr("&Use the shipped clip"), this)),
       level(new QProgressBar(this)),
-      message(new QLabel(this)),
+      message(new Notice(this)),
       trial(new QLineEdit(this)),
-      speak(new QPushButton("Spea&k", this)),
+      speak(new QPushButton(tr("Spea&k"), this)),
       trial_reading(new QLabel(this)),
-      sound_(sound),
+      speaker_(speaker),
       folders_(std::move(folders)),
       poll_(new QTimer(this)) {
-  setWindowTitle("Record my voice");
+  setWindowTitle(tr("Record my voice"));
   setFont(thai_font());
 
   auto* intro = new QLabel(
-      "Select a word, press Record and say it.\nRecording stops by itself when you pause.", this);
+      tr("Select a word, press Record and say it.\nRecording stops by itself when you pause."),
+      this);
 
   words->setColumnCount(4);
-  words->setHeaderLabels({"Word", "Romanisation", "Tone", "Clip"});
+  words->setHeaderLabels({tr("Word"), tr("Romanisation"), tr("Tone"), tr("Clip")});
   words->setRootIsDecorated(false);
   words->setUniformRowHeights(true);
   words->setAllColumnsShowFocus(true);
-  words->setAccessibleName("Words");
+  words->setAccessibleName(tr("Words"));
   for (const VoiceWord& voice_word : voice_words) {
     new QTreeWidgetItem(words, {text(voice_word.word), text(voice_word.romanisation),
-                                text(voice_word.tone), QString()});
+                                tones_shown(voice_word.tone), QString()});
   }
   words->setCurrentItem(words->topLevelItem(0));
-  auto* words_label = new QLabel("&Words:", this);
+  auto* words_label = new QLabel(tr("&Words:"), this);
   words_label->setBuddy(words);
 
   level->setRange(0, meter_range_db);
   level->setValue(0);
   level->setTextVisible(false);
-  level->setAccessibleName("Level");
-  auto* level_label = new QLabel("Level:", this);
+  level->setAccessibleName(tr("Level"));
+  auto* level_label = new QLabel(tr("Level:"), this);
   level_label->setBuddy(level);
 
-  // Room for three lines, whatever is said: a label that wraps would make the whole
-  // layout depend on its width, and Qt would then let the list run under the buttons.
-  message->setWordWrap(true);
+  // Room for three lines, whatever is said, and kept while there is nothing to say: a
+  // label that wraps would make the whole layout depend on its width, and the dialog
+  // would jump as messages come and go.
   message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  message->setFixedHeight(3 * message->fontMetrics().lineSpacing());
-  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  trial->setAccessibleName("Try an amount");
-  auto* trial_label = new QLabel("&Try an amount:", this);
+  QSizePolicy kept = message->sizePolicy();
+  kept.setRetainSizeWhenHidden(true);
+  message->setSizePolicy(kept);
+  message->setFixedHeight(message_lines * message->fontMetrics().lineSpacing());
+  trial->setAccessibleName(tr("Try an amount"));
+  auto* trial_label = new QLabel(tr("&Try an amount:"), this);
   trial_label->setBuddy(trial);
-  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  // The reading may be long: it wraps rather than widen the dialog.
+  trial_reading->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(new QPushButton(tr("Close"), this), QDialogButtonBox::RejectRole);
 
   // Enter belongs to the list (play the word) and to the amount (speak it); no button
   // takes it over as a dialog's default button would.
@@ -119,7 +185,7 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
   layout->addWidget(message);
   layout->addLayout(trying);
   layout->addWidget(trial_reading);
-  layout->addWidget(close);
+  layout->addWidget(buttons);
 
   connect(record, &QPushButton::clicked, this, &RecorderDialog::onRecordClicked);
   connect(play, &QPushButton::clicked, this, &RecorderDialog::onPlayClicked);
@@ -128,22 +194,58 @@ RecorderDialog::RecorderDialog(baht::Sound& sound, baht::ClipFolders folders, QW
   connect(trial, &QLineEdit::returnPressed, this, &RecorderDialog::onSpeakClicked);
   connect(words, &QTreeWidget::currentItemChanged, this, &RecorderDialog::refresh);
   connect(words, &QTreeWidget::itemActivated, this, &RecorderDialog::onPlayClicked);
-  connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(poll_, &QTimer::timeout, this, &RecorderDialog::pollCapture);
 
+  // Record is as wide as its widest caption, so that nothing moves when it changes.
+  int record_width = 0;
+  for (const QString& caption : recordCaptions()) {
+    record->setText(caption);
+    record_width = std::max(record_width, record->sizeHint().width());
+  }
+  record->setMinimumWidth(record_width);
   refresh();
+  for (QPushButton* button : {play, use_shipped, speak}) {
+    button->setAccessibleName(caption_as_spoken(button->text()));
+  }
+  for (QLabel* label : {words_label, trial_label}) {
+    label->setAccessibleName(caption_as_spoken(label->text()));
+  }
   for (int column = word_column; column <= clip_column; ++column) {
     words->resizeColumnToContents(column);
   }
-  // Tall enough for every word without scrolling.
-  words->setMinimumHeight(words->header()->sizeHint().height() +
-                          words->sizeHintForRow(0) * static_cast<int>(voice_words.size()) +
-                          2 * words->frameWidth());
+  fitToScreen();
   if (folders_.own.empty()) {
-    say("Recording is not available: there is no folder for your own recordings apart from "
-        "the installed clips.");
+    showMessage(
+        tr("Recording is not available: there is no folder for your own recordings "
+           "apart from the installed clips."));
+  } else if (const auto failure = baht::check_microphone()) {
+    microphone_ = false;
+    refresh();
+    showMessage(notice_for(failure->cause), QString::fromStdString(baht::describe(*failure)));
   }
   words->setFocus();
+}
+
+QStringList RecorderDialog::recordCaptions() {
+  // The mnemonic stays on R, so that the second press is the same key as the first.
+  return {tr("&Record"), tr("&Record again"), tr("Stop &recording")};
+}
+
+// The list is short enough for a small screen, where it scrolls; the dialog opens
+// showing every word when the screen has room for them.
+void RecorderDialog::fitToScreen() {
+  const int frame = words->header()->sizeHint().height() + 2 * words->frameWidth();
+  const auto least_for = [&](int rows) {
+    words->setMinimumHeight(frame + rows * words->sizeHintForRow(0));
+    layout()->invalidate();
+    return minimumSizeHint();
+  };
+  const QSize whole = least_for(words->topLevelItemCount());
+  const QSize least = least_for(fewest_rows);
+  const QRect room = screen()->availableGeometry();
+  resize(std::min(std::max(least.width(), sizeHint().width()), room.width()),
+         std::min(whole.height(), room.height() * 9 / 10));
 }
 
 RecorderDialog::~RecorderDialog() = default;
@@ -161,26 +263,28 @@ baht::Clip RecorderDialog::selectedClip() const {
 }
 
 QString RecorderDialog::selectedWord() const {
-  return "“" + text(selectedClip().word) + "”";
+  return tr("“%1”").arg(text(selectedClip().word));
 }
 
-void RecorderDialog::say(const QString& text) {
-  message->setText(text);
+void RecorderDialog::showMessage(const QString& sentence, const QString& detail) {
+  message->tell(sentence, detail);
 }
 
 void RecorderDialog::refresh() {
   for (int row = 0; row < words->topLevelItemCount(); ++row) {
     const auto clip = baht::clip_for(voice_words[static_cast<std::size_t>(row)].word);
-    words->topLevelItem(row)->setText(clip_column,
-                                      text(text_of(baht::clip_source(folders_, *clip)).shown));
+    words->topLevelItem(row)->setText(
+        clip_column,
+        tr(source_names[static_cast<std::size_t>(baht::clip_source(folders_, *clip))]));
   }
   const bool recording = capture_ != nullptr;
   const baht::ClipSource source = baht::clip_source(folders_, selectedClip());
-  // The mnemonic stays on R, so that the second press is the same key as the first.
-  record->setText(recording                         ? "Stop &recording"
-                  : source == baht::ClipSource::own ? "&Record again"
-                                                    : "&Record");
-  record->setEnabled(!folders_.own.empty());
+  const QStringList captions = recordCaptions();
+  record->setText(recording                         ? captions[2]
+                  : source == baht::ClipSource::own ? captions[1]
+                                                    : captions[0]);
+  record->setAccessibleName(caption_as_spoken(record->text()));
+  record->setEnabled(!folders_.own.empty() && microphone_);
   play->setEnabled(!recording && source != baht::ClipSource::missing);
   use_shipped->setEnabled(!recording && source == baht::ClipSource::own);
   words->setEnabled(!recording);
@@ -201,11 +305,11 @@ void RecorderDialog::startRecording() {
   baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    say(QString::fromStdString(baht::describe(failure)) + ".");
+    showMessage(notice_for(failure.cause), QString::fromStdString(baht::describe(failure)));
     return;
   }
   take_ = {};
-  say("Recording " + selectedWord() + ": say it now.");
+  showMessage(tr("Recording %1: say it now.").arg(selectedWord()));
   refresh();
   record->setFocus();  // Space or Alt+R again stops
   poll_->start(poll_ms);
@@ -235,26 +339,41 @@ void RecorderDialog::finishRecording() {
   const baht::ProcessedTake made = baht::process_take(take_.samples());
   take_ = {};
   if (made.refusal != baht::Refusal::none) {
-    say(text(baht::message(made.refusal)) + " The previous clip is kept.");
+    showMessage(tr(refusal_sentences[static_cast<std::size_t>(made.refusal)]) + ' ' +
+                tr("The previous clip is kept."));
   } else if (const std::string failure =
                  baht::save_clip(baht::clip_file(folders_.own, clip), made.clip);
              !failure.empty()) {
-    say(QString::fromStdString(failure) + " The previous clip is kept.");
+    showMessage(tr("The recording could not be saved. The previous clip is kept."),
+                QString::fromStdString(failure));
   } else {
-    say("Saved your recording of " + selectedWord() + ". Play it to hear it.");
+    showMessage(tr("Saved your recording of %1. Play it to hear it.").arg(selectedWord()));
   }
   refresh();
 }
 
 void RecorderDialog::onPlayClicked() {
-  sound_.play(baht::clip_path(folders_, selectedClip()));
-  for (const auto& failure : sound_.finish()) std::cerr << baht::describe(failure) << '\n';
+  speakClips({baht::clip_path(folders_, selectedClip())});
+}
+
+void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
+  const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
+  for (const baht::SoundFailure& failure : failures) {
+    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
+  }
+  if (!failures.empty()) {
+    showMessage(notice_for(failures.front().cause),
+                QString::fromStdString(baht::describe(failures.front())));
+  }
 }
 
 void RecorderDialog::onUseShippedClicked() {
   const std::string failure = baht::remove_clip(baht::clip_file(folders_.own, selectedClip()));
-  say(failure.empty() ? selectedWord() + " uses the shipped clip again."
-                      : QString::fromStdString(failure));
+  if (failure.empty()) {
+    showMessage(tr("%1 uses the shipped clip again.").arg(selectedWord()));
+  } else {
+    showMessage(tr("Your recording could not be deleted."), QString::fromStdString(failure));
+  }
   refresh();
   words->setFocus();  // the button has just been disabled
 }
@@ -266,7 +385,5 @@ void RecorderDialog::onSpeakClicked() {
   (void)baht::readamount(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
                          trial_words_, trial_shown_);
   trial_reading->setText(text(std::u16string_view(trial_shown_)));
-  for (const auto& failure : baht::playwords(trial_words_, folders_, sound_)) {
-    std::cerr << baht::describe(failure) << '\n';
-  }
+  speakClips(baht::clip_files(trial_words_, folders_));
 }

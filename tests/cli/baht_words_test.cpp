@@ -1,9 +1,11 @@
 // Runs the real baht-words binary: its output, exit status and input handling.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,13 +25,28 @@ struct Finished {
   int status = -1;
 };
 
+// A folder of this process's own, removed when it ends: tests run at once, also from
+// other build trees.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::string name = ::testing::TempDir() + "baht_words_XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) std::abort();
+    path = name;
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+};
+
+const std::filesystem::path& scratch() {
+  static const ScratchFolder folder;
+  return folder.path;
+}
+
 // Runs baht-words with `arguments` (shell words) and `input` on standard input, in
 // the environment of the tests with `environment` (assignments) added.
 Finished run(const std::string& arguments, const std::string& input = "",
              const std::string& environment = "") {
-  // Tests may run at once: each gets files of its own.
-  const std::string base = ::testing::TempDir() + "baht_words_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string base = (scratch() / "run").string();
   std::ofstream(base + ".in", std::ios::binary) << input;
   const std::string command = environment + " " + std::string(BAHT_WORDS) + " " + arguments + " <" +
                               base + ".in >" + base + ".out 2>" + base + ".err";
@@ -119,47 +136,20 @@ TEST(BahtWords, ReadsStandardInputLineByLine) {
   EXPECT_EQ(r.status, 0);
 }
 
-// Each text a user may plausibly type, read from standard input as a file line would
-// be: it is read as meant, or said to have no reading.
-TEST(BahtWords, ReadsAsMeantOrSaysItCannot) {
-  struct Case {
-    std::string line;
-    std::string out;  // without the line feed
-    std::string err;
-    int status;
-  };
-  const std::string no_digit = ": not an amount: it has no digit\n";
-  const Case cases[] = {
-      {"฿21.50", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
-      {"฿100", "หนึ่งร้อยบาท", "", 0},
-      {"THB 21.50", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
-      {"21.50฿", "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
-      {"\xEF\xBB\xBF"
-       "21.50",
-       "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "", 0},
-      {"1\xC2\xA0"
-       "250",
-       "หนึ่งพันสองร้อยห้าสิบบาท", "", 0},
-      {"abc", "", "baht-words: \"abc\"" + no_digit, 1},
-      {"file.txt", "", "baht-words: \"file.txt\"" + no_digit, 1},
-      {"-h", "", "baht-words: \"-h\"" + no_digit, 1},
-      {"-", "", "baht-words: \"-\"" + no_digit, 1},
-      {".", "", "baht-words: \".\"" + no_digit, 1},
-      {"ๅ/", "", "baht-words: \"ๅ/\"" + no_digit, 1},
-      {".0", "ศูนย์บาท", "", 0},
-      {".00", "ศูนย์บาท", "", 0},
-      {".004", "ศูนย์บาท", "", 0},
-      {"0.00", "ศูนย์บาท", "", 0},
-      {"-0", "ศูนย์บาท", "", 0},
-      {"", "", "", 0},
-      {"   ", "", "", 0},
-      {"\xEF\xBB\xBF", "", "", 0},
-  };
-  for (const Case& c : cases) {
-    const Finished r = run("", c.line + "\n");
-    EXPECT_EQ(r.out, c.out + "\n") << c.line;
-    EXPECT_EQ(r.err, c.err) << c.line;
-    EXPECT_EQ(r.status, c.status) << c.line;
+// Each line of standard input reaches the engine as it is, and the engine's answer
+// reaches the user: its reading, or an empty line and why there is none. A line is an
+// amount even when it looks like an option, and a blank one counts as read.
+TEST(BahtWords, AnswersEachLineWithTheEnginesReading) {
+  for (const std::string line : {"฿21.50", "abc", "-h", "", "   "}) {
+    baht::SpokenWords words;
+    std::string reading;
+    const baht::NoReading why = baht::readamount(line, words, reading);
+    const bool read = why == baht::NoReading::none;
+    const Finished r = run("", line + "\n");
+    EXPECT_EQ(r.out, (read ? reading : "") + "\n") << line;
+    EXPECT_EQ(r.err, read ? "" : "baht-words: \"" + line + "\": " + std::string(baht::reason(why)) + "\n")
+        << line;
+    EXPECT_EQ(r.status, read ? 0 : 1) << line;
   }
 }
 
@@ -243,7 +233,7 @@ TEST(BahtWords, JsonForAnyInput) {
 // With one word recorded, "clip_sources" says which of the clips is the user's, beside
 // keys that are as they were.
 TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
-  const std::string data_home = ::testing::TempDir() + "baht_words_data_home";
+  const std::string data_home = (scratch() / "data_home").string();
   std::filesystem::create_directories(data_home + "/baht-reader/clips");
   std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
 

@@ -73,11 +73,14 @@ TEST(FormsAgree, OnAmountsAsTyped) {
   };
   std::vector<std::string> texts;
   for (int i = 0; i < 20000; ++i) {
-    std::string whole = digits(1 + random() % 15);
-    if (random() % 3 == 0) {
-      for (std::size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, ",");
+    const std::string whole = digits(1 + random() % 15);
+    const bool grouped = random() % 3 == 0;
+    std::string amount;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (grouped && i > 0 && (whole.size() - i) % 3 == 0) amount += ',';
+      amount += whole[i];
     }
-    std::string amount = whole + (random() % 2 == 0 ? "." + digits(random() % 4) : "");
+    if (random() % 2 == 0) amount.append(".").append(digits(random() % 4));
     if (random() % 5 == 0) {
       std::string thai;  // the Thai digits are U+0E50 to U+0E59
       for (const char c : amount) {

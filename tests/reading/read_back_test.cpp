@@ -36,7 +36,8 @@ struct Money {
 std::string typed(const Money& money) {
   const char satang[] = {'.', static_cast<char>('0' + money.satang / 10),
                          static_cast<char>('0' + money.satang % 10), '\0'};
-  return (money.negative ? "-" : "") + std::to_string(money.baht) + satang;
+  std::string text = money.negative ? "-" : "";
+  return text.append(std::to_string(money.baht)).append(satang);
 }
 
 std::string described(const ExactAmount& amount) {

@@ -1,7 +1,7 @@
 // baht-reader --check-clips: where each clip comes from, and whether it would play,
 // on clip folders holding anything a user's folder may.
 
-#include "window/clip_check.h"
+#include "speech/clip_check.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

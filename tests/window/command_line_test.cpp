@@ -59,7 +59,8 @@ TEST(CommandLine, QtTakesEveryOptionItIsLeft) {
   bool two_dashes = false;
   for (const QtOption& option : qt_options) {
     if (option.x11_only || option.name == "-platform") continue;
-    const std::string name = (two_dashes ? "-" : "") + std::string(option.name);
+    std::string name = two_dashes ? "-" : "";
+    name += option.name;
     two_dashes = !two_dashes;
     switch (option.value) {
       case QtOption::Value::none:

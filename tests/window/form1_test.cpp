@@ -1,6 +1,7 @@
 // Drives the real window as a user would: keys to the focused control, mouse clicks
 // on the controls, and a recording stand-in in place of the sound device.
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -11,13 +12,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,8 +30,11 @@
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
 #include "walks.h"
+#include "window/amount_limit.h"
 #include "window/form1.h"
+#include "window/notice.h"
 #include "window/reading_box.h"
+#include "window/sound_notices.h"
 
 namespace {
 
@@ -64,6 +72,25 @@ int lowestInk(const QImage& image) {
 }
 
 const QString ellipsis(QChar(0x2026));
+
+// Counts the events of one type that a widget receives, while it exists.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject* watched, QEvent::Type type, int& count)
+      : watched_(watched), type_(type), count_(count) {
+    watched_->installEventFilter(this);
+  }
+  ~EventCounter() override { watched_->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == watched_ && event->type() == type_) ++count_;
+    return false;
+  }
+
+ private:
+  QObject* watched_;
+  QEvent::Type type_;
+  int& count_;
+};
 
 // How a test sets off the button.
 enum class Way { alt_s_from_the_amount_box, space, return_key, keypad_enter, mouse };
@@ -157,6 +184,18 @@ class Form1Test : public QObject {
     }
     QVERIFY2(box->y() + box->height() <= form->height() - 24,
              qPrintable(QString::number(box->height())));
+  }
+
+  // The tooltip holds the whole text, in lines no wider than the box's: it wraps as
+  // the box does. Its checks end only this helper.
+  void checkToolTip() {
+    const ReadingBox* box = form->Text2;
+    const QStringList lines = box->toolTipText().split('\n');
+    QCOMPARE(lines.join(QString()), box->text());
+    const QFontMetricsF metrics(QToolTip::font());
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= box->width(), qPrintable(line));
+    }
   }
 
  private Q_SLOTS:
@@ -306,8 +345,6 @@ class Form1Test : public QObject {
                                    << "";
     QTest::newRow("negative") << "-5"
                               << "จำนวนเงินไม่ถูกต้อง";
-    QTest::newRow("10^15") << "1e15"
-                           << "จำนวนเงินมากเกินไป";
   }
 
   void amountsWithoutWordsPlayNothing() {
@@ -320,42 +357,24 @@ class Form1Test : public QObject {
     form->Command1->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Space);
     QVERIFY(sound.played.empty());
-    QCOMPARE(sound.finishes, 1);
+    QCOMPARE(sound.finishes, 0);  // no walk at all
   }
 
-  // Texts a new user may plausibly type or paste: each is read as meant, or shown to
-  // have no reading, never read as something else.
+  // Pasted text reaches the engine as it is, every code unit of it, and its answer
+  // reaches the reading box and the word list: a reading, a message, or nothing. What
+  // the engine reads is its own tests' business.
   void readsAsMeantOrSaysItCannot_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("spoken");
     const QStringList price{"ยี่", "สิบ", "เอ็ด", "()", "บาท", "ห้า", "สิบ", "สตางค์"};
-    const QStringList zero{"ศูนย์", "บาท"};
-    const QString invalid = "จำนวนเงินไม่ถูกต้อง";
     QTest::newRow("baht sign") << "฿21.50"
                                << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
-    QTest::newRow("baht sign, whole") << "฿100"
-                                      << "หนึ่งร้อยบาท" << QStringList{"หนึ่ง", "ร้อย", "บาท"};
-    QTest::newRow("THB") << "THB 21.50"
-                         << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
     // From UTF-8, QString drops a leading byte-order mark: this one is put in as UTF-16.
     QTest::newRow("byte-order mark")
         << QStringView(u"\uFEFF21.50").toString() << "ยี่สิบเอ็ดบาทห้าสิบสตางค์" << price;
-    QTest::newRow("no-break space grouping")
-        << QStringView(u"1\u00A0250").toString() << "หนึ่งพันสองร้อยห้าสิบบาท"
-        << QStringList{"หนึ่ง", "พัน", "สอง", "ร้อย", "ห้า", "สิบ", "บาท"};
-    QTest::newRow("letters") << "abc" << invalid << QStringList{};
-    QTest::newRow("a file name") << "file.txt" << invalid << QStringList{};
-    QTest::newRow("-h") << "-h" << invalid << QStringList{};
-    QTest::newRow("-") << "-" << invalid << QStringList{};
-    QTest::newRow(".") << "." << invalid << QStringList{};
-    QTest::newRow("12 with the Thai layout on") << "ๅ/" << invalid << QStringList{};
-    QTest::newRow(".0") << ".0"
-                        << "ศูนย์บาท" << zero;
-    QTest::newRow(".00") << ".00"
-                         << "ศูนย์บาท" << zero;
-    QTest::newRow(".004") << ".004"
-                          << "ศูนย์บาท" << zero;
+    QTest::newRow("letters") << "abc"
+                             << "จำนวนเงินไม่ถูกต้อง" << QStringList{};
     QTest::newRow("blanks") << "   "
                             << "" << QStringList{};
   }
@@ -370,12 +389,44 @@ class Form1Test : public QObject {
     QCOMPARE(entries_of(form->words()), spoken);
   }
 
-  void takesTextOfAnyLength() {
-    const QString typed = QString(40000, ' ') + "21.50";
-    pasteOver(typed);
+  // A text as long as the box takes is read whole; a
+  // paste far longer than any amount, 10 MB, is refused whole, by its keys or the
+  // edit menu, and so is a key typed at the limit: the box keeps its text, nothing is
+  // cut, and the notice says so.
+  void refusesATextFarLongerThanAnyAmount() {
+    const QString longest = QString(longest_amount_text - 5, ' ') + "21.50";
+    pasteOver(longest);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(form->Text1->text().size(), typed.size());
     QCOMPARE(form->Text2->text(), QString("ยี่สิบเอ็ดบาทห้าสิบสตางค์"));
+    QVERIFY(!form->notice->isVisible());
+
+    const QString refusal = "Too long to be an amount: the box keeps its text.";
+    QGuiApplication::clipboard()->setText(QString(10'000'000, '9'));
+    form->Text1->selectAll();
+    press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form->Text1->text(), longest);
+    QVERIFY(form->notice->isVisible());
+    QCOMPARE(form->notice->text(), refusal);
+
+    form->notice->clear();
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith("&Paste")) paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(form->Text1->text(), longest);
+    QVERIFY(form->notice->isVisible());
+
+    form->notice->clear();
+    form->Text1->end(false);
+    press(Qt::Key_1);
+    QCOMPARE(form->Text1->text(), longest);
+    QCOMPARE(form->notice->text(), refusal);
   }
 
   // A right-click anywhere on the window opens its menu, the disabled reading box
@@ -526,8 +577,17 @@ class Form1Test : public QObject {
     QCOMPARE(reading, QString("เก้าร้อยแปดสิบเจ็ดล้านหกแสนห้าหมื่นสี่พันสามร้อยยี่สิบเอ็ดล้าน"
                               "เก้าแสนแปดหมื่นเจ็ดพันหกร้อยห้าสิบสี่บาทสามสิบสองสตางค์"));
     QVERIFY(QFontMetrics(form->Text2->font()).horizontalAdvance(reading) > form->Text2->width());
-    QCOMPARE(form->Text2->toolTip(), reading);
     checkShownWhole();
+    checkToolTip();
+    QVERIFY(form->Text2->toolTipText().contains('\n'));
+
+    // Hovering shows it, although the box is disabled.
+    QHelpEvent hover(QEvent::ToolTip, form->Text2->rect().center(),
+                     form->Text2->mapToGlobal(form->Text2->rect().center()));
+    QApplication::sendEvent(form->Text2, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), form->Text2->toolTipText());
+    QToolTip::hideText();
   }
 
   void oneLineReadingKeepsTheDesignedPlace_data() {
@@ -546,7 +606,7 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text2->geometry(), QRect(24, 72, 257, 41));
     const QStringList one_line{form->Text2->text()};
     QCOMPARE(form->Text2->lines(), typed.isEmpty() ? QStringList() : one_line);
-    QCOMPARE(form->Text2->toolTip(), form->Text2->text());
+    QCOMPARE(form->Text2->toolTipText(), form->Text2->text());
   }
 
   // The readings with the most words, and the widest ones: sevens have the widest
@@ -595,21 +655,15 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text1->text(), QString());
   }
 
-  void cutsWithAnEllipsisWhenItCannotFit_data() {
-    QTest::addColumn<qreal>("font_scale");
-    QTest::addColumn<int>("window_height");
-    QTest::newRow("three times the font size") << 3.0 << 213;
-    QTest::newRow("a shorter window") << 1.0 << 130;
-  }
-
-  void cutsWithAnEllipsisWhenItCannotFit() {
-    QFETCH(qreal, font_scale);
-    QFETCH(int, window_height);
+  // A larger font in a window made as small as it goes: the reading uses every line
+  // there is room for, then ends in an ellipsis that keeps its units.
+  void cutsWithAnEllipsisKeepingItsUnits() {
     const QFont designed_font = form->font();
     QFont font = designed_font;
-    font.setPointSizeF(font.pointSizeF() * font_scale);
+    font.setPointSizeF(font.pointSizeF() * 3);
     form->setFont(font);
-    form->resize(445, window_height);
+    form->resize(1, 1);
+    QCOMPARE(form->size(), form->minimumSize());
     typeOver("999999999999999.99");
     if (QTest::currentTestFailed()) return;
 
@@ -618,21 +672,26 @@ class Form1Test : public QObject {
     baht::SpokenWords words;
     baht::readamount(u"999999999999999.99", words, reading);
     QCOMPARE(box->text(), QString::fromStdU16String(reading));
-    QCOMPARE(box->toolTip(), box->text());
+    checkToolTip();
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Text2)->text(QAccessible::Value),
              box->text());
 
-    QVERIFY(box->lines().last().endsWith(ellipsis));
+    // At this size the units with the satang between them are too wide for a line:
+    // the last unit stays.
+    const QString units = "สตางค์";
+    QVERIFY2(box->lines().last().endsWith(ellipsis + units), qPrintable(box->lines().last()));
     QString shown = box->lines().join(QString());
-    shown.chop(1);
+    shown.chop(ellipsis.size() + units.size());
     QVERIFY2(box->text().startsWith(shown) && shown.size() < box->text().size(), qPrintable(shown));
     QVERIFY2(wordStarts().contains(shown.size()), qPrintable("cut inside a word: " + shown));
     const QFontMetricsF metrics(box->font());
     for (const QString& line : box->lines()) {
       QVERIFY2(metrics.horizontalAdvance(line) <= box->width(), qPrintable(line));
     }
-    // It grows into the room there is, and never below its designed height.
-    QVERIFY(box->y() + box->height() <= std::max(form->height() - 24, 72 + 41));
+    // Every line there is room for, and no more.
+    const int room = form->height() - 24;
+    QVERIFY(box->y() + box->height() <= room);
+    QVERIFY(box->y() + box->height() + QFontMetrics(box->font()).lineSpacing() > room);
 
     // Given room again, it shows the reading whole.
     form->setFont(designed_font);
@@ -664,6 +723,117 @@ class Form1Test : public QObject {
       QVERIFY(accessible);
       QCOMPARE(accessible->text(QAccessible::Name), name);
     }
+  }
+
+  // A screen reader meets a frame, and in it the reading as text it can read but not
+  // edit, described by nothing that repeats it.
+  void screenReadersMeetAFrameAndReadOnlyText() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Form1"));
+
+    typeOver("987654321987654.32");
+    if (QTest::currentTestFailed()) return;
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(form->Text2);
+    QCOMPARE(reading->role(), QAccessible::EditableText);
+    QVERIFY(reading->state().readOnly);
+    QVERIFY(!reading->state().editable);
+    QCOMPARE(reading->text(QAccessible::Description), QString());
+    QCOMPARE(reading->text(QAccessible::Value), form->Text2->text());
+    QVERIFY(reading->textInterface());
+    QCOMPARE(reading->textInterface()->characterCount(), form->Text2->text().size());
+    // The reading as drawn: its third line starts where the first two end.
+    const qsizetype third = form->Text2->lines()[0].size() + form->Text2->lines()[1].size();
+    const QRect first_of_third = reading->textInterface()->characterRect(int(third));
+    QVERIFY(first_of_third.top() > reading->textInterface()->characterRect(0).bottom());
+    QCOMPARE(reading->textInterface()->offsetAtPoint(first_of_third.center()), third);
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->notice)->role(),
+             QAccessible::Notification);
+  }
+
+  // While a walk is heard the window paints and its timers fire, but the keys and
+  // clicks the window system brings wait, and the boxes keep their texts; once the
+  // walk has ended they are handled in the order they came: the key changes the
+  // amount, then the click speaks the new reading.
+  void inputDuringAWalkWaitsAndIsHandledInOrder() {
+    using namespace std::chrono_literals;
+    typeOver("21");
+    if (QTest::currentTestFailed()) return;
+    sound.lasts = 600ms;
+
+    int ticks = 0;
+    QStringList texts_during;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] {
+      ++ticks;
+      texts_during << form->Text1->text() + " " + form->Text2->text();
+      form->Text2->update();
+    });
+    int paints = 0;
+    EventCounter painted(form->Text2, QEvent::Paint, paints);
+    QTimer::singleShot(100, [&] {
+      QWindow* window = form->windowHandle();
+      QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_5, Qt::NoModifier,
+                                             "5");
+      QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier,
+                                             "5");
+      const QPointF button = form->Command1->geometry().center();
+      const QPointF global = form->mapToGlobal(button);
+      QWindowSystemInterface::handleMouseEvent(window, button, global, Qt::LeftButton,
+                                               Qt::LeftButton, QEvent::MouseButtonPress);
+      QWindowSystemInterface::handleMouseEvent(window, button, global, Qt::NoButton, Qt::LeftButton,
+                                               QEvent::MouseButtonRelease);
+    });
+    timer.start(20);
+    form->Command1->click();  // returns once the walk has been heard
+    timer.stop();
+
+    QCOMPARE(sound.finishes, 1);
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY2(paints >= 5, qPrintable(QString::number(paints)));
+    texts_during.removeDuplicates();
+    QCOMPARE(texts_during, QStringList{"21 ยี่สิบเอ็ดบาท"});
+    QCOMPARE(form->Text1->text(), QString("21"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
+    QCOMPARE(form->Text1->text(), QString("215"));
+    QCOMPARE(sound.names(),
+             Names({"x20", "x10", "x01", "xbaht", "x2", "x100", "x10", "x5", "xbaht"}));
+  }
+
+  // Each reason a walk is not heard whole is told once in the notice, in the
+  // interface's language, with the detail as its tooltip and on standard error, until
+  // the reason changes; a walk heard whole clears it.
+  void aWalkNotHeardWholeIsToldOncePerCause() {
+    std::ostringstream errors;
+    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+    int shown = 0;
+    EventCounter showing(form->notice, QEvent::Show, shown);
+    const auto walk = [&](baht::SoundFailures failures) {
+      sound.failures = std::move(failures);
+      form->Command1->click();
+    };
+    walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
+    walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
+    const int shown_for_no_device = shown;
+    const QString told = form->notice->text();
+    const QString detail = form->notice->toolTip();
+    walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file"}});
+    const QString told_next = form->notice->text();
+    walk({});
+    std::cerr.rdbuf(standard_error);
+
+    QCOMPARE(shown_for_no_device, 1);
+    QCOMPARE(told, notice_for(baht::SoundCause::no_device));
+    QVERIFY2(detail.contains("no such device"), qPrintable(detail));
+    QCOMPARE(shown, 2);
+    QCOMPARE(told_next, notice_for(baht::SoundCause::clip_skipped));
+    QVERIFY(!form->notice->isVisible());
+    QCOMPARE(errors.str(),
+             "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
+             "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
+             "baht-reader: Skipped clip /clips/x0.wav: it is not a regular file\n");
   }
 
   // The primary font of the reading box itself must hold every Thai character the

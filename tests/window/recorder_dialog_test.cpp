@@ -27,6 +27,7 @@
 #include "take_fixtures.h"
 #include "test_files.h"
 #include "window/form1.h"
+#include "window/notice.h"
 #include "window/reading_box.h"
 #include "window/recorder_dialog.h"
 #include "window/voice_words.h"
@@ -67,6 +68,7 @@ class RecorderDialogTest : public QObject {
 
  private:
   baht::RecordingSound sound;
+  std::unique_ptr<baht::Speaker> speaker;  // through `sound`, as the window's speaks
   std::unique_ptr<baht::test::TempFolder> temp;
   fs::path shipped;
   fs::path own;
@@ -117,6 +119,7 @@ class RecorderDialogTest : public QObject {
  private Q_SLOTS:
   void init() {
     sound = {};
+    speaker = std::make_unique<baht::Speaker>(sound);
     temp = std::make_unique<baht::test::TempFolder>();
     shipped = temp->path() / "shipped";
     own = temp->path() / "data/baht-reader/clips";
@@ -132,13 +135,17 @@ class RecorderDialogTest : public QObject {
     qputenv("SDL_DISKAUDIODELAY", "0");  // the take is read as fast as it comes
   }
 
-  void cleanup() { temp.reset(); }
+  void cleanup() {
+    speaker.reset();
+    temp.reset();
+  }
 
   // The recorder's purpose: from the window's context menu a user records one word,
   // hears it in the next reading, and goes back to the shipped clip, all by keyboard
   // and mouse, without leaving the program.
   void recordsAWordHearsItAndGoesBackToTheShippedClip() {
     const auto shipped_before = folder_contents(shipped);
+    speaker.reset();  // the window speaks through a speaker of its own
     Form1 form(sound, folders());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -213,15 +220,19 @@ class RecorderDialogTest : public QObject {
     QTest::addColumn<bool>("silent_take");
     QTest::addColumn<bool>("own_folder_cannot_be_made");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a take of silence") << true << false << "Only silence was heard";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("a take of silence") << true << false << "Only silence was heard"
+                                       << "";
     QTest::newRow("the own folder cannot be made: a file stands where a folder above it should")
-        << false << true << "Could not create the folder";
+        << false << true << "The recording could not be saved"
+        << "Could not create the folder";
   }
 
   void keepsThePreviousClipWhenATakeIsNotSaved() {
     QFETCH(bool, silent_take);
     QFETCH(bool, own_folder_cannot_be_made);
     QFETCH(QString, said);
+    QFETCH(QString, detail);
     if (silent_take) writeTake(baht::test::silence(1500));
     if (own_folder_cannot_be_made) {
       std::ofstream(temp->path() / "a-file") << "not a folder";
@@ -232,7 +243,7 @@ class RecorderDialogTest : public QObject {
     const std::string before = contents(own / "x5.wav");
     const QString state_before = own_folder_cannot_be_made ? "Shipped clip" : "Own recording";
 
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     record(dialog);
@@ -240,6 +251,11 @@ class RecorderDialogTest : public QObject {
     const QString message = dialog.message->text();
     QVERIFY2(message.startsWith(said), qPrintable(message));
     QVERIFY2(message.endsWith("The previous clip is kept."), qPrintable(message));
+    // What failed, in the system's words, only as the detail.
+    QVERIFY2(detail.isEmpty() ? dialog.message->toolTip().isEmpty()
+                              : dialog.message->toolTip().startsWith(detail),
+             qPrintable(dialog.message->toolTip()));
+    QVERIFY(detail.isEmpty() || !message.contains(detail));
     QCOMPARE(contents(own / "x5.wav"), before);
     QCOMPARE(stateOf(dialog, baht::words::ha), state_before);
   }
@@ -249,7 +265,7 @@ class RecorderDialogTest : public QObject {
   void aSecondPressStopsTheRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::silence(3000));
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     alt(Qt::Key_R, dialog.record);
@@ -269,7 +285,7 @@ class RecorderDialogTest : public QObject {
   void metersTheVoiceWhileRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::voice(5000, 6000));
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     QCOMPARE(dialog.level->value(), 0);
     alt(Qt::Key_R, dialog.record);
@@ -280,17 +296,21 @@ class RecorderDialogTest : public QObject {
     QVERIFY(dialog.words->isEnabled());
   }
 
+  // Without a microphone Record is disabled before it is pressed, and the dialog
+  // says so in plain words, the driver's text only as the detail.
   void withoutAMicrophoneItSaysSoAndStillPlaysAndResets() {
     qputenv("SDL_DISKAUDIOFILEIN", (temp->path() / "no-microphone.raw").c_str());
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     select(dialog, baht::words::ha);
 
-    alt(Qt::Key_R, dialog.record);
-    const QString message = dialog.message->text();
-    QVERIFY2(message.startsWith("No microphone could be opened"), qPrintable(message));
-    QVERIFY2(message.endsWith('.') && message.count(". ") == 0, qPrintable(message));
+    QVERIFY(!dialog.record->isEnabled());
+    QVERIFY(dialog.message->isVisible());
+    QCOMPARE(dialog.message->text(),
+             QString("No microphone can be used, so nothing can be recorded."));
+    QVERIFY2(dialog.message->toolTip().startsWith("No microphone could be opened"),
+             qPrintable(dialog.message->toolTip()));
     QCOMPARE(dialog.record->text(), QString("&Record again"));
 
     alt(Qt::Key_P, dialog.play);
@@ -306,7 +326,7 @@ class RecorderDialogTest : public QObject {
   void listsTheTwentyWordsWithTheirStates() {
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
     fs::remove(shipped / "x0.wav");
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
 
     QCOMPARE(dialog.words->topLevelItemCount(), 20);
@@ -333,38 +353,59 @@ class RecorderDialogTest : public QObject {
     QVERIFY(dialog.record->isEnabled());
   }
 
-  // All twenty words show at once, each row whole, in a dialog of its natural size,
-  // also once a message has taken its room.
-  void showsEveryWordWithoutScrolling() {
-    RecorderDialog dialog(sound, folders());
+  // On a screen with room for them all twenty words show at once, each row whole,
+  // none covered by the buttons below; made smaller, the list scrolls. Record keeps
+  // its width whatever its caption says, and so does the dialog.
+  void showsEveryWordWhereThereIsRoomAndScrollsElsewhere() {
+    RecorderDialog dialog(*speaker, folders());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    for (const bool recorded : {false, true}) {
-      if (recorded) {
-        dialog.record->click();
-        QTRY_VERIFY(dialog.words->isEnabled());
-        QVERIFY(!dialog.message->text().isEmpty());
-        QApplication::processEvents();
-      }
-      const QRect viewport = dialog.words->viewport()->rect();
-      for (int row = 0; row < dialog.words->topLevelItemCount(); ++row) {
-        const QRect item = dialog.words->visualItemRect(dialog.words->topLevelItem(row));
-        QVERIFY2(viewport.contains(item), qPrintable(QString("row %1, %2").arg(row).arg(recorded)));
-      }
-      QVERIFY(!dialog.words->horizontalScrollBar()->isVisible());
-      // Not covered by the buttons below it either, as a dialog too small for its
-      // layout would have it.
-      QVERIFY2(dialog.words->geometry().bottom() < dialog.record->geometry().top(),
-               qPrintable(QString("list ends at %1, buttons start at %2")
-                              .arg(dialog.words->geometry().bottom())
-                              .arg(dialog.record->geometry().top())));
+    const QRect viewport = dialog.words->viewport()->rect();
+    for (int row = 0; row < dialog.words->topLevelItemCount(); ++row) {
+      const QRect item = dialog.words->visualItemRect(dialog.words->topLevelItem(row));
+      QVERIFY2(viewport.contains(item), qPrintable(QString("row %1").arg(row)));
     }
+    QVERIFY(!dialog.words->horizontalScrollBar()->isVisible());
+    QVERIFY2(dialog.words->geometry().bottom() < dialog.record->geometry().top(),
+             qPrintable(QString("list ends at %1, buttons start at %2")
+                            .arg(dialog.words->geometry().bottom())
+                            .arg(dialog.record->geometry().top())));
+
+    const int width = dialog.width();
+    const QRect record = dialog.record->geometry();
+    dialog.record->click();  // a take recorded, and a message shown
+    QTRY_VERIFY(dialog.words->isEnabled());
+    QCOMPARE(dialog.record->text(), QString("&Record again"));
+    QApplication::processEvents();
+    QCOMPARE(dialog.width(), width);
+    QCOMPARE(dialog.record->geometry(), record);
+
+    dialog.resize(dialog.minimumSize());
+    QApplication::processEvents();
+    QVERIFY(dialog.words->verticalScrollBar()->isVisible());
+    QVERIFY(dialog.words->geometry().bottom() < dialog.record->geometry().top());
+  }
+
+  // The dialog's message is a notification that screen readers announce as it is
+  // shown, and it is shown anew for each message.
+  void everyMessageIsANotification() {
+    RecorderDialog dialog(*speaker, folders());
+    show(dialog);
+    QVERIFY(!dialog.message->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->role(),
+             QAccessible::Notification);
+    select(dialog, baht::words::ha);
+    record(dialog);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(dialog.message->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->text(QAccessible::Name),
+             dialog.message->text());
   }
 
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.
   void triesAnAmountWithTheVoiceAsItStands() {
     QCOMPARE(baht::save_clip(own / "x10.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     press(Qt::Key_T, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.trial);
@@ -380,7 +421,7 @@ class RecorderDialogTest : public QObject {
   }
 
   void controlsHaveAccessibleNames() {
-    RecorderDialog dialog(sound, folders());
+    RecorderDialog dialog(*speaker, folders());
     show(dialog);
     const std::vector<std::pair<QWidget*, QString>> names{
         {dialog.words, "Words"}, {dialog.record, "Record"},
@@ -398,7 +439,7 @@ class RecorderDialogTest : public QObject {
   // A data home that is the installation's own folder holds the shipped clips: the
   // recorder must neither replace nor delete them.
   void withoutAnOwnFolderNothingIsRecorded() {
-    RecorderDialog dialog(sound, baht::ClipFolders(shipped));
+    RecorderDialog dialog(*speaker, baht::ClipFolders(shipped));
     show(dialog);
     QVERIFY(!dialog.record->isEnabled());
     QVERIFY(dialog.message->text().startsWith("Recording is not available"));

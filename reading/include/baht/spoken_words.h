@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -37,35 +36,13 @@ struct SpokenWords {
 
   // Stores `word` in slot `wordcount` and advances it. `word` must be the empty text
   // or a word of the vocabulary. A full list keeps its 101 entries and ignores
-  // further appends: one amount needs at most 62, so nothing is ever lost in use.
+  // further appends: one amount needs at most 36 (fifteen digits of baht and two of
+  // satang, each with its place word, and the two units), so nothing is ever lost in
+  // use.
   void append(std::u16string_view word) {
     if (static_cast<std::size_t>(wordcount) >= slot_count) return;
     wordlist[static_cast<std::size_t>(wordcount)] = word;
     ++wordcount;
-  }
-
-  // Stores `count` entries in order from slot `wordcount` on, the k-th being
-  // `entry(k)`, exactly as appending them one at a time would: the digit loop fills the
-  // list in one pass, straight from its table, without gathering the entries first.
-  template <std::invocable<std::size_t> Entry>
-  void append(std::size_t count, Entry entry) {
-    const auto base = static_cast<std::size_t>(wordcount);
-    if (base >= slot_count) return;
-    const std::size_t kept = std::min(count, slot_count - base);
-    for (std::size_t k = 0; k < kept; ++k) wordlist[base + k] = entry(k);
-    wordcount = static_cast<std::int16_t>(base + kept);
-  }
-
-  // Replaces the entries with `count` new ones, the k-th being `entry(k)`, exactly as
-  // reset() and then append(count, entry) would, but writing each slot once: the
-  // amount reader makes the list anew for every amount.
-  template <std::invocable<std::size_t> Entry>
-  void assign(std::size_t count, Entry entry) {
-    const std::size_t kept = std::min(count, slot_count);
-    for (std::size_t k = 0; k < kept; ++k) wordlist[k] = entry(k);
-    // The slots of the old entries past the new ones.
-    for (std::size_t k = kept; k < static_cast<std::size_t>(wordcount); ++k) wordlist[k] = {};
-    wordcount = static_cast<std::int16_t>(kept);
   }
 
   // The entries appended since the last reset, in speaking order.

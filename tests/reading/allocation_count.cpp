@@ -9,7 +9,7 @@
 // nothrow, aligned and sized. A form left out would fall back to the library's and
 // let its allocations go uncounted.
 
-namespace baht::bench {
+namespace baht::testing {
 namespace {
 
 std::atomic<std::uint64_t> allocation_calls{0};
@@ -39,11 +39,11 @@ AllocationCount allocations() {
           allocated_bytes.load(std::memory_order_relaxed)};
 }
 
-}  // namespace baht::bench
+}  // namespace baht::testing
 
-using baht::bench::allocate;
-using baht::bench::allocate_or_throw;
-using baht::bench::plain;
+using baht::testing::allocate;
+using baht::testing::allocate_or_throw;
+using baht::testing::plain;
 
 void* operator new(std::size_t size) {
   return allocate_or_throw(size, plain);

@@ -1,4 +1,4 @@
-#include "window/clip_check.h"
+#include "speech/clip_check.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -21,6 +21,8 @@ bool stands(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+namespace baht {
 
 int check_clips(const baht::ClipFolders& folders, std::ostream& out) {
   out << "shipped clips: " << folders.shipped.string() << '\n';
@@ -45,3 +47,5 @@ int check_clips(const baht::ClipFolders& folders, std::ostream& out) {
   }
   return status;
 }
+
+}  // namespace baht
