@@ -6,7 +6,7 @@
 # Running it again gives the same files.
 set -euo pipefail
 
-for tool in espeak-ng sox praat; do
+for tool in espeak-ng sox praat python3; do
   command -v "$tool" >/dev/null || {
     echo "make-clips.sh: $tool is missing (Debian package $tool)" >&2
     exit 1
@@ -30,17 +30,22 @@ clip_table=$(
     { print $column["word"], $column["clip"], $column["phonemes"] }' "$here/../data/words.tsv"
 )
 
-# Every clip is brought to the same loudness of its loudest 50 ms, so that the vowels
-# sound equally loud whatever the length of the word or of its quiet consonants. At
-# -14 dBFS the sharpest clip (แปด) still peaks below -1 dBFS.
-target_loudness_db=-14
+# Every clip is brought to the same loudness (loudness.py: BS.1770's K-weighted,
+# gated loudness of the word repeated end to end), so that no word stands out in a
+# reading, whatever its length or its consonants.
+target_lufs=-18
 trim_threshold=0.1% # -60 dBFS: espeak-ng pads with digital silence
 format=(-t wav -e signed-integer -b 16 -c 1 -r 22050)
+float=(-t wav -e floating-point -b 32 -c 1 -r 22050)
 # The voice gives each tone only as a pitch level; Praat lays the tone's shape
-# (tone-shapes.tsv) over each syllable's rhyme instead, around the voice's own mid
+# (tone-shapes.tsv) over each syllable's vowel instead, around the voice's own mid
 # level: the median pitch of พัน, its one-syllable mid-tone word.
 tone_names=([1]=rising [2]=low [3]=mid [4]=high [5]=falling)
 mid_reference=x1000
+# In Thai a long vowel lasts about twice a short one, and the length tells words
+# apart; the voice makes its long vowels barely longer. Every long vowel is stretched
+# to at least this many times the voice's longest short vowel.
+long_vowel_ratio=1.8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,22 +62,9 @@ check_reading() {
   fi
 }
 
-# The RMS of a clip's loudest 50 ms (windows 10 ms apart), in dBFS. Computed from
-# the samples: sox's own "RMS Pk" reads about 10 dB low on clips this short.
-loudest_50ms_db() {
-  sox "$1" -t dat - | awk -v rate="$(soxi -r "$1")" '
-    /^;/ { next }
-    { x[n++] = $2 }
-    END {
-      win = int(rate * 0.05)
-      for (s = 0; s + win <= n; s += int(rate * 0.01)) {
-        sum = 0
-        for (i = s; i < s + win; i++) sum += x[i] * x[i]
-        if (sum > best) best = sum
-      }
-      if (best == 0) exit 1
-      printf "%.2f", 10 * log(best / win) / log(10)
-    }'
+# The syllables of a phoneme string, one a line, each ending in its tone digit.
+syllables_of() {
+  grep -o '[^0-9]*[0-9]' <<<"$1"
 }
 
 # First every word as the voice speaks it, trimmed: the mid-tone word sets the level
@@ -88,21 +80,38 @@ while IFS=$'\t' read -r word name phonemes <&3; do
     silence 1 0 "$trim_threshold" reverse silence 1 0 "$trim_threshold" reverse
 done 3<<<"$clip_table"
 
+# The voice's longest short vowel sets the shortest long one.
+longest_short=0
+while IFS=$'\t' read -r word name phonemes <&3; do
+  mapfile -t syllables < <(syllables_of "$phonemes")
+  mapfile -t durations < <(praat --run "$here/vowels.praat" "$work/spoken/$name.wav" "${#syllables[@]}")
+  for k in "${!syllables[@]}"; do
+    [[ ${syllables[k]} == *:* ]] ||
+      longest_short=$(awk -v a="$longest_short" -v b="${durations[k]}" 'BEGIN { print (b > a ? b : a) }')
+  done
+done 3<<<"$clip_table"
+long_vowel=$(awk -v s="$longest_short" -v r="$long_vowel_ratio" 'BEGIN { printf "%.3f", s * r }')
+
 while IFS=$'\t' read -r word name phonemes <&3; do
   tones=()
-  while read -r digit; do tones+=("${tone_names[$digit]}"); done < <(grep -o '[0-9]' <<<"$phonemes")
+  vowels=()
+  while read -r syllable; do
+    tones+=("${tone_names[${syllable: -1}]}")
+    if [[ $syllable == *:* ]]; then vowels+=(long); else vowels+=(short); fi
+  done < <(syllables_of "$phonemes")
   final_stop=0
   [[ $phonemes =~ [ptk][0-9]$ ]] && final_stop=1
   praat --run "$here/shape-tones.praat" "$work/spoken/$name.wav" "$work/shaped.wav" \
-    "$here/tone-shapes.tsv" "$work/spoken/$mid_reference.wav" "${tones[*]}" "$final_stop"
-  loudness=$(loudest_50ms_db "$work/shaped.wav") || {
+    "$here/tone-shapes.tsv" "$work/spoken/$mid_reference.wav" "${tones[*]}" "${vowels[*]}" \
+    "$long_vowel" "$final_stop"
+  # Short fades so that a clip never starts or stops on a click.
+  sox -D "$work/shaped.wav" "${float[@]}" "$work/faded.wav" fade t 0.003 -0 0.010
+  loudness=$(sox "$work/faded.wav" -t raw -e floating-point -b 32 - | python3 "$here/loudness.py" 22050) || {
     echo "make-clips.sh: espeak-ng gave no sound for [[$phonemes]]" >&2
     exit 1
   }
-  gain=$(awk -v target="$target_loudness_db" -v now="$loudness" 'BEGIN { printf "%.2f", target - now }')
-  # Short fades so that a clip never starts or stops on a click.
-  sox -D "$work/shaped.wav" "${format[@]}" "$work/$name.wav" \
-    fade t 0.003 -0 0.010 gain "$gain"
+  gain=$(awk -v target="$target_lufs" -v now="$loudness" 'BEGIN { printf "%.2f", target - now }')
+  sox -D "$work/faded.wav" "${format[@]}" "$work/$name.wav" gain "$gain"
   mv "$work/$name.wav" "$out/$name.wav"
-  echo "$name.wav  $word  [[$phonemes]]  ${tones[*]}"
+  echo "$name.wav  $word  [[$phonemes]]  ${tones[*]}  ${vowels[*]}"
 done 3<<<"$clip_table"

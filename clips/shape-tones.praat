@@ -1,19 +1,29 @@
-# Gives a spoken word the pitch contour of its tones, and silences what follows the
-# closure of a final stop (Thai final stops are not released).
+# Gives a spoken word the pitch contour of its tones and the length of its vowels,
+# and silences what follows the closure of a final stop (Thai final stops are not
+# released).
 #
-# Usage: praat --run shape-tones.praat INPUT OUTPUT SHAPES MID_WORD "TONES" FINAL_STOP
-#   SHAPES      tone-shapes.tsv: each tone's shape as points (fraction of the rhyme,
+# Usage: praat --run shape-tones.praat INPUT OUTPUT SHAPES MID_WORD "TONES" "VOWELS"
+#                    LONG_VOWEL FINAL_STOP
+#   SHAPES      tone-shapes.tsv: each tone's shape as points (fraction of the vowel,
 #               semitones from the voice's mid level)
 #   MID_WORD    a mid-tone word in the same voice: the median of its pitch is the
 #               voice's mid level
 #   TONES       the tone of each syllable, in order, e.g. "low mid"
+#   VOWELS      the length of each syllable's vowel, "short" or "long", e.g. "short long"
+#   LONG_VOWEL  the shortest a long vowel may last, in seconds; a shorter one is
+#               stretched to it
 #   FINAL_STOP  1 when the word ends in p, t or k
 #
-# Each syllable is one voiced stretch; its rhyme (vowel and any sonorant final)
-# starts where it first comes within 6 dB of its loudest frame, which leaves out a
-# nasal or glide onset. The shape is laid over the rhyme, and the onset keeps the
-# shape's first value. Praat's overlap-add resynthesis keeps the duration and the
-# timbre.
+# Each syllable is one voiced stretch (syllables.praat); its vowel is the part within
+# 6 dB of its loudest frame, which leaves out a nasal or glide onset or coda. The
+# shape is laid over the vowel, so that the tone moves where it is heard; the onset
+# keeps the shape's first value, and the coda and every period after the vowel keep
+# its last. Praat's overlap-add resynthesis keeps the timbre; it moves every period
+# the voice has, found by a cross-correlation pitch whose short window follows the
+# voicing to its last period (the Manipulation's own pulses end a few periods early,
+# which would keep the voice's own pitch there).
+
+include syllables.praat
 
 form Shape tones
   sentence input
@@ -21,12 +31,13 @@ form Shape tones
   sentence shapes
   sentence mid_word
   sentence tones mid
+  sentence vowels short
+  positive long_vowel 0.25
   boolean final_stop 0
 endform
 
 pitch_floor = 60
 pitch_ceiling = 400
-rhyme_from_peak_db = 6
 # A stop has closed where the sound falls this far below the loudest 50 ms.
 closure_drop_db = 40
 window = 0.005
@@ -38,97 +49,36 @@ removeObject: mid_sound, mid_pitch
 
 sound = Read from file: input$
 duration = Get total duration
-pitch = To Pitch: 0.01, pitch_floor, pitch_ceiling
-selectObject: sound
-intensity = To Intensity: 100, 0.01, "no"
 shape_table = Read Table from tab-separated file: shapes$
 tone$# = splitByWhitespace$# (tones$)
+vowel$# = splitByWhitespace$# (vowels$)
 syllables = size (tone$#)
-
-# The voiced stretches, as first and last pitch frames.
-selectObject: pitch
-frames = Get number of frames
-runs = 0
-in_run = 0
-for frame to frames
-  hz = Get value in frame: frame, "Hertz"
-  if hz <> undefined
-    if not in_run
-      runs += 1
-      run_first[runs] = frame
-      in_run = 1
-    endif
-    run_last[runs] = frame
-  else
-    in_run = 0
-  endif
-endfor
-if runs < syllables
-  exitScript: input$, ": ", runs, " voiced stretches for ", syllables, " syllables"
+if size (vowel$#) <> syllables
+  exitScript: input$, ": ", size (vowel$#), " vowel lengths for ", syllables, " syllables"
+endif
+@syllables: sound, syllables
+if syllables.found < syllables
+  exitScript: input$, ": ", syllables.found, " voiced stretches for ", syllables, " syllables"
 endif
 
-# The longest stretch for each syllable, then back in time order.
-for run to runs
-  taken[run] = 0
-endfor
-for syllable to syllables
-  best = 0
-  for run to runs
-    if not taken[run] and (best = 0 or run_last[run] - run_first[run] > run_last[best] - run_first[best])
-      best = run
-    endif
-  endfor
-  taken[best] = 1
-endfor
-syllable = 0
-for run to runs
-  if taken[run]
-    syllable += 1
-    first[syllable] = run_first[run]
-    last[syllable] = run_last[run]
-  endif
-endfor
-
-selectObject: pitch
-for syllable to syllables
-  voice_start[syllable] = Get time from frame number: first[syllable]
-  rhyme_end[syllable] = Get time from frame number: last[syllable]
-  peak = -1000
-  for frame from first[syllable] to last[syllable]
-    selectObject: pitch
-    t = Get time from frame number: frame
-    selectObject: intensity
-    db = Get value at time: t, "cubic"
-    if db <> undefined
-      peak = max (peak, db)
-    endif
-  endfor
-  frame = first[syllable]
-  repeat
-    selectObject: pitch
-    t = Get time from frame number: frame
-    selectObject: intensity
-    db = Get value at time: t, "cubic"
-    frame += 1
-  until db <> undefined and db >= peak - rhyme_from_peak_db
-  rhyme_start[syllable] = t
-endfor
-
-# The target contour, a point every 5 ms from a little before each voiced stretch to
-# a little after it, since the pitch frames sit inside the voicing.
+# The target contour, a point every 5 ms from the start of the sound, or the middle of
+# the gap before the syllable, to the middle of the gap after it, or the end: the
+# pitch frames sit inside the voicing, and the periods go on a little past them.
 target = Create PitchTier: "target", 0, duration
 for syllable to syllables
-  span_from = max (0, voice_start[syllable] - 0.02)
+  span_from = 0
   if syllable > 1
-    span_from = max (span_from, (rhyme_end[syllable - 1] + voice_start[syllable]) / 2)
+    span_from = (syllables.voice_end[syllable - 1] + syllables.voice_start[syllable]) / 2
   endif
-  span_to = rhyme_end[syllable] + 0.02
+  span_to = duration
   if syllable < syllables
-    span_to = min (span_to, (rhyme_end[syllable] + voice_start[syllable + 1]) / 2 - window)
+    span_to = (syllables.voice_end[syllable] + syllables.voice_start[syllable + 1]) / 2 - window
   endif
+  vowel_from = syllables.loud_start[syllable]
+  vowel_to = syllables.loud_end[syllable]
   t = span_from
   while t <= span_to
-    u = (t - rhyme_start[syllable]) / (rhyme_end[syllable] - rhyme_start[syllable])
+    u = (t - vowel_from) / (vowel_to - vowel_from)
     @shape_at: tone$# [syllable], max (0, min (1, u))
     selectObject: target
     Add point: t, mid_hz * 2 ^ (shape_at.semitones / 12)
@@ -136,24 +86,62 @@ for syllable to syllables
   endwhile
 endfor
 
+# A long vowel shorter than long_vowel is stretched to it, evenly over the vowel.
+stretch = Create DurationTier: "stretch", 0, duration
+Add point: 0, 1
+for syllable to syllables
+  vowel_from = syllables.loud_start[syllable]
+  vowel_to = syllables.loud_end[syllable]
+  if vowel$# [syllable] = "long" and vowel_to - vowel_from < long_vowel
+    factor = long_vowel / (vowel_to - vowel_from)
+    Add point: vowel_from - 0.001, 1
+    Add point: vowel_from, factor
+    Add point: vowel_to, factor
+    Add point: vowel_to + 0.001, 1
+  elsif vowel$# [syllable] <> "long" and vowel$# [syllable] <> "short"
+    exitScript: "a vowel is long or short, not ", vowel$# [syllable]
+  endif
+endfor
+
+# The periods to move: the pitch's short window (one period of the floor) and 5 ms
+# step find the voicing to its end.
+selectObject: sound
+period_pitch = To Pitch (cc): 0.005, pitch_floor, 15, "no", 0.03, 0.45, 0.01, 0.35, 0.14, pitch_ceiling
+plusObject: sound
+periods = To PointProcess (cc)
+
 selectObject: sound
 original_mean = Get mean: 0, 0, 0
 manipulation = To Manipulation: 0.01, pitch_floor, pitch_ceiling
+plusObject: periods
+Replace pulses
+selectObject: manipulation
 plusObject: target
 Replace pitch tier
 selectObject: manipulation
+plusObject: stretch
+Replace duration tier
+selectObject: manipulation
+# The resynthesis of a stretched stretch draws random numbers; a fixed seed makes
+# a rebuild byte-identical.
+random_initializeWithSeedUnsafelyButPredictably (1)
 shaped = Get resynthesis (overlap-add)
+random_initializeSafelyAndUnpredictably ()
 # The resynthesis takes the mean out of the sound; putting it back keeps the voice's
 # silences at zero, where a step would click.
 Formula: "self + original_mean"
 
 if final_stop
+  # Where the last voicing ends in the stretched sound.
+  selectObject: stretch
+  voice_end = Get target duration: 0, syllables.voice_end[syllables]
   @loudest_50ms_db: shaped
   threshold = loudest_50ms_db.result - closure_drop_db
   selectObject: shaped
+  duration = Get total duration
   closure = undefined
   release = duration
-  t = rhyme_end[syllables] - 0.02
+  t = voice_end - 0.02
   while t + window <= duration and release = duration
     level = Get root-mean-square: t, t + window
     db = 20 * log10 (max (level, 1e-10))

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "speech/loudness.h"
+
 namespace baht {
 namespace {
 
@@ -54,11 +56,11 @@ Samples trimmed(Samples take) {
   return rest.first(sound_ends(rest));
 }
 
-// The script's loudness: windows of int(rate * 0.05) samples, int(rate * 0.01) apart,
-// from the first sample, each wholly inside the clip.
+// The loudest 50 ms, which tells a voice from a microphone's hiss: windows of
+// int(rate * 0.05) samples, int(rate * 0.01) apart, from the first sample, each
+// wholly inside the clip.
 constexpr std::size_t loudness_window = clip_rate * 50 / 1000;
 constexpr std::size_t loudness_step = clip_rate * 10 / 1000;
-constexpr double target_dbfs = -14;
 constexpr double full_scale = 32768;
 
 double dbfs(double sum_of_squares, std::size_t count) {
@@ -114,14 +116,19 @@ ProcessedTake process_take(Samples take) {
   result.refusal = refusal_of(clip);
   if (result.refusal != Refusal::none) return result;
 
-  const double gain = std::pow(10.0, (target_dbfs - loudest_window_dbfs(clip)) / 20);
+  std::vector<double> faded(clip.size());
+  double peak = 0;
+  for (std::size_t i = 0; i < clip.size(); ++i) {
+    faded[i] = clip[i] * fade(i, clip.size()) / full_scale;
+    peak = std::max(peak, std::abs(faded[i]));
+  }
+  // A burst far above the vowels (a plosive) would pass the ceiling at the target
+  // loudness: the take is then levelled only as far as the burst allows.
+  const double gain = std::min(std::pow(10.0, (target_lufs - loudness_lufs(faded)) / 20),
+                               std::pow(10.0, peak_ceiling_dbfs / 20) / peak);
   result.clip.resize(clip.size());
   for (std::size_t i = 0; i < clip.size(); ++i) {
-    const double levelled = std::round(clip[i] * fade(i, clip.size()) * gain);
-    // A burst far above the vowels (a plosive) may go past full scale once levelled.
-    result.clip[i] = static_cast<std::int16_t>(
-        std::clamp(levelled, double{std::numeric_limits<std::int16_t>::min()},
-                   double{std::numeric_limits<std::int16_t>::max()}));
+    result.clip[i] = static_cast<std::int16_t>(std::round(faded[i] * gain * full_scale));
   }
   return result;
 }

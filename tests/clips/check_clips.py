@@ -2,16 +2,25 @@
 """Measures the word clips in a folder and fails when any does not sound right.
 
 Every clip must be a mono 16-bit 22050 Hz PCM WAV file that never reaches full scale,
-with its loudest 50 ms at -14 dBFS. Over the voiced part of each syllable's rhyme its
-pitch must follow the shape of the syllable's tone (the shapes file gives each shape
-as points in semitones from the voice's mid level, at fractions of the rhyme): a
-correlation of at least 0.8, a movement of at least 75 % of the shape's range, and
-no other tone's shape nearer. A word that ends in a stop must stay silent once the
-stop has closed: Thai final stops are not released.
+at one loudness (BS.1770's K-weighted, gated loudness of the word repeated end to
+end, measured with libebur128: clips/loudness.py). Each syllable's vowel is the part
+of its voicing within 6 dB of its loudest; its tone's shape (the shapes file gives
+each shape as points in semitones from the voice's mid level, at fractions of the
+vowel) is laid over the vowel, and the rest of the rhyme, a nasal or glide coda or
+the quiet end of an open vowel, holds the shape's last level. Over the voiced part
+of the rhyme, the pitch must follow that contour: a correlation of at least 0.8, a
+movement of at least 75 % of the shape's range, and no other tone's contour nearer.
+A second pitch method, with a short window that follows the voicing to its last
+period, must find the last 10 ms of voicing at the shape's last level and no step
+from one frame to the next (no period left at the voice's own pitch), and, for the
+contour tones, most of the final rise or fall within the vowel, where it is heard. Every long vowel must last
+at least 1.6 times the voice's longest short vowel. A word that ends in a stop must
+stay silent once the stop has closed: Thai final stops are not released.
 
 Pitch, intensity, harmonics-to-noise ratio and cepstral peak prominence come from
-Praat (frames.praat); the rest is measured here. The voice's mid level is the level at which the mid tone's
-shape fits the folder's mid-tone rhymes best, so that the check fits any voice.
+Praat (frames.praat); the second pitch is a normalised cross-correlation measured
+here. The voice's mid level is the level at which the mid tone's contour fits the
+folder's mid-tone rhymes best, so that the check fits any voice.
 
 Pitch resynthesis can leave artifacts, so the check also fails on a clip that starts
 or ends on a click, or whose silences sit off zero (a step in the DC offset clicks
@@ -19,6 +28,7 @@ where the silence meets the sound).
 
 Usage: check_clips.py [--shapes FILE] [--praat PROGRAM] FOLDER
 Prints one line of figures per clip, then every failure; exits 1 when there is any.
+Needs NumPy (Debian package python3-numpy) and libebur128 (libebur128-1).
 """
 import argparse
 import array
@@ -33,33 +43,60 @@ import tempfile
 import wave
 from pathlib import Path
 
+import numpy
+
 HERE = Path(__file__).resolve().parent
-DEFAULT_SHAPES = HERE.parent.parent / "clips" / "tone-shapes.tsv"
+CLIPS_SOURCE = HERE.parent.parent / "clips"
+DEFAULT_SHAPES = CLIPS_SOURCE / "tone-shapes.tsv"
+sys.path.insert(0, str(CLIPS_SOURCE))
+from loudness import loudness as integrated_loudness  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent.parent / "data"))
 import words_table  # noqa: E402
 
-# The word of every clip, the tone of each of its syllables, and whether it ends in a
-# stop (p, t, k), from the table of the words.
+# The word of every clip, the tone of each of its syllables, whether it ends in a
+# stop (p, t, k), and the length of each syllable's vowel (long where its phonemes
+# carry ':'), from the table of the words.
 CLIPS = {row["clip"]: (row["word"], row["tones"].split(", "),
-                       re.search(r"[ptk][0-9]$", row["phonemes"]) is not None)
+                       re.search(r"[ptk][0-9]$", row["phonemes"]) is not None,
+                       ["long" if ":" in syllable else "short"
+                        for syllable in re.findall(r"[^0-9]*[0-9]", row["phonemes"])])
          for row in words_table.rows()}
 
 FORMAT = {"channels": 1, "sample_width": 2, "rate": 22050}
 FULL_SCALE = 32768
-TARGET_LOUDNESS_DB = -14.0
-LOUDNESS_TOLERANCE_DB = 0.25
+TARGET_LUFS = -18.0
+LOUDNESS_TOLERANCE_LU = 0.25  # every clip within 0.5 LU of every other
 MIN_CORRELATION = 0.8
 MIN_MOVEMENT = 0.75  # of the shape's range
-# The rhyme's voiced part starts where the syllable comes within this much of its
-# loudest frame: a nasal or glide onset is voiced but quieter than the vowel.
-RHYME_FROM_PEAK_DB = 6.0
-# A stop has closed where the sound falls this far below the clip's loudness, and a
-# release is any sound that comes back above it.
+# The vowel is the part of a syllable's voicing within this much of its loudest
+# frame: a nasal or glide onset or coda is voiced but quieter than the vowel.
+LOUD_DB = 6.0
+# The last END_S of voicing must hold the shape's last level within MAX_END_OFF_ST,
+# and the pitch may not step by more than MAX_STEP_ST from one frame of the second
+# method to the next: the steepest shape moves a tenth of a semitone a frame.
+END_S = 0.010
+MAX_END_OFF_ST = 1.5
+MAX_STEP_ST = 1.0
+# The tones defined by a movement to their end, and how much of the shape's final
+# movement (from its last extreme to its end) must happen within the vowel: the
+# rising tone's climb of 6 semitones, at least 4 of them there.
+FINAL_MOVEMENT_IN_VOWEL = {"rising": 2 / 3, "high": 2 / 3, "falling": 2 / 3}
+LONG_VOWEL_RATIO = 1.6  # a long vowel against the voice's longest short one
+# A stop has closed where the sound falls this far below the clip's loudest 50 ms,
+# and a release is any sound that comes back above it.
 CLOSURE_DROP_DB = 40.0
 ENERGY_WINDOW_S = 0.005
 # Below this a first or last sample, or the offset of a silence, cannot click.
 INAUDIBLE_DBFS = -60.0
+# The second pitch method: frames 2.5 ms apart, each comparing 7.5 ms of sound with
+# the same length one period later, for periods of 60 to 400 Hz; a frame is voiced
+# where that correlation reaches 0.7 and the sound is within 35 dB of its loudest.
+SECOND_HOP_S = 0.0025
+SECOND_WINDOW_S = 0.0075
+SECOND_FLOOR_HZ, SECOND_CEILING_HZ = 60, 400
+SECOND_MIN_CORRELATION = 0.7
+SECOND_FLOOR_DB = 35.0
 
 
 def read_shapes(path):
@@ -200,32 +237,119 @@ def voiced_runs(frames):
 
 def rhymes(frames, syllables):
     """The voiced part of each syllable's rhyme: the longest voiced runs, one per
-    syllable in time order, each from where it first comes near its loudest frame."""
+    syllable in time order, each from where it first comes within LOUD_DB of its
+    loudest frame; with where its vowel, the part within LOUD_DB, starts and ends."""
     runs = sorted(voiced_runs(frames), key=len, reverse=True)[:syllables]
     runs.sort(key=lambda run: run[0]["t"])
     result = []
     for run in runs:
         peak = max(frame["db"] for frame in run)
-        start = next(k for k, frame in enumerate(run) if frame["db"] >= peak - RHYME_FROM_PEAK_DB)
-        result.append(run[start:])
+        loud = [k for k, frame in enumerate(run) if frame["db"] >= peak - LOUD_DB]
+        result.append({"frames": run[loud[0]:], "voice_start": run[0]["t"],
+                       "vowel": (run[loud[0]]["t"], run[loud[-1]]["t"]), "peak": peak})
     return result
 
 
-def contour(rhyme, mid_hz):
-    """Times as fractions of the rhyme, and pitch in semitones from the mid level."""
-    t0, t1 = rhyme[0]["t"], rhyme[-1]["t"]
-    fractions = [(frame["t"] - t0) / (t1 - t0) if t1 > t0 else 0.0 for frame in rhyme]
-    semitones = median3([12 * math.log2(frame["hz"] / mid_hz) for frame in rhyme])
-    return fractions, semitones
+def contour_at(points, rhyme, t):
+    """The pitch a tone's shape gives the rhyme at time t: the shape laid over the
+    vowel, its first value before it and its last after it."""
+    start, end = rhyme["vowel"]
+    u = (t - start) / (end - start) if end > start else 1.0
+    return shape_at(points, min(1.0, max(0.0, u)))
+
+
+def semitones(hz, mid_hz):
+    return 12 * math.log2(hz / mid_hz)
+
+
+def pitch_in_rhyme(rhyme, mid_hz):
+    """The times of the rhyme's frames, and its pitch in semitones from the mid level."""
+    return ([frame["t"] for frame in rhyme["frames"]],
+            median3([semitones(frame["hz"], mid_hz) for frame in rhyme["frames"]]))
 
 
 def mid_level(mid_rhymes, mid_shape):
-    """The level (Hz) that puts the mid tone's shape nearest to the mid-tone rhymes."""
+    """The level (Hz) that puts the mid tone's contour nearest to the mid-tone rhymes."""
     offsets = []
     for rhyme in mid_rhymes:
-        fractions, semitones = contour(rhyme, 1.0)
-        offsets += [s - shape_at(mid_shape, u) for u, s in zip(fractions, semitones)]
+        times, pitch = pitch_in_rhyme(rhyme, 1.0)
+        offsets += [s - contour_at(mid_shape, rhyme, t) for t, s in zip(times, pitch)]
     return 2 ** (statistics.fmean(offsets) / 12)
+
+
+def second_pitch(samples, rate):
+    """The second pitch method: frames SECOND_HOP_S apart, each the time of the middle
+    of the two windows it compares and the pitch in Hz, or None where unvoiced. Each
+    window is compared with the one a period before it, so that the last frames of a
+    voiced stretch still lie within it, and is shorter than a period of the voice, so
+    that they reach its last period; the shortest lag near the best correlation wins,
+    against octave errors."""
+    x = numpy.asarray(samples, dtype=float)
+    window = round(SECOND_WINDOW_S * rate)
+    hop = round(SECOND_HOP_S * rate)
+    shortest = int(rate / SECOND_CEILING_HZ)
+    longest = math.ceil(rate / SECOND_FLOOR_HZ) + 1
+    energy = numpy.concatenate(([0.0], numpy.cumsum(x * x)))
+    starts = numpy.arange(longest, len(x) - window + 1, hop)
+    if len(starts) == 0:
+        return []
+    powers = (energy[starts + window] - energy[starts]) / window
+    floor = powers.max() * 10 ** (-SECOND_FLOOR_DB / 10)
+    lags = numpy.arange(longest + 1)
+    frames = []
+    for start, power in zip(starts, powers):
+        reference = x[start:start + window]
+        # products[lag]: the window against the one `lag` samples before it.
+        products = numpy.correlate(x[start - longest:start + window], reference, mode="valid")[::-1]
+        earlier = energy[start - lags + window] - energy[start - lags]
+        # A window that reaches back into silence, or into sound four times stronger or
+        # weaker (a fade, a closing stop), correlates with nothing.
+        r = numpy.where((earlier >= floor * window) & (earlier <= 4 * power * window)
+                        & (4 * earlier >= power * window),
+                        products / numpy.sqrt(numpy.maximum(power * window * earlier, 1e-30)), 0.0)
+        best = r[shortest:longest].max()
+        if best < SECOND_MIN_CORRELATION or power < floor:
+            frames.append(((start + window / 2) / rate, None))
+            continue
+        lag = shortest + int(numpy.argmax(r[shortest:longest] >= 0.9 * best))
+        while lag + 1 < longest and r[lag + 1] > r[lag]:
+            lag += 1
+        below, at, above = r[lag - 1], r[lag], r[lag + 1]
+        bend = below - 2 * at + above
+        exact = lag + (0.5 * (below - above) / bend if bend < 0 else 0.0)
+        frames.append(((start + (window - exact) / 2) / rate, rate / exact))
+    return frames
+
+
+def second_rhyme(frames, rhyme, until):
+    """The second method's voiced frames of a rhyme, (time, Hz): from where the vowel
+    starts to where the voicing stops after it (unvoiced for more than 10 ms), or
+    `until`. A voiced stretch of fewer than three frames is not voicing but noise."""
+    start, end = rhyme["vowel"]
+    runs, run, gap = [], [], 0.0
+    for t, hz in frames:
+        if t < start:
+            continue
+        if t >= until:
+            break
+        if hz is not None:
+            run.append((t, hz))
+            gap = 0.0
+            continue
+        if run:
+            runs.append(run)
+            run = []
+        gap += SECOND_HOP_S
+        if t > end and gap > 0.010:
+            break
+    runs.append(run)
+    return [frame for run in runs if len(run) >= 3 for frame in run]
+
+
+def final_movement(values, rising):
+    """How far values move in the end: up from their lowest to the last, or down from
+    their highest."""
+    return values[-1] - min(values) if rising else max(values) - values[-1]
 
 
 def release_after_closure(samples, rate, loudness, rhyme_end):
@@ -241,24 +365,92 @@ def release_after_closure(samples, rate, loudness, rhyme_end):
     return sounding[-1] + ENERGY_WINDOW_S - sounding[0] if sounding else 0.0
 
 
+def measure_pitch(where, tone, rhyme, second, frames, shapes, mid_hz):
+    """The figures of one syllable's pitch, and its failures."""
+    target = shapes[tone]
+    times, pitch = pitch_in_rhyme(rhyme, mid_hz)
+    expected = [contour_at(target, rhyme, t) for t in times]
+    r = correlation(pitch, expected)
+    movement = max(pitch) - min(pitch)
+    distances = {
+        other: math.sqrt(statistics.fmean((s - contour_at(points, rhyme, t)) ** 2
+                                          for t, s in zip(times, pitch)))
+        for other, points in shapes.items()}
+    nearest = min(distances, key=distances.get)
+    hnrs = [frame["hnr"] for frame in rhyme["frames"] if frame["hnr"] is not None]
+    cpps = [frame["cpp"] for frame in rhyme["frames"] if frame["cpp"] is not None]
+    figures = {"tone": tone, "movement": movement, "correlation": r, "nearest": nearest,
+               "hnr": statistics.fmean(hnrs) if hnrs else math.nan,
+               "cpp": statistics.fmean(cpps) if cpps else math.nan,
+               "vowel": rhyme["vowel"][1] - rhyme["vowel"][0]}
+    failures = []
+    if r < MIN_CORRELATION:
+        failures.append(f"pitch: {where}: correlation with its shape {r:.2f} < {MIN_CORRELATION}")
+    if movement < MIN_MOVEMENT * shape_range(target):
+        failures.append(f"pitch: {where}: moves {movement:.1f} st, under "
+                        f"{MIN_MOVEMENT:.0%} of the shape's {shape_range(target):.1f} st")
+    if nearest != tone:
+        failures.append(f"pitch: {where}: nearest shape is {nearest}")
+
+    # The second method, to the last period: a period left at the voice's own pitch
+    # sits off the shape's last level, and steps away from its neighbours.
+    if len(second) < 6:
+        failures.append(f"pitch end: {where}: the second pitch finds no voicing")
+        return figures, failures
+    # A running median of five frames, whole windows only: a frame or two mistracked
+    # where the voicing stops moves nothing, a stretch of periods left unmoved does.
+    raw = [semitones(hz, mid_hz) for _, hz in second]
+    second_pitch_st = [statistics.median(raw[k - 2:k + 3]) for k in range(2, len(raw) - 2)]
+    second_times = [t for t, _ in second[2:-2]]
+    end_level = statistics.median(s for t, s in zip(second_times, second_pitch_st)
+                                  if t >= second_times[-1] - END_S)
+    figures["end"] = end_level - target[-1][1]
+    steps = [b - a for a, b in zip(second_pitch_st, second_pitch_st[1:])]
+    worst = max(range(len(steps)), key=lambda k: abs(steps[k]))
+    figures["step"] = steps[worst]
+    figures["voice end"] = second_times[-1] - rhyme["vowel"][1]
+    if abs(figures["end"]) > MAX_END_OFF_ST:
+        failures.append(f"pitch end: {where}: its last {END_S * 1000:.0f} ms of voicing sit "
+                        f"{figures['end']:+.1f} st off the shape's last level")
+    if abs(steps[worst]) > MAX_STEP_ST:
+        failures.append(f"pitch end: {where}: the pitch steps {steps[worst]:+.1f} st at "
+                        f"{second_times[worst + 1] * 1000:.0f} ms, "
+                        f"{(second_times[-1] - second_times[worst + 1]) * 1000:.0f} ms before "
+                        f"the voicing ends")
+    if tone in FINAL_MOVEMENT_IN_VOWEL:
+        loudness_at = numpy.interp(second_times, [f["t"] for f in frames], [f["db"] for f in frames])
+        loud = [s for s, level in zip(second_pitch_st, loudness_at)
+                if level >= rhyme["peak"] - LOUD_DB]
+        values = [value for _, value in target]
+        rising = values[-1] > values[0]
+        wanted = FINAL_MOVEMENT_IN_VOWEL[tone] * final_movement(values, rising)
+        moved = final_movement(loud, rising) if loud else 0.0
+        figures["in vowel"] = moved
+        if moved < wanted:
+            failures.append(f"pitch in vowel: {where}: {'rises' if rising else 'falls'} "
+                            f"{moved:.1f} st within {LOUD_DB:.0f} dB of its peak, under "
+                            f"{wanted:.1f}")
+    return figures, failures
+
+
 def measure(name, samples, frames, shapes, mid_hz, rate):
     """The clip's figures and its failures."""
-    word, tones, ends_in_stop = CLIPS[name]
+    word, tones, ends_in_stop, vowels = CLIPS[name]
     figures = {"duration": len(samples) / rate}
     failures = []
     peak = max(abs(x) for x in samples)
     figures["peak"] = db(peak)
     if peak * FULL_SCALE >= FULL_SCALE - 1:
         failures.append(f"clips: it reaches full scale ({figures['peak']:.2f} dBFS)")
-    loudness = loudest_50ms_db(samples, rate)
-    figures["loudness"] = loudness
-    if abs(loudness - TARGET_LOUDNESS_DB) > LOUDNESS_TOLERANCE_DB:
-        failures.append(f"loudness: loudest 50 ms at {loudness:.2f} dBFS, not "
-                        f"{TARGET_LOUDNESS_DB:.0f} ± {LOUDNESS_TOLERANCE_DB}")
+    figures["lufs"] = integrated_loudness(samples, rate)
+    if abs(figures["lufs"] - TARGET_LUFS) > LOUDNESS_TOLERANCE_LU:
+        failures.append(f"loudness: {figures['lufs']:.2f} LUFS, not "
+                        f"{TARGET_LUFS:.0f} ± {LOUDNESS_TOLERANCE_LU}")
+    loudest = loudest_50ms_db(samples, rate)
     figures["edges"] = max(db(abs(samples[0])), db(abs(samples[-1])))
     if figures["edges"] > INAUDIBLE_DBFS:
         failures.append(f"click: it starts or ends at {figures['edges']:.1f} dBFS")
-    figures["silence offset"] = silence_offset(samples, rate, loudness)
+    figures["silence offset"] = silence_offset(samples, rate, loudest)
     if figures["silence offset"] > INAUDIBLE_DBFS:
         failures.append(f"offset: a silence sits at a DC offset of "
                         f"{figures['silence offset']:.1f} dBFS")
@@ -267,34 +459,19 @@ def measure(name, samples, frames, shapes, mid_hz, rate):
     if len(found) < len(tones):
         failures.append(f"pitch: {len(found)} voiced rhymes found, {len(tones)} syllables")
         return figures, failures
+    second = second_pitch(samples, rate)
     figures["syllables"] = []
-    for index, (tone, rhyme) in enumerate(zip(tones, found), start=1):
-        fractions, semitones = contour(rhyme, mid_hz)
-        target = shapes[tone]
-        r = correlation(semitones, [shape_at(target, u) for u in fractions])
-        movement = max(semitones) - min(semitones)
-        distances = {
-            other: math.sqrt(statistics.fmean((s - shape_at(points, u)) ** 2
-                                              for u, s in zip(fractions, semitones)))
-            for other, points in shapes.items()}
-        nearest = min(distances, key=distances.get)
-        hnrs = [frame["hnr"] for frame in rhyme if frame["hnr"] is not None]
-        cpps = [frame["cpp"] for frame in rhyme if frame["cpp"] is not None]
-        figures["syllables"].append({
-            "tone": tone, "movement": movement, "correlation": r, "nearest": nearest,
-            "hnr": statistics.fmean(hnrs) if hnrs else math.nan,
-            "cpp": statistics.fmean(cpps) if cpps else math.nan})
-        where = f"syllable {index} ({tone})" if len(tones) > 1 else tone
-        if r < MIN_CORRELATION:
-            failures.append(f"pitch: {where}: correlation with its shape {r:.2f} < {MIN_CORRELATION}")
-        if movement < MIN_MOVEMENT * shape_range(target):
-            failures.append(f"pitch: {where}: moves {movement:.1f} st, under "
-                            f"{MIN_MOVEMENT:.0%} of the shape's {shape_range(target):.1f} st")
-        if nearest != tone:
-            failures.append(f"pitch: {where}: nearest shape is {nearest}")
+    for index, (tone, vowel, rhyme) in enumerate(zip(tones, vowels, found)):
+        until = found[index + 1]["voice_start"] if index + 1 < len(found) else math.inf
+        where = f"syllable {index + 1} ({tone})" if len(tones) > 1 else tone
+        syllable, problems = measure_pitch(where, tone, rhyme, second_rhyme(second, rhyme, until),
+                                           frames, shapes, mid_hz)
+        syllable["length"] = vowel
+        figures["syllables"].append(syllable)
+        failures += problems
 
     if ends_in_stop:
-        release = release_after_closure(samples, rate, loudness, found[-1][-1]["t"])
+        release = release_after_closure(samples, rate, loudest, found[-1]["frames"][-1]["t"])
         figures["release"] = release
         if release is None:
             failures.append("release: the final stop never closes")
@@ -303,13 +480,39 @@ def measure(name, samples, frames, shapes, mid_hz, rate):
     return figures, failures
 
 
+def vowel_length_failures(measured):
+    """Every long vowel against the longest short vowel of the folder's voice."""
+    shorts = [(syllable["vowel"], name) for name, figures in measured.items()
+              for syllable in figures.get("syllables", []) if syllable["length"] == "short"]
+    if not shorts:
+        return []
+    longest, longest_name = max(shorts)
+    failures = []
+    for name, figures in measured.items():
+        for index, syllable in enumerate(figures.get("syllables", []), start=1):
+            if syllable["length"] == "long" and syllable["vowel"] < LONG_VOWEL_RATIO * longest:
+                where = f"syllable {index}'s" if len(figures["syllables"]) > 1 else "its"
+                failures.append(
+                    f"{name}.wav ({CLIPS[name][0]}): length: {where} long vowel lasts "
+                    f"{syllable['vowel'] * 1000:.0f} ms, under {LONG_VOWEL_RATIO} times the "
+                    f"longest short vowel ({longest * 1000:.0f} ms, {longest_name}.wav)")
+    return failures
+
+
 def format_figures(name, figures):
     parts = [f"{name + '.wav':14}", f"{figures['duration'] * 1000:4.0f} ms",
-             f"loudness {figures['loudness']:6.2f}", f"peak {figures['peak']:6.2f}",
+             f"loudness {figures['lufs']:6.2f} LUFS", f"peak {figures['peak']:6.2f}",
              f"edges {figures['edges']:6.1f}", f"silence offset {figures['silence offset']:6.1f}"]
     for s in figures.get("syllables", []):
-        parts.append(f"{s['tone']}: moves {s['movement']:4.1f} st, r {s['correlation']:5.2f}, "
-                     f"nearest {s['nearest']}, HNR {s['hnr']:4.1f} dB, CPP {s['cpp']:4.1f} dB")
+        part = (f"{s['tone']}: {s['length']} vowel {s['vowel'] * 1000:3.0f} ms, moves "
+                f"{s['movement']:4.1f} st, r {s['correlation']:5.2f}, nearest {s['nearest']}")
+        if "end" in s:
+            part += (f", ends {s['end']:+4.1f} st off, steps {s['step']:+4.1f} st, voicing to "
+                     f"{s['voice end'] * 1000:3.0f} ms after the vowel")
+        if "in vowel" in s:
+            part += f", {s['in vowel']:3.1f} st in the vowel"
+        part += f", HNR {s['hnr']:4.1f} dB, CPP {s['cpp']:4.1f} dB"
+        parts.append(part)
     if figures.get("release") is not None:
         parts.append(f"release {figures['release'] * 1000:.0f} ms")
     return "  ".join(parts)
@@ -346,10 +549,13 @@ def main():
     mid_hz = mid_level(mid_rhymes, shapes["mid"])
     print(f"voice's mid level: {mid_hz:.1f} Hz")
 
+    measured = {}
     for name, samples in clips.items():
         figures, problems = measure(name, samples, frames.get(name, []), shapes, mid_hz, rate)
+        measured[name] = figures
         print(format_figures(name, figures))
         failures += [f"{name}.wav ({CLIPS[name][0]}): {p}" for p in problems]
+    failures += vowel_length_failures(measured)
 
     for failure in failures:
         print(f"FAIL {failure}")

@@ -24,10 +24,12 @@ def sox(*effects):
         [ARGS.sox, "-V1", "-D", str(source), str(target), *effects], check=True)
 
 
-def flatten(source, target):
+def praat(script, *arguments):
+    """Spoils with a Praat script of this folder: SCRIPT INPUT OUTPUT ARGUMENTS..."""
     # Praat takes a relative path from its script's folder, not from ours.
-    subprocess.run([ARGS.praat, "--run", str(HERE / "flatten.praat"), str(source), str(target)],
-                   check=True)
+    return lambda source, target: subprocess.run(
+        [ARGS.praat, "--run", str(HERE / script), str(source), str(target),
+         *(str(argument) for argument in arguments)], check=True)
 
 
 def add_release(source, target):
@@ -41,11 +43,20 @@ def add_release(source, target):
 
 # name, clip, how it is spoiled, the reason the check must give
 CASES = [
-    ("flat falling tone", "x5", flatten, "pitch"),
-    ("flat rising tone", "x0", flatten, "pitch"),
+    ("flat falling tone", "x5", praat("flatten.praat"), "pitch"),
+    ("flat rising tone", "x0", praat("flatten.praat"), "pitch"),
+    # The voice's own pitch in the last 20 ms of voicing, as a resynthesis that misses
+    # the last periods leaves it.
+    ("falling tone snapping back at its end", "x5", praat("snap-back.praat", 0.02, 122),
+     "pitch end"),
+    ("rising tone climbing on its coda", "x3", praat("climb-on-coda.praat"), "pitch in vowel"),
+    ("long vowel as short as a short one", "xbaht",
+     lambda source, target: praat("shorten-vowel.praat", source.parent / "x10.wav")(source, target),
+     "length"),
     ("released final stop", "x6", add_release, "release"),
     ("clipped", "x3", sox("gain", "20"), "clips"),
     ("quieter than the rest", "x2", sox("gain", "-3"), "loudness"),
+    ("louder than the rest", "x20", sox("gain", "3"), "loudness"),
     ("another sample rate", "x4", sox("rate", "44100"), "format"),
     ("cut off in its header", "x9", lambda source, target: target.write_bytes(
         source.read_bytes()[:30]), "format"),

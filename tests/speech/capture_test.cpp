@@ -81,7 +81,7 @@ TEST_F(DiskCapture, SavesTheVoicedStretchOfATakeAsAClip) {
 
   const Samples saved = test::read_wav_samples(clip);
   ASSERT_EQ(saved.size(), voiced.size());
-  EXPECT_NEAR(test::loudest_50ms_dbfs(saved), -14, 0.01);
+  EXPECT_NEAR(test::ebur128_lufs(saved), target_lufs, 0.05);
   const double gain = saved[voiced.size() / 2] / static_cast<double>(voiced[voiced.size() / 2]);
   for (std::size_t i = 66; i + 221 <= voiced.size(); ++i) {
     ASSERT_NEAR(saved[i], voiced[i] * gain, 1.0) << "sample " << i;

@@ -4,6 +4,12 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <stdexcept>
+
+#include <ebur128.h>
+
+#include "speech/clip_format.h"
+#include "speech/loudness.h"
 
 #include "speech/clip_format.h"
 
@@ -48,17 +54,24 @@ Samples joined(std::initializer_list<Samples> parts) {
   return all;
 }
 
-double loudest_50ms_dbfs(std::span<const std::int16_t> clip) {
-  double loudest = 0;
-  for (std::size_t start = 0; start + 1102 <= clip.size(); start += 220) {
-    double sum = 0;
-    for (std::size_t n = start; n < start + 1102; ++n) {
-      const double x = clip[n] / 32768.0;
-      sum += x * x;
-    }
-    loudest = std::max(loudest, sum);
+double ebur128_lufs(std::span<const double> clip) {
+  ebur128_state* state = ebur128_init(1, clip_rate, EBUR128_MODE_I);
+  if (state == nullptr) throw std::runtime_error("ebur128_init failed");
+  const std::size_t loop = static_cast<std::size_t>(loudness_loop_seconds) * clip_rate;
+  for (std::size_t added = 0; added < loop; added += clip.size()) {
+    ebur128_add_frames_double(state, clip.data(), clip.size());
   }
-  return 10 * std::log10(loudest / 1102);
+  double lufs = 0;
+  const int failed = ebur128_loudness_global(state, &lufs);
+  ebur128_destroy(&state);
+  if (failed != EBUR128_SUCCESS) throw std::runtime_error("ebur128_loudness_global failed");
+  return lufs;
+}
+
+double ebur128_lufs(std::span<const std::int16_t> clip) {
+  std::vector<double> scaled(clip.size());
+  for (std::size_t n = 0; n < clip.size(); ++n) scaled[n] = clip[n] / 32768.0;
+  return ebur128_lufs(scaled);
 }
 
 }  // namespace baht::test

@@ -1,8 +1,8 @@
 #pragma once
 
 // Made-up takes for the tests of recording: stretches of silence, hiss and voice (a
-// steady tone), and the loudness rule of the shipped clips worked out again here, so
-// that a clip can be checked against it.
+// steady tone), and the measures of the shipped clips worked out again here, so that
+// a clip can be checked against them: the loudness measured by libebur128.
 
 #include <cstdint>
 #include <span>
@@ -24,7 +24,9 @@ using Samples = std::vector<std::int16_t>;
 
 [[nodiscard]] Samples joined(std::initializer_list<Samples> parts);
 
-// The RMS of the loudest 50 ms of `clip` (1102 samples, windows 220 apart), in dBFS.
-[[nodiscard]] double loudest_50ms_dbfs(std::span<const std::int16_t> clip);
+// The loudness of `clip` in LUFS as libebur128 measures it, the clip repeated end to
+// end for at least loudness_loop_seconds, as the shipped clips are measured.
+[[nodiscard]] double ebur128_lufs(std::span<const double> clip);
+[[nodiscard]] double ebur128_lufs(std::span<const std::int16_t> clip);
 
 }  // namespace baht::test

@@ -420,6 +420,27 @@ class RecorderDialogTest : public QObject {
     QVERIFY(dialog.isVisible());  // Enter spoke, it did not close the dialog
   }
 
+  // A long amount tried is shown on lines broken between groups, as the reading box
+  // breaks them, without widening the dialog.
+  void aLongAmountTriedIsBrokenIntoLines() {
+    RecorderDialog dialog(*speaker, folders());
+    show(dialog);
+    const int width = dialog.width();
+    dialog.trial->setText("999999999999999.99");
+    dialog.speak->click();
+    const QStringList lines = dialog.trial_reading->text().split('\n');
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(QString()),
+             QString("เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่น"
+                     "เก้าพันเก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์"));
+    const QFontMetricsF metrics(dialog.trial_reading->font());
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= dialog.trial_reading->width(), qPrintable(line));
+      QVERIFY2(!line.endsWith("เก้า"), qPrintable("a line ends on a digit: " + line));
+    }
+    QCOMPARE(dialog.width(), width);
+  }
+
   void controlsHaveAccessibleNames() {
     RecorderDialog dialog(*speaker, folders());
     show(dialog);
