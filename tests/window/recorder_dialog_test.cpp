@@ -329,7 +329,8 @@ class RecorderDialogTest : public QObject {
     RecorderDialog dialog(*speaker, folders());
     show(dialog);
 
-    QCOMPARE(dialog.words->topLevelItemCount(), 20);
+    const int word_count = static_cast<int>(voice_words.size());
+    QCOMPARE(dialog.words->topLevelItemCount(), word_count);
     const auto row = [&](int r) {
       QStringList texts;
       for (int column = 0; column < 4; ++column) {
@@ -341,7 +342,7 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(row(4), QStringList({"ห้า", "hâa", "falling", "Own recording"}));
     QCOMPARE(row(19), QStringList({"สตางค์", "sà-taang", "low, mid", "Shipped clip"}));
     QStringList words;
-    for (int r = 0; r < 20; ++r) words << row(r)[0];
+    for (int r = 0; r < word_count; ++r) words << row(r)[0];
     for (const std::u16string_view word : baht::words::all) {
       QCOMPARE(words.count(QString::fromStdU16String(std::u16string(word))), 1);
     }
