@@ -475,7 +475,8 @@ class Form1Test : public QObject {
     QMenu* menu = open_menu();
     QVERIFY(menu);
     const QStringList ours = names_of(form->contextMenu->actions());
-    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument", "recordMyVoice"}));
+    QCOMPARE(ours,
+             QStringList({"copyReading", "copyForDocument", "copyInEnglish", "recordMyVoice"}));
     if (place == Place::amount_box) {
       QVERIFY(menu != form->contextMenu);
       const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());
@@ -517,6 +518,25 @@ class Form1Test : public QObject {
     QVERIFY(sound.played.empty());
   }
 
+  // Chosen from the menu by its access key: the English words, while the window shows
+  // and speaks the Thai reading.
+  void copiesInEnglish() {
+    typeOver("1,000.25");
+    if (QTest::currentTestFailed()) return;
+    const QStringList spoken = entries_of(form->words());
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Menu);
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_N);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("One Thousand Baht and Twenty-Five Satang"));
+    QCOMPARE(form->Text2->text(), QString("หนึ่งพันบาทยี่สิบห้าสตางค์"));
+    QCOMPARE(entries_of(form->words()), spoken);
+    QVERIFY(sound.played.empty());
+  }
+
   // An amount typed in Thai words shows its figures, is spoken as they are and is
   // copied as shown, and is read on every keystroke: half a word has no reading.
   void readsAmountsInWords() {
@@ -540,6 +560,9 @@ class Form1Test : public QObject {
       form->findChild<QAction*>(copy)->trigger();
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("101.00"));
     }
+    // In English, the words of those figures.
+    form->findChild<QAction*>("copyInEnglish")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("One Hundred One Baht Only"));
 
     typeThai("หนึ่งร้");
     if (QTest::currentTestFailed()) return;
@@ -548,6 +571,8 @@ class Form1Test : public QObject {
     typeThai("ลบห้าบาท");
     if (QTest::currentTestFailed()) return;
     QCOMPARE(form->Text2->text(), QString("-5.00"));
+    form->findChild<QAction*>("copyInEnglish")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Minus Five Baht Only"));
     sound = {};
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(sound.played.empty());
@@ -558,7 +583,7 @@ class Form1Test : public QObject {
     for (const QString& typed : {QString("abc"), QString("-5"), QString("")}) {
       typeOver(typed);
       if (QTest::currentTestFailed()) return;
-      for (const char* name : {"copyReading", "copyForDocument"}) {
+      for (const char* name : {"copyReading", "copyForDocument", "copyInEnglish"}) {
         QVERIFY2(!entry(form->contextMenu, name)->isEnabled(), qPrintable(typed + " " + name));
       }
       QGuiApplication::clipboard()->setText("kept");
