@@ -23,7 +23,7 @@ function(run)
 endfunction()
 
 # The consumer prints the engine's version as text and as BAHT_READING_VERSION, then
-# each reading followed by its words.
+# each reading followed by its words, and its English words.
 string(REPLACE "." ";" parts ${VERSION})
 list(GET parts 0 major)
 list(GET parts 1 minor)
@@ -34,7 +34,9 @@ function(check_consumer program)
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   set(expected "${VERSION} ${version_number}
 ยี่สิบเอ็ดบาทห้าสิบสตางค์ ยี่ สิบ เอ็ด บาท ห้า สิบ สตางค์
+Twenty-One Baht and Fifty Satang
 จำนวนเงินไม่ถูกต้อง
+Minus Five Baht Only
 ")
   if(NOT output STREQUAL expected OR NOT status EQUAL 1)
     message(FATAL_ERROR "${program} 21.50 -5 gave (exit status ${status}, expected 1):\n"
