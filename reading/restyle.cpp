@@ -197,8 +197,10 @@ bool reads_negative(Style style) {
 template <CodeUnit Unit>
 void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& reading) {
   // A reading ends with the word for baht exactly when it has no satang.
-  const auto entries = reading.listed();
-  const bool whole_baht = !entries.empty() && entries.back() == baht_entry;
+  const auto whole_baht = [&reading] {
+    const auto entries = reading.listed();
+    return !entries.empty() && entries.back() == baht_entry;
+  };
   switch (style) {
     case Style::shown:
       return;
@@ -206,7 +208,7 @@ void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& readi
       write_spreadsheet(amount.negative, reading);
       [[fallthrough]];
     case Style::document:
-      if (whole_baht) reading.put_text(thuan_text<Unit>.view());
+      if (whole_baht()) reading.put_text(thuan_text<Unit>.view());
       return;
     case Style::english: {
       reading.length = 0;
