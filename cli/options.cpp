@@ -61,8 +61,8 @@ const std::array options_table{
 };
 
 // Options that do nothing with one another: the first of a row with any of the rest.
-// --check prints neither readings nor figures, the figures of --words have no style,
-// and words are read back whole without --strict.
+// --check prints neither readings nor figures, and the figures of --words have no
+// style, nor its words a strictness: they are read whole in any case.
 struct Exclusion {
   std::string_view option;
   std::array<std::string_view, 3> others;

@@ -63,8 +63,13 @@ constexpr std::uint8_t and_word = 34;
 constexpr std::uint8_t satang_word = 35;
 constexpr std::uint8_t only = 36;
 constexpr std::uint8_t minus = 37;
-static_assert(english_words[first_ten + 2] == u"Twenty" && english_words[hundred] == u"Hundred" &&
-              english_words[first_scale + 4] == u"Trillion" && english_words[minus] == u"Minus");
+static_assert(english_words[19] == u"Nineteen" && english_words[first_ten + 2] == u"Twenty" &&
+              english_words[hundred] == u"Hundred" &&
+              english_words[first_scale + 1] == u"Thousand" &&
+              english_words[first_scale + 4] == u"Trillion" &&
+              english_words[baht_word] == u"Baht" && english_words[and_word] == u"and" &&
+              english_words[satang_word] == u"Satang" && english_words[only] == u"Only" &&
+              english_words[minus] == u"Minus");
 
 // An amount in English: the groups of three places from the highest, each but the last
 // followed by its scale, with no "and" within the number; the hundreds, then the tens

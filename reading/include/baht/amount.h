@@ -53,18 +53,18 @@ enum class Strictness : std::uint8_t {
 //   `text` and says why: a text with no digit in its number (abc, -, .), a negative
 //   amount but one that comes to zero, a fraction of a baht in the baht part, and
 //   10^15 baht or more.
-// - In the spreadsheet style a negative amount is read, with ลบ before it, and the
-//   result is NoReading::none; `words` stays empty all the same, since the program
-//   speaks nothing for it.
+// - In the spreadsheet and English styles a negative amount is read, with ลบ or Minus
+//   before it, and the result is NoReading::none; `words` stays empty all the same,
+//   since the program speaks nothing for it. In every style `words` is the Thai
+//   reading's.
 //
 // The text, a reading or a message, holds no control character, quotation mark or
 // backslash, so that formats such as JSON take it as it is.
 //
-// Read `strictness`-ly strict, a text that is not all of it an amount (amountend) has
-// no reading, NoReading::not_whole, unless no start of it is an amount either: then it
-// reads as it does leniently when that is nothing or no reading (blanks, abc, -), and
-// is not_whole otherwise (,5, &H10). A text that is all of it an amount reads as it
-// does leniently.
+// Read with Strictness::strict, a text that is all of it an amount (amountend) reads
+// as it does leniently. Any other has no reading, NoReading::not_whole, unless no start
+// of it is an amount and it reads leniently as nothing or as no digit (blanks, abc, -):
+// then it reads so (but ,5 and &H10 are not_whole).
 //
 // Reusing `words` and `text` across calls, a reading never allocates.
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
