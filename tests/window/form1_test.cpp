@@ -501,38 +501,36 @@ class Form1Test : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาท"));
   }
 
-  // Chosen from the menu by its access key; the words spoken stay the reading's.
-  void copiesForADocument() {
-    typeOver("101");
-    if (QTest::currentTestFailed()) return;
-    const QStringList spoken = entries_of(form->words());
-    form->Command1->setFocus(Qt::OtherFocusReason);
-    press(Qt::Key_Menu);
-    QMenu* menu = open_menu();
-    QVERIFY(menu);
-    QTest::keyClick(menu, Qt::Key_D);
-    QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาทถ้วน"));
-    QCOMPARE(form->Text2->text(), QString("หนึ่งร้อยเอ็ดบาท"));
-    QCOMPARE(entries_of(form->words()), spoken);
-    QVERIFY(sound.played.empty());
+  // Chosen from the menu by its access key: the document's Thai words and the English
+  // ones, while the window shows and speaks the reading.
+  void copiesInAStyle_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("for a document") << "101" << Qt::Key_D << "หนึ่งร้อยเอ็ดบาทถ้วน"
+                                    << "หนึ่งร้อยเอ็ดบาท";
+    QTest::newRow("in English") << "1,000.25" << Qt::Key_N
+                                << "One Thousand Baht and Twenty-Five Satang"
+                                << "หนึ่งพันบาทยี่สิบห้าสตางค์";
   }
 
-  // Chosen from the menu by its access key: the English words, while the window shows
-  // and speaks the Thai reading.
-  void copiesInEnglish() {
-    typeOver("1,000.25");
+  void copiesInAStyle() {
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, copied);
+    QFETCH(QString, shown);
+    typeOver(typed);
     if (QTest::currentTestFailed()) return;
     const QStringList spoken = entries_of(form->words());
     form->Command1->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Menu);
     QMenu* menu = open_menu();
     QVERIFY(menu);
-    QTest::keyClick(menu, Qt::Key_N);
+    QTest::keyClick(menu, key);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QString("One Thousand Baht and Twenty-Five Satang"));
-    QCOMPARE(form->Text2->text(), QString("หนึ่งพันบาทยี่สิบห้าสตางค์"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(form->Text2->text(), shown);
     QCOMPARE(entries_of(form->words()), spoken);
     QVERIFY(sound.played.empty());
   }
