@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "format.h"
 #include "cli/json_line.h"
 #include "cli/line.h"
+#include "format.h"
 
 namespace baht::cli {
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include "speech/player.h"
 #include "speech/take.h"
 #include "window/accessible_roles.h"
+#include "window/line_breaks.h"
 #include "window/notice.h"
 #include "window/sound_notices.h"
 #include "window/thai_font.h"
@@ -155,8 +158,9 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   trial->setAccessibleName(tr("Try an amount"));
   auto* trial_label = new QLabel(tr("&Try an amount:"), this);
   trial_label->setBuddy(trial);
-  // The reading may be long: it wraps rather than widen the dialog.
-  trial_reading->setWordWrap(true);
+  // The reading may be long: it is broken into lines as the window's reading box
+  // breaks it, between groups of words, rather than widen the dialog.
+  trial_reading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(new QPushButton(tr("Close"), this), QDialogButtonBox::RejectRole);
 
@@ -352,6 +356,36 @@ void RecorderDialog::finishRecording() {
   refresh();
 }
 
+void RecorderDialog::showTrialReading() {
+  const QString reading = text(std::u16string_view(trial_shown_));
+  const std::vector<qsizetype> ends = group_ends(trial_words_.entries());
+  QStringList groups;
+  qsizetype start = 0;
+  for (const qsizetype end : ends) {
+    groups << reading.sliced(start, end - start);
+    start = end;
+  }
+  if (groups.isEmpty()) {
+    trial_reading->setText(reading);
+    return;
+  }
+  const QFontMetricsF metrics(trial_reading->font());
+  std::vector<qreal> widths;
+  for (const QString& group : groups) widths.push_back(metrics.horizontalAdvance(group));
+  QStringList lines;
+  for (const Line& line : break_lines(widths, std::max(trial_reading->width(), 1),
+                                      std::numeric_limits<int>::max(), 0, {})
+                              .lines) {
+    lines << groups.sliced(qsizetype(line.first), qsizetype(line.end - line.first)).join(QString());
+  }
+  trial_reading->setText(lines.join('\n'));
+}
+
+void RecorderDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  showTrialReading();
+}
+
 void RecorderDialog::onPlayClicked() {
   speakClips({baht::clip_path(folders_, selectedClip())});
 }
@@ -384,6 +418,6 @@ void RecorderDialog::onSpeakClicked() {
   // `trial_shown_` gets the reading, or the message of an amount that has none.
   (void)baht::readamount(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
                          trial_words_, trial_shown_);
-  trial_reading->setText(text(std::u16string_view(trial_shown_)));
+  showTrialReading();
   speakClips(baht::clip_files(trial_words_, folders_));
 }

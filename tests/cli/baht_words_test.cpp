@@ -147,7 +147,8 @@ TEST(BahtWords, AnswersEachLineWithTheEnginesReading) {
     const bool read = why == baht::NoReading::none;
     const Finished r = run("", line + "\n");
     EXPECT_EQ(r.out, (read ? reading : "") + "\n") << line;
-    EXPECT_EQ(r.err, read ? "" : "baht-words: \"" + line + "\": " + std::string(baht::reason(why)) + "\n")
+    EXPECT_EQ(r.err,
+              read ? "" : "baht-words: \"" + line + "\": " + std::string(baht::reason(why)) + "\n")
         << line;
     EXPECT_EQ(r.status, read ? 0 : 1) << line;
   }

@@ -12,6 +12,8 @@ work=$2
 cache=$3
 version=$4
 source "$(dirname "$0")/debian_root.sh"
+# The clips the packages ship: one a word of the table of the words.
+clip_count=$(find "$source_dir/clips" -maxdepth 1 -name 'x*.wav' | wc -l)
 need_tools lintian dpkg-deb cmake
 
 # --- The packages -----------------------------------------------------------------
@@ -65,8 +67,8 @@ diff -u "$work/expected-files" "$work/packaged-files" || fail "the packages do n
 # holds each file once).
 sound_files=$(files "$work/contents/$(basename "$sound_deb")")
 grep -q '/baht-reader/baht-sdl-sound\.so$' <<<"$sound_files" || fail "baht-sound holds no sound module"
-[ "$(grep -c '^/usr/share/baht-reader/clips/x[0-9a-z]*\.wav$' <<<"$sound_files")" -eq 20 ] ||
-  fail "baht-sound does not hold the twenty clips"
+[ "$(grep -c '^/usr/share/baht-reader/clips/x[0-9a-z]*\.wav$' <<<"$sound_files")" -eq "$clip_count" ] ||
+  fail "baht-sound does not hold the $clip_count clips"
 # No path of the build machine: neither the source tree nor the package's build tree.
 if grep -rlF -e "$source_dir" -e "$(realpath "$work")" "$work/contents"; then
   fail "the files above hold a path of the build machine"
@@ -137,14 +139,14 @@ in_root apt-get install -y -q --no-install-recommends "$reader_in_root" >"$work/
   { tail -30 "$work/install-reader.log"; fail "installing baht-reader"; }
 echo "packages installed: $(wc -l <"$work/packages-before") in the minbase root, $(installed_packages | wc -l) with all three"
 report=$(in_root baht-reader --check-clips) || fail "baht-reader --check-clips: $report"
-# The two folders, then each of the twenty clips from the shipped one, by its name.
+# The two folders, then each clip from the shipped one, by its name.
 clips=$(sed -n '3,$p' <<<"$report")
 { [ "$(sed -n 1p <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
   [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/clips" ] &&
-  [ "$(wc -l <<<"$clips")" -eq 20 ] &&
+  [ "$(wc -l <<<"$clips")" -eq "$clip_count" ] &&
   ! grep -qv '^\(x[0-9a-z]*\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
   fail "baht-reader --check-clips gives '$report'"
-echo "baht-reader --check-clips: $(sed -n 1p <<<"$report"), 20 clips shipped"
+echo "baht-reader --check-clips: $(sed -n 1p <<<"$report"), $clip_count clips shipped"
 [ "$(in_root baht-reader --version)" = "baht-reader $version" ] || fail "baht-reader --version"
 
 step "apt-get purge"

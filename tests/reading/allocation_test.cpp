@@ -16,10 +16,25 @@ namespace baht {
 namespace {
 
 std::vector<std::string> texts() {
-  std::vector<std::string> texts = {
-      "21.50",    "1,250.50", "999999999999999.99", "0.05", "๒๑.๕๐", "฿ 1 250.00",
-      "-5",       "1e400",    "abc",                "",     "   ",   "1000001000000",
-      "&HFFFF",   "1.125",    "\xEF\xBB\xBF" "7",   "\xFF", "12abc", "1 250 000 บาท"};
+  std::vector<std::string> texts = {"21.50",
+                                    "1,250.50",
+                                    "999999999999999.99",
+                                    "0.05",
+                                    "๒๑.๕๐",
+                                    "฿ 1 250.00",
+                                    "-5",
+                                    "1e400",
+                                    "abc",
+                                    "",
+                                    "   ",
+                                    "1000001000000",
+                                    "&HFFFF",
+                                    "1.125",
+                                    "\xEF\xBB\xBF"
+                                    "7",
+                                    "\xFF",
+                                    "12abc",
+                                    "1 250 000 บาท"};
   texts.push_back(std::string(10000, '0') + "12345.67");
   texts.push_back(std::string(5000, ' ') + "1" + std::string(5000, '5') + "e-4990");
   return texts;

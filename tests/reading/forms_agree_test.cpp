@@ -84,8 +84,9 @@ TEST(FormsAgree, OnAmountsAsTyped) {
     if (random() % 5 == 0) {
       std::string thai;  // the Thai digits are U+0E50 to U+0E59
       for (const char c : amount) {
-        thai += c >= '0' && c <= '9' ? std::string{'\xE0', '\xB9', static_cast<char>(0x90 + c - '0')}
-                                     : std::string(1, c);
+        thai += c >= '0' && c <= '9'
+                    ? std::string{'\xE0', '\xB9', static_cast<char>(0x90 + c - '0')}
+                    : std::string(1, c);
       }
       amount = thai;
     }

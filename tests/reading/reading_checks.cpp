@@ -282,7 +282,8 @@ Broken ReadingChecks::number(std::u16string_view typed) {
     return "the number reading is its entries run together";
   }
   if (appended.size() > 2 * most_digits) return "two entries per digit at most";
-  if (why != NoReading::none && !appended.empty()) return "a number without a reading appends nothing";
+  if (why != NoReading::none && !appended.empty())
+    return "a number without a reading appends nothing";
   return {};
 }
 

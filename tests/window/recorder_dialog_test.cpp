@@ -329,7 +329,8 @@ class RecorderDialogTest : public QObject {
     RecorderDialog dialog(*speaker, folders());
     show(dialog);
 
-    QCOMPARE(dialog.words->topLevelItemCount(), 20);
+    const int word_count = static_cast<int>(voice_words.size());
+    QCOMPARE(dialog.words->topLevelItemCount(), word_count);
     const auto row = [&](int r) {
       QStringList texts;
       for (int column = 0; column < 4; ++column) {
@@ -341,7 +342,7 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(row(4), QStringList({"ห้า", "hâa", "falling", "Own recording"}));
     QCOMPARE(row(19), QStringList({"สตางค์", "sà-taang", "low, mid", "Shipped clip"}));
     QStringList words;
-    for (int r = 0; r < 20; ++r) words << row(r)[0];
+    for (int r = 0; r < word_count; ++r) words << row(r)[0];
     for (const std::u16string_view word : baht::words::all) {
       QCOMPARE(words.count(QString::fromStdU16String(std::u16string(word))), 1);
     }
@@ -418,6 +419,27 @@ class RecorderDialogTest : public QObject {
                                     shipped / "xsatang.wav"}));
     QCOMPARE(sound.finishes, 1);
     QVERIFY(dialog.isVisible());  // Enter spoke, it did not close the dialog
+  }
+
+  // A long amount tried is shown on lines broken between groups, as the reading box
+  // breaks them, without widening the dialog.
+  void aLongAmountTriedIsBrokenIntoLines() {
+    RecorderDialog dialog(*speaker, folders());
+    show(dialog);
+    const int width = dialog.width();
+    dialog.trial->setText("999999999999999.99");
+    dialog.speak->click();
+    const QStringList lines = dialog.trial_reading->text().split('\n');
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(QString()),
+             QString("เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่น"
+                     "เก้าพันเก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์"));
+    const QFontMetricsF metrics(dialog.trial_reading->font());
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= dialog.trial_reading->width(), qPrintable(line));
+      QVERIFY2(!line.endsWith("เก้า"), qPrintable("a line ends on a digit: " + line));
+    }
+    QCOMPARE(dialog.width(), width);
   }
 
   void controlsHaveAccessibleNames() {

@@ -57,7 +57,13 @@ class RecorderDialog : public QDialog {
   QPushButton* const speak;
   QLabel* const trial_reading;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Shows the reading of the amount tried, on as many lines as the dialog's width
+  // needs, broken between the groups a reader keeps together.
+  void showTrialReading();
   void onRecordClicked();
   void startRecording();
   void pollCapture();
