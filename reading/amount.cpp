@@ -182,9 +182,11 @@ struct Outcome {
 };
 
 // What `typed` reads as in `style` and `strictness`, with its reading in `reading` when
-// it has one, which is empty for an amount that reads as nothing.
+// it has one, which is empty for an amount that reads as nothing. Inlined into each of
+// its callers: called from reading_of as well, it was not, and the UTF-16 form took 5 %
+// longer (84 against 80 ns a line of BM_readamount_lines).
 template <CodeUnit Unit>
-Outcome read(Text<Unit> typed, Style style, Strictness strictness, ReadingBuffer<Unit>& reading) {
+[[gnu::always_inline]] inline Outcome read(Text<Unit> typed, Style style, Strictness strictness, ReadingBuffer<Unit>& reading) {
   Outcome outcome{.amount = parse_amount(typed)};
   const Amount& amount = outcome.amount;
   // The program has no reading for a negative amount, however large; only the styles
