@@ -92,9 +92,11 @@ void Form1::copyInEnglish() {
 }
 
 void Form1::copyInStyle(const QString& amount, baht::Style style) {
-  const baht::AmountReading reading =
-      baht::reading_of(std::u16string_view(QStringView(amount).utf16(), amount.size()), style);
-  QGuiApplication::clipboard()->setText(QString::fromStdU16String(reading.text));
+  baht::SpokenWords words;
+  std::u16string text;
+  baht::readamount(std::u16string_view(QStringView(amount).utf16(), amount.size()), words, text,
+                   style);
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
 void Form1::openRecorder() {

@@ -193,7 +193,8 @@ TEST(English, TheTestsReaderRefusesOtherForms) {
 std::u16string typed(const EnglishAmount& amount) {
   const char satang[] = {'.', static_cast<char>('0' + amount.satang / 10),
                          static_cast<char>('0' + amount.satang % 10), '\0'};
-  return utf16((amount.negative ? "-" : "") + std::to_string(amount.baht) + satang);
+  std::string text = amount.negative ? "-" : "";
+  return utf16(text.append(std::to_string(amount.baht)).append(satang));
 }
 
 TEST(English, EveryAmountReadsBack) {
