@@ -1,5 +1,6 @@
 // readamount on everyday amounts, and on very long texts to show that the time grows
-// linearly with the length and the heap is never touched.
+// linearly with the length and the heap is never touched; appendamount in English and
+// strictly, and reading_of, on the lines baht-words is timed on.
 
 #include <benchmark/benchmark.h>
 
@@ -73,26 +74,45 @@ void BM_readamount_lines_utf8(benchmark::State& state) {
 }
 BENCHMARK(BM_readamount_lines_utf8);
 
-void BM_appendamount_lines(benchmark::State& state) {
+// The same lines appended without the list, as plain output is, in `style` and
+// `strictness`.
+void BM_appendamount_lines(benchmark::State& state, Style style, Strictness strictness) {
   const auto& lines = cli_lines();
   std::string shown;
   for (const std::string& amount : lines) {
     shown.clear();
-    benchmark::DoNotOptimize(appendamount(amount, shown));
+    benchmark::DoNotOptimize(appendamount(amount, shown, style, strictness));
   }
 
   const AllocationCount before_loop = allocations();
   std::size_t next = 0;
   for (auto _ : state) {
     shown.clear();
-    benchmark::DoNotOptimize(appendamount(lines[next], shown));
+    benchmark::DoNotOptimize(appendamount(lines[next], shown, style, strictness));
     benchmark::DoNotOptimize(shown.data());
     benchmark::ClobberMemory();
     if (++next == lines.size()) next = 0;
   }
   report_per_reading(state, before_loop);
 }
-BENCHMARK(BM_appendamount_lines);
+BENCHMARK_CAPTURE(BM_appendamount_lines, shown, Style::shown, Strictness::lenient);
+BENCHMARK_CAPTURE(BM_appendamount_lines, english, Style::english, Strictness::lenient);
+BENCHMARK_CAPTURE(BM_appendamount_lines, strict, Style::shown, Strictness::strict);
+
+// The same lines read into a value each, which allocates its text: what a caller who
+// wants a value pays.
+void BM_reading_of_lines(benchmark::State& state) {
+  const auto& lines = cli_lines();
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reading_of(lines[next]));
+    benchmark::ClobberMemory();
+    if (++next == lines.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_reading_of_lines);
 
 void BM_readamount_long(benchmark::State& state, LongShape shape) {
   const auto length = static_cast<std::size_t>(state.range(0));

@@ -1,5 +1,6 @@
 #include "amount_label.h"
 
+#include "baht/amount.h"
 #include "cli/json_string.h"
 
 namespace baht::cli {
@@ -31,6 +32,15 @@ std::string long_text_label(std::string_view start, std::size_t length) {
 std::string amount_label(std::string_view amount) {
   if (amount.size() <= longest_named_whole) return json_string(amount);
   return long_text_label(amount, amount.size());
+}
+
+std::string unread_reason(std::string_view amount, NoReading why) {
+  std::string said(reason(why));
+  if (why != NoReading::not_whole) return said;
+  const std::size_t end = amountend(amount);
+  if (end == 0) return said;
+  return said + " after " + amount_label(amount.substr(0, end)) + ": " +
+         amount_label(amount.substr(end));
 }
 
 }  // namespace baht::cli

@@ -1,11 +1,13 @@
 #pragma once
 
 // How a diagnostic names an amount, or any other text a user gave, such as the value
-// of an option.
+// of an option, and what it says of an amount without a reading.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "baht/no_reading.h"
 
 namespace baht::cli {
 
@@ -21,5 +23,11 @@ namespace baht::cli {
 // The first characters of `text` by which a long text is named: its first 32 bytes,
 // cut before a character rather than inside one.
 [[nodiscard]] std::string_view text_start(std::string_view text);
+
+// What a diagnostic says of `amount`, which has no reading for the reason `why`: the
+// reason, and for a text that is more than an amount where the amount stops, when
+// any start of it is one:
+//   not an amount after "12": "abc"
+[[nodiscard]] std::string unread_reason(std::string_view amount, NoReading why);
 
 }  // namespace baht::cli

@@ -15,16 +15,19 @@ constexpr std::size_t flush_at = 1 << 16;
 
 }  // namespace
 
-AmountPrinter::AmountPrinter(Input input, Format format, Style style, bool spoken,
-                             const ClipSources& sources, Output& out, Output& diagnostics)
+AmountPrinter::AmountPrinter(Input input, Format format, Style style, Strictness strictness,
+                             bool spoken, const ClipSources& sources, Output& out,
+                             Output& diagnostics)
     : out_(out),
       diagnostics_(diagnostics),
       input_(input),
       format_(format),
       style_(style),
+      strictness_(strictness),
       spoken_(spoken),
       writer_(format, sources),
-      in_place_(!spoken && writer_.reading_alone()) {}
+      in_place_(!spoken && writer_.reading_alone()),
+      pair_check_(strictness) {}
 
 template <typename Write>
 AmountPrinter::Printed AmountPrinter::guarded(Write write) {
@@ -110,14 +113,16 @@ AmountPrinter::Printed AmountPrinter::print_amount(std::string_view amount) {
   return print_line([&](std::string& pending) {
     NoReading why = NoReading::none;
     if (in_place_) {
-      why = appendamount(amount, pending, style_);
+      why = appendamount(amount, pending, style_, strictness_);
     } else {
-      why = readamount(amount, words_, reading_, style_);
+      why = readamount(amount, words_, reading_, style_, strictness_);
       if (why != NoReading::none) reading_.clear();
-      writer_.append(pending, {amount, reading_, words_, why});
+      const std::size_t position =
+          why == NoReading::not_whole ? characters_in(amount.substr(0, amountend(amount))) : 0;
+      writer_.append(pending, {amount, reading_, words_, why, position});
     }
     if (why == NoReading::none) return Printed::read;
-    say_unread(amount_label(amount), reason(why));
+    say_unread(amount_label(amount), unread_reason(amount, why));
     return Printed::unread;
   });
 }

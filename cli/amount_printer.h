@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "baht/amount.h"
 #include "baht/spoken_words.h"
 #include "baht/style.h"
 #include "cli/output.h"
@@ -24,9 +25,10 @@ class AmountPrinter {
   // by `sources`. `spoken`: the readings are to be spoken, and so need their word
   // list. Lines go to `out`, diagnostics to `diagnostics`; both must outlive the
   // printer.
-  // Each operand or line is read as `input` says.
-  AmountPrinter(Input input, Format format, Style style, bool spoken, const ClipSources& sources,
-                Output& out, Output& diagnostics);
+  // Each operand or line is read as `input` says, amounts and figures as `strictness`
+  // says.
+  AmountPrinter(Input input, Format format, Style style, Strictness strictness, bool spoken,
+                const ClipSources& sources, Output& out, Output& diagnostics);
 
   enum class Printed { read, unread, out_of_memory };
 
@@ -76,6 +78,7 @@ class AmountPrinter {
   Input input_;
   Format format_;
   Style style_;
+  Strictness strictness_;
   bool spoken_;
   LineWriter writer_;
   // A line that is the reading alone and is not spoken needs neither the word list

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "baht/utf8.h"
 #include "cli/json_string.h"
@@ -64,6 +65,8 @@ void JsonLine::append(std::string& out, const Line& line) const {
   }
   out += R"(],"error":)";
   out += line.too_long ? too_long_json : texts_of(line.why).json;
+  out += R"(,"position":)";
+  out += line.why == NoReading::not_whole ? std::to_string(line.position) : "null";
   out += '}';
 }
 

@@ -41,8 +41,8 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   const baht::ClipFolders clips =
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
-  AmountPrinter printer(options.input, options.format, options.style, options.say, sources, out,
-                        diagnostics);
+  AmountPrinter printer(options.input, options.format, options.style, options.strictness,
+                        options.say, sources, out, diagnostics);
   baht::DeviceSound sound;  // loads nothing until something is spoken
   ExitStatus status = all_read;
 

@@ -54,6 +54,7 @@ const std::array options_table{
     Option{"", "--say", false, set_flag<&Options::say, true>},
     Option{"", "--words", false, set_flag<&Options::input, Input::words>},
     Option{"", "--check", false, set_flag<&Options::input, Input::pairs>},
+    Option{"", "--strict", false, set_flag<&Options::strictness, Strictness::strict>},
     Option{"", "--style", true, set_style, "style", style_names},
     Option{"-h", "--help", false, set_flag<&Options::request, Request::help>},
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
@@ -61,14 +62,14 @@ const std::array options_table{
 
 // Options that do nothing with one another: the first of a row with any of the rest.
 // --check prints neither readings nor figures, and the figures of --words have no
-// style.
+// style, nor its words a strictness: they are read whole in any case.
 struct Exclusion {
   std::string_view option;
   std::array<std::string_view, 3> others;
 };
 constexpr std::array exclusions{
     Exclusion{"--check", {"--json", "--say", "--style"}},
-    Exclusion{"--words", {"--check", "--style"}},
+    Exclusion{"--words", {"--check", "--style", "--strict"}},
 };
 
 // The first pair of options given that do not go together, as a message; empty when
@@ -182,14 +183,17 @@ it is complete.
 
       --json     print one JSON object per line instead:
                    {"amount": "21.50", "reading": "...", "words": [...],
-                    "clips": [...], "clip_sources": [...], "error": null}
+                    "clips": [...], "clip_sources": [...], "error": null,
+                    "position": null}
                  "reading" is the text in the chosen style; "words" holds
                  every entry of the spoken-word list in order, empty entries
                  included; "clips" the clip files the Sound button would play,
                  in order, without ".wav"; "clip_sources" where each of them
                  comes from: "own" (your recording), "shipped" or "missing";
-                 "error" is null, "invalid", "too_large", "no_digit" or
-                 "too_long"
+                 "error" is null, "invalid", "too_large", "no_digit",
+                 "not_whole" (with --strict) or "too_long"; "position" is,
+                 for "not_whole", the number of characters before where the
+                 amount stops, and null otherwise
       --say      also speak each reading, as the Sound button does
       --words    read each AMOUNT, or line, as an amount written in Thai words
                  and print it in figures: หนึ่งร้อยเอ็ดบาทถ้วน gives 101.00, and
@@ -203,22 +207,30 @@ it is complete.
                  time as FIGURES WORDS, and print a line for each pair that
                  does not say the same amount ("line 3: the words say
                  1,001.00, the figures 101.00"), or where a side says none
+      --strict   read an amount, or a pair's figures, only when all of it is
+                 one: a sign, digits grouped in threes by commas or blanks if
+                 at all, a point with digits after it, and the currency marks
+                 ฿ or THB before and ฿ or บาท after; anything else has no
+                 reading, and its diagnostic says where the amount stops
+                 (12abc: not an amount after "12": "abc")
       --style=STYLE, --style STYLE
                  write each reading in STYLE:
 )";
 
 constexpr std::string_view usage_after_styles =
-    R"(                 The words spoken and listed are the same in every style.
+    R"(                 The words spoken and listed are the Thai reading's in every
+                 style, the English one included.
   -h, --help     display this help and exit
   -V, --version  output version information and exit
       --         take every later argument as an amount, except -
 
 An amount may start with - followed by something other than a letter (-5 is an
-amount without a reading). An amount without a reading (no digit, negative, not a
-whole number of baht, or 10^15 baht or more) prints an empty line, and a line on
-standard error that names the amount and the reason. In the spreadsheet style a
-negative amount is read, as ลบห้าบาทถ้วน for -5, and counts as read, but nothing is
-spoken or listed for it. A line of nothing but blanks prints an empty line and
+amount without a reading). An amount without a reading (no digit, negative, not
+a whole number of baht, 10^15 baht or more, or with --strict more than an
+amount) prints an empty line, and a line on standard error that names the amount
+and the reason. In the spreadsheet and English styles a negative amount is read,
+as ลบห้าบาทถ้วน and Minus Five Baht Only for -5, and counts as read, but nothing
+is spoken or listed for it. A line of nothing but blanks prints an empty line and
 counts as read.
 
 A line of standard input longer than 1 MiB (1048576 bytes, without its LF or

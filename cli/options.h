@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "baht/amount.h"
 #include "baht/style.h"
 #include "format.h"
 #include "input.h"
@@ -29,6 +30,8 @@ struct Options {
   Input input = Input::amounts;
   Format format = Format::plain;
   Style style = Style::shown;  // how the printed reading is written
+  // How much of each amount, or each pair's figures, must be an amount.
+  Strictness strictness = Strictness::lenient;
   bool say = false;            // speak each reading after printing it
   // In the order given; standard input alone when no operand was given.
   std::vector<Operand> operands;

@@ -1,21 +1,18 @@
 #include "pair_check.h"
 
-#include "baht/amount.h"
+#include "amount_label.h"
 #include "baht/read_back.h"
 #include "words_line.h"
 
 namespace baht::cli {
 
-bool PairCheck::check(std::string_view figures, std::string_view words, std::string& report) {
-  // The figures' amount is that of their reading: the spreadsheet's, which writes
-  // every amount, read back.
-  const NoReading figures_why = readamount(figures, spoken_, reading_, Style::spreadsheet);
-  const bool figures_read = figures_why == NoReading::none && !reading_.empty();
-  const WordsReading said = figures_read ? readwords(reading_) : WordsReading{};
+bool PairCheck::check(std::string_view figures, std::string_view words, std::string& report) const {
+  // The spreadsheet style reads every amount, negative ones too.
+  const AmountReading said = reading_of(figures, Style::spreadsheet, strictness_);
   const WordsReading written = readwords(words);
   const bool words_read = written.why == NoAmount::none;
 
-  if (figures_read && words_read) {
+  if (said && words_read) {
     if (same_amount(said.amount, written.amount)) return true;
     report += "the words say ";
     appendfigures(written.amount, report);
@@ -23,13 +20,13 @@ bool PairCheck::check(std::string_view figures, std::string_view words, std::str
     appendfigures(said.amount, report);
     return false;
   }
-  if (!figures_read) {
-    report += figures_why == NoReading::none ? std::string_view("no figures")
-                                             : "the figures have no reading: ";
-    report += reason(figures_why);
+  if (!said) {
+    report += said.why == NoReading::none
+                  ? "no figures"
+                  : "the figures have no reading: " + unread_reason(figures, said.why);
   }
   if (!words_read) {
-    if (!figures_read) report += "; ";
+    if (!said) report += "; ";
     report += written.why == NoAmount::nothing
                   ? "no words"
                   : "the words say no amount: " + words_refusal(words, written);

@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "baht/spoken_words.h"
+#include "baht/amount.h"
 
 namespace baht::cli {
 
 class PairCheck {
  public:
+  // The figures are read as `strictness` says.
+  explicit PairCheck(Strictness strictness) : strictness_(strictness) {}
+
   // Reads `figures` as the amount box reads them (a negative amount too, as the
   // spreadsheet style reads it) and `words` as an amount in words. Returns true when
   // both say the same amount; otherwise appends to `report` what each says, or why
@@ -18,12 +21,10 @@ class PairCheck {
   //   the words say 1,001.00, the figures 101.00
   //   the figures have no reading: not an amount: it has no digit
   //   the words say no amount: a word out of place: "สิบ" at character 4
-  bool check(std::string_view figures, std::string_view words, std::string& report);
+  bool check(std::string_view figures, std::string_view words, std::string& report) const;
 
  private:
-  // Kept from pair to pair, so that reading them allocates nothing.
-  SpokenWords spoken_;
-  std::string reading_;
+  Strictness strictness_;
 };
 
 }  // namespace baht::cli

@@ -30,18 +30,6 @@ constexpr std::uint8_t satang_entry = entry_index(words::satang);
 template <CodeUnit Unit>
 using Text = std::basic_string_view<Unit>;
 
-// THB is ASCII: in either form each of its letters is one code unit, and no code unit
-// of another character is an ASCII letter.
-template <CodeUnit Unit>
-bool starts_with_baht_code(Text<Unit> text) {
-  if (text.size() < detail::baht_code.size()) return false;
-  for (std::size_t i = 0; i < detail::baht_code.size(); ++i) {
-    const auto unit = static_cast<std::make_unsigned_t<Unit>>(text[i]);
-    if (detail::ascii_upper(unit) != static_cast<char32_t>(detail::baht_code[i])) return false;
-  }
-  return true;
-}
-
 // The text from its number on: the skipped characters, baht signs and THB codes before
 // it are passed over, in any order. `marked` tells whether there was a sign or a code.
 template <CodeUnit Unit>
@@ -55,7 +43,7 @@ Text<Unit> from_the_number(Text<Unit> typed, bool& marked) {
     const Text<Unit> rest = typed.substr(start);
     if (!rest.empty() && c.value == detail::baht_sign) {  // c is rest's first character
       start += c.length;
-    } else if (starts_with_baht_code(rest)) {
+    } else if (detail::starts_with_baht_code(rest)) {
       start += detail::baht_code.size();
     } else {
       return rest;
@@ -174,36 +162,59 @@ constexpr auto message_texts = [] {
   return texts;
 }();
 
-// What `typed` reads as in `style`: why it has no reading, or none and its reading in
-// `reading`, empty for an amount that reads as nothing. `spoken` tells whether its
-// words are to be spoken: what is spoken stays the program's reading, which a
-// negative amount has not.
+// Whether `typed`, read strictly, reads as it does leniently, where the lenient
+// reading found `amount`: all of it is an amount, or none of it is and it reads as
+// nothing or as no digit.
 template <CodeUnit Unit>
-NoReading read(Text<Unit> typed, Style style, ReadingBuffer<Unit>& reading, bool& spoken) {
-  const Amount amount = parse_amount(typed);
-  // The program has no reading for a negative amount, however large; only the
-  // spreadsheet style reads one, and one that rounds to zero is read as zero.
+bool reads_strictly(Text<Unit> typed, const Amount& amount) {
+  const std::size_t end = amountend(typed);
+  return end == typed.size() ||
+         (end == 0 && (amount.nothing || amount.error == NoReading::no_digit));
+}
+
+// What `typed` reads as.
+struct Outcome {
+  NoReading why = NoReading::none;
+  Amount amount;
+  // Whether its words are to be spoken: what is spoken stays the program's reading,
+  // which a negative amount has not.
+  bool spoken = false;
+};
+
+// What `typed` reads as in `style` and `strictness`, with its reading in `reading` when
+// it has one, which is empty for an amount that reads as nothing. Inlined into each of
+// its callers: called from reading_of as well, it was not, and the UTF-16 form took 5 %
+// longer (84 against 80 ns a line of BM_readamount_lines).
+template <CodeUnit Unit>
+[[gnu::always_inline]] inline Outcome read(Text<Unit> typed, Style style, Strictness strictness, ReadingBuffer<Unit>& reading) {
+  Outcome outcome{.amount = parse_amount(typed)};
+  const Amount& amount = outcome.amount;
+  // The program has no reading for a negative amount, however large; only the styles
+  // that read one do, and one that rounds to zero is read as zero.
   const bool speaks_negative =
       amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
-  spoken = !speaks_negative;
-  NoReading why = amount.error;
+  outcome.spoken = !speaks_negative;
+  NoReading& why = outcome.why = amount.error;
   if (why != NoReading::no_digit && speaks_negative && !detail::reads_negative(style)) {
     why = NoReading::invalid;
   }
-  if (why != NoReading::none || amount.nothing) return why;
+  if (strictness == Strictness::strict && !reads_strictly(typed, amount)) {
+    why = NoReading::not_whole;
+  }
+  if (why != NoReading::none || amount.nothing) return outcome;
 
   read_magnitude(amount, reading);
-  detail::restyle(style, amount.negative, reading);
-  return NoReading::none;
+  detail::restyle(style, {amount.baht.text(), amount.satang, amount.negative}, reading);
+  return outcome;
 }
 
 template <CodeUnit Unit>
 NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Unit>& text,
-                      Style style) {
+                      Style style, Strictness strictness) {
   ReadingBuffer<Unit> reading;
-  bool spoken = false;
-  const NoReading why = read(typed, style, reading, spoken);
-  reading.assign_to(words, why == NoReading::none && spoken ? reading.count : 0);
+  const Outcome outcome = read(typed, style, strictness, reading);
+  const NoReading why = outcome.why;
+  reading.assign_to(words, why == NoReading::none && outcome.spoken ? reading.count : 0);
   if (why != NoReading::none) {
     text = message_texts<Unit>[static_cast<std::size_t>(why)].view();
     return why;
@@ -212,23 +223,51 @@ NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Un
   return NoReading::none;
 }
 
+template <CodeUnit Unit>
+AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style style,
+                                                     Strictness strictness) {
+  ReadingBuffer<Unit> reading;
+  const Outcome outcome = read(typed, style, strictness, reading);
+  AmountReading<std::basic_string<Unit>> value;
+  value.why = outcome.why;
+  if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
+  if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
+  value.text = reading.written();
+  const CanonicalNumber& baht = outcome.amount.baht;
+  std::copy_n(baht.digits.begin(), baht.length, value.amount.digits.begin());
+  value.amount.length = baht.length;
+  value.amount.satang = outcome.amount.satang;
+  value.amount.negative = outcome.amount.negative && detail::reads_negative(style);
+  return value;
+}
+
 }  // namespace
 
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
-                     Style style) {
-  return read_listed(typed, words, text, style);
+                     Style style, Strictness strictness) {
+  return read_listed(typed, words, text, style, strictness);
 }
 
-NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text, Style style) {
-  return read_listed(typed, words, text, style);
+NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text, Style style,
+                     Strictness strictness) {
+  return read_listed(typed, words, text, style, strictness);
 }
 
-NoReading appendamount(std::string_view typed, std::string& out, Style style) {
+NoReading appendamount(std::string_view typed, std::string& out, Style style,
+                       Strictness strictness) {
   ReadingBuffer<char> reading;
-  bool spoken = false;
-  const NoReading why = read(typed, style, reading, spoken);
+  const NoReading why = read(typed, style, strictness, reading).why;
   out += reading.written();
   return why;
+}
+
+AmountReading<std::u16string> reading_of(std::u16string_view typed, Style style,
+                                         Strictness strictness) {
+  return reading_value(typed, style, strictness);
+}
+
+AmountReading<std::string> reading_of(std::string_view typed, Style style, Strictness strictness) {
+  return reading_value(typed, style, strictness);
 }
 
 }  // namespace baht

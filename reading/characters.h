@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "baht/utf8.h"
 
@@ -51,10 +52,26 @@ constexpr bool is_skipped(char32_t c) {
   return std::ranges::find(skipped_characters, c) != skipped_characters.end();
 }
 
+constexpr char32_t ascii_upper(char32_t c) {
+  return (c >= U'a' && c <= U'z') ? c - 32 : c;
+}
+
 // The baht sign, written before or after an amount.
 inline constexpr char32_t baht_sign = U'\u0E3F';
 // The currency code, written before an amount in any case: THB, thb.
 inline constexpr std::string_view baht_code = "THB";
+
+// THB is ASCII: in either form each of its letters is one code unit, and no code unit
+// of another character is an ASCII letter.
+template <class Unit>
+constexpr bool starts_with_baht_code(std::basic_string_view<Unit> text) {
+  if (text.size() < baht_code.size()) return false;
+  for (std::size_t i = 0; i < baht_code.size(); ++i) {
+    const auto unit = static_cast<std::make_unsigned_t<Unit>>(text[i]);
+    if (ascii_upper(unit) != static_cast<char32_t>(baht_code[i])) return false;
+  }
+  return true;
+}
 
 // The value of an ASCII digit or a Thai digit (U+0E50 to U+0E59), which amounts are
 // often written in.
@@ -92,10 +109,6 @@ constexpr std::optional<int> hex_digit(char32_t c) {
   if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a' + 10);
   if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A' + 10);
   return std::nullopt;
-}
-
-constexpr char32_t ascii_upper(char32_t c) {
-  return (c >= U'a' && c <= U'z') ? c - 32 : c;
 }
 
 }  // namespace baht::detail

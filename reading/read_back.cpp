@@ -436,10 +436,6 @@ void append_figures(const ExactAmount& amount, String& out) {
 
 }  // namespace
 
-bool same_amount(const ExactAmount& a, const ExactAmount& b) {
-  return a.baht() == b.baht() && a.satang == b.satang && (a.negative == b.negative || a.is_zero());
-}
-
 WordsReading readwords(std::u16string_view text) {
   return WordsReader(text).read();
 }

@@ -195,7 +195,9 @@ void Form1::onText1Changed(const QString& typed) {
   // A text with no digit may be an amount written in words.
   figures_shown_ = why == baht::NoReading::no_digit && readWords(text);
   has_reading_ = figures_shown_ || (why == baht::NoReading::none && !shown_.empty());
-  for (QAction* copy : {copy_reading_, copy_for_document_}) copy->setEnabled(has_reading_);
+  for (QAction* copy : {copy_reading_, copy_for_document_, copy_in_english_}) {
+    copy->setEnabled(has_reading_);
+  }
   // The figures are one text, not words to break lines between.
   Text2->setReading(QString::fromStdU16String(shown_),
                     figures_shown_ ? std::span<const std::u16string_view>{} : words_.entries());

@@ -20,6 +20,8 @@ void Form1::fillContextMenu() {
   copy_for_document_ =
       contextMenu->addAction(tr("Copy for a &document"), this, &Form1::copyForDocument);
   copy_for_document_->setObjectName("copyForDocument");
+  copy_in_english_ = contextMenu->addAction(tr("Copy in E&nglish"), this, &Form1::copyInEnglish);
+  copy_in_english_->setObjectName("copyInEnglish");
   contextMenu->addSeparator();
   contextMenu->addAction(tr("Record my &voice…"), this, &Form1::openRecorder)
       ->setObjectName("recordMyVoice");
@@ -79,11 +81,21 @@ void Form1::copyForDocument() {
     copyReading();
     return;
   }
-  const QString typed = Text1->text();
+  copyInStyle(Text1->text(), baht::Style::document);
+}
+
+// The amount in English words, as bilingual documents write it beside the Thai; of an
+// amount typed in Thai words, that of its figures.
+void Form1::copyInEnglish() {
+  copyInStyle(figures_shown_ ? QString::fromStdU16String(shown_) : Text1->text(),
+              baht::Style::english);
+}
+
+void Form1::copyInStyle(const QString& amount, baht::Style style) {
   baht::SpokenWords words;
   std::u16string text;
-  baht::readamount(std::u16string_view(QStringView(typed).utf16(), typed.size()), words, text,
-                   baht::Style::document);
+  baht::readamount(std::u16string_view(QStringView(amount).utf16(), amount.size()), words, text,
+                   style);
   QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 

@@ -107,11 +107,11 @@ TEST(BahtWords, CommandLineConventions) {
       {"5 --style", "", 2, "",
        "baht-words: option --style needs a value: --style VALUE or --style=VALUE" + unknown},
       {"--style=", "", 2, "",
-       "baht-words: unknown style \"\" (shown, document or spreadsheet)" + unknown},
+       "baht-words: unknown style \"\" (shown, document, spreadsheet or english)" + unknown},
       // A long value or option is named by its start and its length, as amounts are.
       {"--style=$(printf %100000s | tr ' ' x)", "", 2, "",
        "baht-words: unknown style \"" + std::string(32, 'x') +
-           "\"... (100000 bytes) (shown, document or spreadsheet)" + unknown},
+           "\"... (100000 bytes) (shown, document, spreadsheet or english)" + unknown},
       {"--$(printf %100000s | tr ' ' x)", "", 2, "",
        "baht-words: unknown option \"--" + std::string(30, 'x') + "\"... (100002 bytes)" + unknown},
       {"-.5 -,5", "", 1, "\n\n",
@@ -183,6 +183,66 @@ TEST(BahtWords, EveryStyleByItsName) {
   EXPECT_NE(unknown.err.find("unknown style \"bold\""), std::string::npos);
 }
 
+// English words are written, the Thai reading spoken; nothing is spoken for a negative
+// amount, which the English style reads.
+TEST(BahtWords, EnglishWords) {
+  const Finished r = run("--style=english -- 21.50 1,000 -5 abc");
+  EXPECT_EQ(r.out,
+            "Twenty-One Baht and Fifty Satang\nOne Thousand Baht Only\nMinus Five Baht Only\n\n");
+  EXPECT_EQ(r.err, "baht-words: \"abc\": not an amount: it has no digit\n");
+  EXPECT_EQ(r.status, 1);
+
+  const Finished json = run("--json --style english -- 101 -5");
+  const auto newline = json.out.find('\n');
+  ASSERT_NE(newline, std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, newline)), nlohmann::json::parse(R"({
+      "amount": "101", "reading": "One Hundred One Baht Only",
+      "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"], "clips": ["x1", "x100", "x01", "xbaht"],
+      "clip_sources": ["shipped", "shipped", "shipped", "shipped"], "error": null,
+      "position": null})"));
+  EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
+      "amount": "-5", "reading": "Minus Five Baht Only", "words": [], "clips": [],
+      "clip_sources": [], "error": null, "position": null})"));
+}
+
+// --strict reads an amount only when all of it is one, and says where it stops; it
+// goes with every style and with --check, whose figures it reads, not with --words.
+TEST(BahtWords, Strict) {
+  const Finished r = run("--strict -- 12abc 1,000 1,5 ,5 abc -5", "1.2.3\n");
+  EXPECT_EQ(r.out, "\nหนึ่งพันบาท\n\n\n\n\n");
+  EXPECT_EQ(r.err,
+            "baht-words: \"12abc\": not an amount after \"12\": \"abc\"\n"
+            "baht-words: \"1,5\": not an amount after \"1\": \",5\"\n"
+            "baht-words: \",5\": not an amount\n"
+            "baht-words: \"abc\": not an amount: it has no digit\n"
+            "baht-words: \"-5\": " +
+                not_valid + "\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(run("--strict", "1.2.3\n").err,
+            "baht-words: \"1.2.3\": not an amount after \"1.2\": \".3\"\n");
+  EXPECT_EQ(run("--strict --style=english -- '฿ 1 250 000.50 บาท' -5").out,
+            "One Million Two Hundred Fifty Thousand Baht and Fifty Satang\nMinus Five Baht Only\n");
+
+  // In JSON the position counts characters before where the amount stops.
+  const auto json = nlohmann::json::parse(run("--strict --json ๑๒abc").out);
+  EXPECT_EQ(json["error"], "not_whole");
+  EXPECT_EQ(json["position"], 2);
+  EXPECT_EQ(json["reading"], "");
+  EXPECT_TRUE(json["words"].empty());
+
+  const Finished pairs = run("--strict --check", "12abc\tสิบสองบาท\n1,000\tหนึ่งพันบาท\n");
+  EXPECT_EQ(pairs.out,
+            "line 1: the figures have no reading: not an amount after \"12\": \"abc\"\n");
+  EXPECT_EQ(pairs.status, 1);
+  EXPECT_EQ(run("--check", "12abc\tสิบสองบาท\n").status, 0);
+
+  const Finished words = run("--words --strict");
+  EXPECT_EQ(words.status, 2);
+  EXPECT_EQ(words.err,
+            "baht-words: options --words and --strict do not go together\n"
+            "Try 'baht-words --help' for more information.\n");
+}
+
 TEST(BahtWords, JsonCarriesTheStyledReadingAndTheSpokenWords) {
   // The JSON carries the styled text; the words are what the Sound button speaks,
   // nothing for a negative amount.
@@ -192,10 +252,11 @@ TEST(BahtWords, JsonCarriesTheStyledReadingAndTheSpokenWords) {
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, newline)), nlohmann::json::parse(R"({
       "amount": "101", "reading": "หนึ่งร้อยหนึ่งบาทถ้วน", "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"],
       "clips": ["x1", "x100", "x01", "xbaht"],
-      "clip_sources": ["shipped", "shipped", "shipped", "shipped"], "error": null})"));
+      "clip_sources": ["shipped", "shipped", "shipped", "shipped"], "error": null,
+      "position": null})"));
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
       "amount": "-5", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [], "clip_sources": [],
-      "error": null})"));
+      "error": null, "position": null})"));
 }
 
 TEST(BahtWords, LongLines) {
@@ -218,7 +279,7 @@ TEST(BahtWords, JsonForAnyInput) {
       "words": ["ยี่", "สิบ", "เอ็ด", "", "บาท", "ห้า", "สิบ", "สตางค์"],
       "clips": ["x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"],
       "clip_sources": ["shipped", "shipped", "shipped", "shipped", "shipped", "shipped", "shipped"],
-      "error": null})"));
+      "error": null, "position": null})"));
   EXPECT_EQ(lines[1]["amount"], "\"\\\x01");
   EXPECT_EQ(lines[2]["amount"],
             "\xEF\xBF\xBD\xEF\xBF\xBD"
@@ -245,9 +306,10 @@ TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
       R"("words":["ยี่","สิบ","เอ็ด","","บาท","ห้า","สิบ","สตางค์"],)"
       R"("clips":["x20","x10","x01","xbaht","x5","x10","xsatang"],)"
       R"("clip_sources":["shipped","own","shipped","shipped","shipped","own","shipped"],)"
-      R"("error":null})"
+      R"("error":null,"position":null})"
       "\n"
-      R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid"})"
+      R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid",)"
+      R"("position":null})"
       "\n");
   std::filesystem::remove_all(data_home);
 }

@@ -4,9 +4,12 @@
 Amounts are generated from known values (baht, satang) and then written the many
 ways people type them: digit-grouping commas and spaces, blanks, Thai digits, extra
 satang digits, currency marks, a byte-order mark, a minus sign, CRLF line ends. Each
-expected reading is built from the value alone, group of six digits by group, so it
-shares nothing with the program but the words. Every amount is read in each of the
-three styles; the words and clips must be the same in all of them.
+expected reading is built from the value alone, group of six digits by group (of
+three for the English words), so it shares nothing with the program but the words.
+Every amount is read in each of the styles; the words and clips must be the Thai
+reading's in all of them. The amounts are read strictly too, where those typed with
+more than an amount (1.., 1.2.3, 2e3, a point without digits after it) have no
+reading.
 
 Usage: independent_reading.py BAHT_WORDS [COUNT]
 """
@@ -24,7 +27,15 @@ CLIPS = {"ศูนย์": "x0", "หนึ่ง": "x1", "สอง": "x2", "�
          "หก": "x6", "เจ็ด": "x7", "แปด": "x8", "เก้า": "x9", ET: "x01", YI: "x20",
          "สิบ": "x10", "ร้อย": "x100", "พัน": "x1000", "หมื่น": "x10000", "แสน": "x100000",
          LAN: "x1000000", BAHT: "xbaht", SATANG: "xsatang"}
-STYLES = ["shown", "document", "spreadsheet"]
+STYLES = ["shown", "document", "spreadsheet", "english"]
+# The styles that read a negative amount.
+READ_NEGATIVE = ["spreadsheet", "english"]
+ENGLISH_SMALL = ["Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
+                 "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen",
+                 "Seventeen", "Eighteen", "Nineteen"]
+ENGLISH_TENS = ["", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty",
+                "Ninety"]
+ENGLISH_SCALES = ["", "Thousand", "Million", "Billion", "Trillion"]
 # Characters that group digits in amounts as written, and the currency marks around them.
 SEPARATORS = [",", ",", "\u00a0", "\u202f", "\u2009", " "]
 BEFORE = ["", "", "", "฿", "฿ ", "THB ", "thb", "\ufeff"]
@@ -70,6 +81,41 @@ def number_words(value, spreadsheet=False):
     return entries
 
 
+def english_group(value):
+    """The English words of 1 to 999: Seven Hundred Seventy-Seven."""
+    words = []
+    if value >= 100:
+        words += [ENGLISH_SMALL[value // 100], "Hundred"]
+        value %= 100
+    if value >= 20:
+        ones = value % 10
+        words.append(ENGLISH_TENS[value // 10] + ("-" + ENGLISH_SMALL[ones] if ones else ""))
+    elif value:
+        words.append(ENGLISH_SMALL[value])
+    return words
+
+
+def english_words(baht, satang, minus):
+    """An amount in English words, as bilingual documents write it."""
+    words = ["Minus"] if minus else []
+    if baht or not satang:
+        groups = []
+        while baht:
+            groups.insert(0, baht % 1000)
+            baht //= 1000
+        for index, group in enumerate(groups):
+            scale = ENGLISH_SCALES[len(groups) - 1 - index]
+            if group:
+                words += english_group(group) + ([scale] if scale else [])
+        words += ([] if groups else ["Zero"]) + ["Baht"]
+    if satang:
+        words += (["and"] if words and words[-1] == "Baht" else []) + english_group(satang)
+        words.append("Satang")
+    else:
+        words.append("Only")
+    return " ".join(words)
+
+
 def amount_words(baht, satang, spreadsheet=False):
     """The entries of an amount of `baht` and `satang` (0 to 100) that has a reading."""
     if satang == 100:
@@ -87,25 +133,35 @@ def amount_words(baht, satang, spreadsheet=False):
 class Amount:
     """What a typed text stands for: a value, or an error, or nothing at all."""
 
-    def __init__(self, baht=0, satang=0, minus=False, nonzero=False, error=None, nothing=False):
+    def __init__(self, baht=0, satang=0, minus=False, nonzero=False, error=None, nothing=False,
+                 whole=True):
         self.baht, self.satang = (baht + 1, 0) if satang == 100 else (baht, satang)
         self.minus = minus  # typed with a minus sign
         self.nonzero = nonzero  # some digit typed is not 0, even one the rounding drops
         self.error = error
         self.nothing = nothing
+        self.whole = whole  # all of the text is the amount, as strict reading takes one
 
-    def expected(self, style):
+    def expected(self, style, strict=False):
         """(text, spoken entries, error name) in `style`."""
         if self.nothing:
             return "", [], None
+        if self.error == "no_digit":
+            return "", [], self.error
+        if strict and not self.whole:
+            return "", [], "not_whole"
         if self.error:
             return "", [], self.error
         negative = self.minus and (self.baht or self.satang)
+        reads_negative = style in READ_NEGATIVE
         if self.baht >= 10**15:
-            return "", [], "invalid" if negative and style != "spreadsheet" else "too_large"
+            return "", [], "invalid" if negative and not reads_negative else "too_large"
         spoken = amount_words(self.baht, self.satang)
-        if negative and style != "spreadsheet":
+        if negative and not reads_negative:
             return "", [], "invalid"
+        if style == "english":
+            text = english_words(self.baht, self.satang, self.minus and self.nonzero)
+            return text, [] if negative else spoken, None
         written = amount_words(self.baht, self.satang, spreadsheet=style == "spreadsheet")
         text = "".join(written)
         if style != "shown" and written[-1] == BAHT:
@@ -156,11 +212,13 @@ def typed_form(rng):
     typed = (rng.choice(BEFORE) + ("-" if minus else "") + baht_text + point + satang_digits
              + rng.choice(AFTER))
     nonzero = baht != 0 or any(c != "0" for c in satang_digits)
-    return typed, Amount(baht, rounded_satang(satang_digits), minus, nonzero)
+    # A point must have digits after it, and stand right after the digits before it.
+    whole = not point or (bool(satang_digits) and form != 3)
+    return typed, Amount(baht, rounded_satang(satang_digits), minus, nonzero, whole=whole)
 
 
-def amount(baht, satang=0, minus=False):
-    return Amount(baht, satang, minus, nonzero=baht != 0 or satang != 0)
+def amount(baht, satang=0, minus=False, whole=True):
+    return Amount(baht, satang, minus, nonzero=baht != 0 or satang != 0, whole=whole)
 
 
 NO_DIGIT = Amount(error="no_digit")
@@ -185,9 +243,17 @@ AWKWARD = [
     (".00", amount(0)),
     (".004", Amount(0, 0, nonzero=True)),
     ("-0.004", Amount(0, 0, minus=True, nonzero=True)),
-    ("1..", amount(1)),
-    ("1.2.3", amount(1, 20)),
+    ("1..", Amount(1, nonzero=True, whole=False)),
+    ("1.2.3", Amount(1, 20, nonzero=True, whole=False)),
     ("12,345", amount(12345)),
+    ("1 000 000", amount(10**6)),
+    ("12abc", amount(12, whole=False)),
+    ("1O0", amount(1, whole=False)),
+    ("0x10", amount(0, whole=False)),
+    ("1,5", amount(15, whole=False)),
+    (",5", amount(5, whole=False)),
+    ("1,0000", amount(10000, whole=False)),
+    ("5 THB", amount(5, whole=False)),
     ("๒๑.๕๐", amount(21, 50)),
     ("฿21.50", amount(21, 50)),
     ("฿100", amount(100)),
@@ -195,29 +261,31 @@ AWKWARD = [
     ("\ufeff21.50", amount(21, 50)),
     ("1\u00a0250", amount(1250)),
     ("-5", amount(5, minus=True)),
-    ("15e-1", Amount(error="invalid")),
-    ("1e15", amount(10**15)),
-    ("1e400", Amount(error="too_large")),
+    ("15e-1", Amount(error="invalid", whole=False)),
+    ("1e15", Amount(10**15, nonzero=True, whole=False)),
+    ("1e400", Amount(error="too_large", whole=False)),
     ("9" * 16, amount(10**16 - 1)),
     ('"quoted"\t\\', NO_DIGIT),
     ("\x01\x1f", NO_DIGIT),
-    ("5\udcff", amount(5)),  # a byte that is not UTF-8, after 5
+    ("5\udcff", Amount(5, nonzero=True, whole=False)),  # a byte that is not UTF-8, after 5
 ]
 
 
-def check_style(program, style, cases):
+def check_style(program, style, cases, strict=False):
     lines = [typed.encode("utf-8", "surrogateescape") for typed, _ in cases]
     stdin = b"".join(line + (b"\r\n" if i % 7 == 0 else b"\n") for i, line in enumerate(lines))
-    result = subprocess.run([program, "--json", f"--style={style}"], input=stdin,
-                            capture_output=True, check=False)
+    result = subprocess.run([program, "--json", f"--style={style}"] + (["--strict"] * strict),
+                            input=stdin, capture_output=True, check=False)
     outputs = result.stdout.decode("utf-8").splitlines()
+    if strict:
+        style += " strictly"
     if len(outputs) != len(cases):
         print(f"{style}: expected {len(cases)} lines, got {len(outputs)}")
         return len(cases)
     failures = 0
     any_error = False
     for (typed, expected), line in zip(cases, outputs):
-        text, words, error = expected.expected(style)
+        text, words, error = expected.expected(style.split()[0], strict)
         any_error |= error is not None
         want = {"reading": text, "words": words, "clips": [CLIPS[word] for word in words if word],
                 "error": error}
@@ -238,8 +306,9 @@ def main():
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     rng = random.Random(2026)
     cases = list(AWKWARD) + [typed_form(rng) for _ in range(count)]
-    failures = sum(check_style(program, style, cases) for style in STYLES)
-    checks = len(cases) * len(STYLES)
+    failures = sum(check_style(program, style, cases, strict) for style in STYLES
+                   for strict in (False, True))
+    checks = len(cases) * len(STYLES) * 2
     print(f"{checks - failures} passed, {failures} failed")
     return 1 if failures else 0
 

@@ -116,8 +116,10 @@ std::string library_line(const std::string& amount) {
   const std::map<NoReading, nlohmann::json> errors = {{NoReading::none, nullptr},
                                                       {NoReading::invalid, "invalid"},
                                                       {NoReading::too_large, "too_large"},
-                                                      {NoReading::no_digit, "no_digit"}};
+                                                      {NoReading::no_digit, "no_digit"},
+                                                      {NoReading::not_whole, "not_whole"}};
   line["error"] = errors.at(why);
+  line["position"] = nullptr;
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

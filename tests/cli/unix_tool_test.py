@@ -228,7 +228,7 @@ class LineByLine(unittest.TestCase):
             # name, arguments, what comes before any line is written, lines and their
             # answers, what comes after the input ends, exit status
             ("plain", [], b"", [(b"21.50\n", READING_21_50), (b"-5\r\n", b"\n")], b"", 1),
-            ("json", ["--json"], b"", [(b"0\n", b'"error":null}\n')], b"", 0),
+            ("json", ["--json"], b"", [(b"0\n", b'"error":null,"position":null}\n')], b"", 0),
             ("amounts around -", ["5", "-", "6"], "ห้าบาท\n".encode(),
              [(b"7\n", "เจ็ดบาท\n".encode())], "หกบาท\n".encode(), 0),
         ]

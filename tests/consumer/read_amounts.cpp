@@ -38,11 +38,17 @@ int read_amounts(int argc, char** argv) {
     const bool same = baht::readamount(argv[i], words8, shown8) == why &&
                       shown8 == baht::utf8(shown) && words8.wordlist == words.wordlist &&
                       baht::appendamount(argv[i], appended) == why &&
-                      appended == (why == baht::NoReading::none ? shown8 : "");
+                      appended == (why == baht::NoReading::none ? shown8 : "") &&
+                      baht::reading_of(argv[i]).text == appended;
     if (!same) {
       std::printf("%s reads otherwise from UTF-8\n", argv[i]);
       status = 2;
     }
+
+    // As a value, in English words, or why there are none.
+    const baht::AmountReading english = baht::reading_of(argv[i], baht::Style::english);
+    std::printf("%s\n", english ? english.text.c_str()
+                                 : std::string(baht::reason(english.why)).c_str());
   }
   return status;
 }

@@ -4,7 +4,8 @@
 #   find_package      the engine installed from the build tree BUILD (its
 #                     `development` component) into a fresh prefix, found by
 #                     find_package and, separately, by pkg-config on a plain
-#                     compiler command line;
+#                     compiler command line, which also builds and runs the
+#                     README's example program;
 #   add_subdirectory  this source tree added to the consumer's, which builds shared
 #                     libraries by default, with every library the programs and tests
 #                     need made unfindable.
@@ -23,7 +24,7 @@ function(run)
 endfunction()
 
 # The consumer prints the engine's version as text and as BAHT_READING_VERSION, then
-# each reading followed by its words.
+# each reading followed by its words, and its English words.
 string(REPLACE "." ";" parts ${VERSION})
 list(GET parts 0 major)
 list(GET parts 1 minor)
@@ -34,7 +35,9 @@ function(check_consumer program)
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   set(expected "${VERSION} ${version_number}
 ยี่สิบเอ็ดบาทห้าสิบสตางค์ ยี่ สิบ เอ็ด บาท ห้า สิบ สตางค์
+Twenty-One Baht and Fifty Satang
 จำนวนเงินไม่ถูกต้อง
+Minus Five Baht Only
 ")
   if(NOT output STREQUAL expected OR NOT status EQUAL 1)
     message(FATAL_ERROR "${program} 21.50 -5 gave (exit status ${status}, expected 1):\n"
@@ -114,6 +117,31 @@ if(MODE STREQUAL "find_package")
   run(${CXX} ${cxx_flags} ${consumer_source}/main.cpp -L${pc_work} -lconsumer-reading
       -Wl,-rpath,${pc_work} -o ${pc_work}/consumer-shared)
   check_consumer(${pc_work}/consumer-shared)
+
+  # The README's example program, as it stands there, prints what the README says.
+  file(READ ${SOURCE}/README.md readme)
+  foreach(block program printed)
+    if(block STREQUAL program)
+      set(marker "<!-- app.cpp -->\n```cpp\n")
+    else()
+      set(marker "<!-- app.cpp prints -->\n```\n")
+    endif()
+    string(FIND "${readme}" "${marker}" start)
+    if(start EQUAL -1)
+      message(FATAL_ERROR "README.md has no block after ${marker}")
+    endif()
+    string(LENGTH "${marker}" marker_length)
+    math(EXPR start "${start} + ${marker_length}")
+    string(SUBSTRING "${readme}" ${start} -1 rest)
+    string(FIND "${rest}" "```" end)
+    string(SUBSTRING "${rest}" 0 ${end} ${block})
+  endforeach()
+  file(WRITE ${pc_work}/app.cpp "${program}")
+  run(${CXX} ${cxx_flags} ${pc_work}/app.cpp ${pc_flags} -o ${pc_work}/app)
+  run(${pc_work}/app)
+  if(NOT output STREQUAL printed)
+    message(FATAL_ERROR "The README's app.cpp printed:\n${output}\nThe README says:\n${printed}")
+  endif()
 
 elseif(MODE STREQUAL "add_subdirectory")
   # A REQUIRED package that is disabled stops the configuration: the engine, added

@@ -1,5 +1,5 @@
 // Reusing their lists and texts, the readers never allocate (amount.h, number.h):
-// every form, in every style, on amounts of every kind and on texts of thousands of
+// every form, in every style and strictness, on amounts of every kind and on texts of thousands of
 // characters. This program counts every call of operator new (allocation_count.cpp).
 
 #include <gtest/gtest.h>
@@ -32,7 +32,9 @@ std::vector<std::string> texts() {
                                     "1.125",
                                     "\xEF\xBB\xBF"
                                     "7",
-                                    "\xFF"};
+                                    "\xFF",
+                                    "12abc",
+                                    "1 250 000 บาท"};
   texts.push_back(std::string(10000, '0') + "12345.67");
   texts.push_back(std::string(5000, ' ') + "1" + std::string(5000, '5') + "e-4990");
   return texts;
@@ -50,10 +52,12 @@ TEST(Allocation, NoneOnceTheBuffersHaveGrown) {
   auto read_all = [&] {
     for (std::size_t i = 0; i < utf8_texts.size(); ++i) {
       for (const StyleTexts& style : style_texts) {
-        readamount(utf16_texts[i], words, text16, style.style);
-        readamount(utf8_texts[i], words, text8, style.style);
-        appended.clear();
-        appendamount(utf8_texts[i], appended, style.style);
+        for (const Strictness strictness : {Strictness::lenient, Strictness::strict}) {
+          readamount(utf16_texts[i], words, text16, style.style, strictness);
+          readamount(utf8_texts[i], words, text8, style.style, strictness);
+          appended.clear();
+          appendamount(utf8_texts[i], appended, style.style, strictness);
+        }
       }
       words.reset();
       text16.clear();

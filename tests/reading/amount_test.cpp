@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "baht/read_back.h"
 #include "baht/vocabulary.h"
 #include "test_text.h"
 
@@ -185,6 +186,55 @@ TEST(ReadAmount, AmountsWithoutReading) {
   EXPECT_EQ(utf8(message(NoReading::invalid)), "จำนวนเงินไม่ถูกต้อง");
   EXPECT_EQ(utf8(message(NoReading::no_digit)), "จำนวนเงินไม่ถูกต้อง");
   EXPECT_EQ(utf8(message(NoReading::too_large)), "จำนวนเงินมากเกินไป");
+  EXPECT_EQ(utf8(message(NoReading::not_whole)), "จำนวนเงินไม่ถูกต้อง");
+}
+
+// The reading as a value: the text, or why there is none and where the amount stops,
+// and the amount itself, in figures as appendfigures writes them.
+TEST(ReadAmount, AsAValue) {
+  struct Value {
+    std::string_view typed;
+    Style style;
+    Strictness strictness;
+    NoReading why;
+    std::string_view text;
+    std::string_view figures;  // of the amount
+    std::size_t position;      // in bytes
+    bool read;
+  };
+  const Value cases[] = {
+      {"21.50", Style::shown, Strictness::lenient, NoReading::none, "ยี่สิบเอ็ดบาทห้าสิบสตางค์", "21.50",
+       0, true},
+      {"1,000", Style::english, Strictness::strict, NoReading::none, "One Thousand Baht Only",
+       "1,000.00", 0, true},
+      {"-5", Style::spreadsheet, Strictness::lenient, NoReading::none, "ลบห้าบาทถ้วน", "-5.00", 0,
+       true},
+      {"-0.004", Style::spreadsheet, Strictness::lenient, NoReading::none, "ลบศูนย์บาทถ้วน", "-0.00",
+       0, true},
+      // Zero has no sign in a style that reads no negative amount.
+      {"-0.004", Style::shown, Strictness::lenient, NoReading::none, "ศูนย์บาท", "0.00", 0, true},
+      {"-5", Style::shown, Strictness::lenient, NoReading::invalid, "", "0.00", 0, false},
+      {"12abc", Style::shown, Strictness::lenient, NoReading::none, "สิบสองบาท", "12.00", 0, true},
+      {"12abc", Style::shown, Strictness::strict, NoReading::not_whole, "", "0.00", 2, false},
+      {"๑๒abc", Style::document, Strictness::strict, NoReading::not_whole, "", "0.00", 6, false},
+      {"  ", Style::shown, Strictness::strict, NoReading::none, "", "0.00", 0, false},
+      {"1e15", Style::english, Strictness::lenient, NoReading::too_large, "", "0.00", 0, false},
+  };
+  for (const Value& c : cases) {
+    const AmountReading<std::string> value = reading_of(c.typed, c.style, c.strictness);
+    EXPECT_EQ(value.why, c.why) << c.typed;
+    EXPECT_EQ(value.text, c.text) << c.typed;
+    std::string figures;
+    appendfigures(value.amount, figures);
+    EXPECT_EQ(figures, c.figures) << c.typed;
+    EXPECT_EQ(value.position, c.position) << c.typed;
+    EXPECT_EQ(static_cast<bool>(value), c.read) << c.typed;
+    // From UTF-16 the same, the position in its code units.
+    const AmountReading<std::u16string> value16 = reading_of(utf16(c.typed), c.style, c.strictness);
+    EXPECT_EQ(utf8(value16.text), c.text) << c.typed;
+    EXPECT_EQ(utf8(utf16(c.typed).substr(0, value16.position)), c.typed.substr(0, c.position))
+        << c.typed;
+  }
 }
 
 // There is no length limit: a long text reads like its short form.

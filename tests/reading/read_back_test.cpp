@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -18,10 +19,14 @@
 namespace baht {
 namespace {
 
-// Every style, from the table of them, so that a new style is tested too.
+// Every style of Thai words, from the table of them, so that a new style is tested too.
 constexpr auto all_styles = [] {
-  std::array<Style, style_texts.size()> styles{};
-  for (std::size_t s = 0; s < styles.size(); ++s) styles[s] = style_texts[s].style;
+  constexpr std::size_t count = std::ranges::count(style_texts, true, &StyleTexts::thai_words);
+  std::array<Style, count> styles{};
+  std::size_t next = 0;
+  for (const StyleTexts& style : style_texts) {
+    if (style.thai_words) styles[next++] = style.style;
+  }
   return styles;
 }();
 
@@ -199,6 +204,8 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"หนึ่งรอยบาท", NoAmount::unknown_word, u"รอย", 5},
       {u"หนึ่งร้", NoAmount::unknown_word, u"ร้", 5},
       {u"abc", NoAmount::unknown_word, u"abc", 0},
+      // The English style's words are not Thai ones.
+      {u"One Hundred One Baht Only", NoAmount::unknown_word, u"One", 0},
       {u"หนึ่ง, สอง", NoAmount::unknown_word, u",", 5},
       {u"ห้าxyzเ\u0E40ปด", NoAmount::unknown_word, u"xyz", 3},
       // The place words: falling, สิบ alone, ยี่ only before it, เอ็ด only last.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "baht/amount.h"
 #include "baht/number.h"
+#include "baht/read_back.h"
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
+#include "english_reader.h"
 
 namespace baht::checks {
 namespace {
@@ -64,6 +67,46 @@ std::u16string with_et_for_nueng(std::u16string_view text) {
 
 bool is_surrogate(char16_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
+}
+
+constexpr std::array<Strictness, 2> strictnesses{Strictness::lenient, Strictness::strict};
+
+// Words of ASCII letters, the first a capital but in "and", between single blanks, and
+// hyphens only between two words.
+bool english_words(std::u16string_view text) {
+  bool word_start = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool lower = c >= u'a' && c <= u'z';
+    const bool upper = c >= u'A' && c <= u'Z';
+    if (c == u' ' || c == u'-') {
+      if (word_start || i + 1 == text.size()) return false;
+      word_start = true;
+    } else if (word_start) {
+      if (!upper && !text.substr(i).starts_with(u"and ")) return false;
+      word_start = false;
+    } else if (!lower) {
+      return false;
+    }
+  }
+  return !text.empty();
+}
+
+// The amount a reading of a style writes, read back independently of the amount
+// reader: Thai words by readwords, English ones by the test's own reader.
+std::optional<EnglishAmount> written_amount(std::u16string_view text, Style style) {
+  if (style == Style::english) return read_english(utf8(text));
+  const WordsReading read = readwords(text);
+  if (read.why != NoAmount::none) return std::nullopt;
+  EnglishAmount amount{0, read.amount.satang, read.amount.negative};
+  for (const char digit : read.amount.baht()) amount.baht = amount.baht * 10 + (digit - '0');
+  return amount;
+}
+
+EnglishAmount amount_of(const ExactAmount& exact) {
+  EnglishAmount amount{0, exact.satang, exact.negative};
+  for (const char digit : exact.baht()) amount.baht = amount.baht * 10 + (digit - '0');
+  return amount;
 }
 
 }  // namespace
@@ -138,6 +181,87 @@ Broken ReadingChecks::styles(std::u16string_view typed, NoReading why) {
           }
         }
         break;
+      case Style::english: {
+        // English words are written for what the spreadsheet style reads.
+        SpokenWords words;
+        std::u16string spreadsheet;
+        if (styled_why != readamount(typed, words, spreadsheet, Style::spreadsheet)) {
+          return "the English style reads what the spreadsheet style reads";
+        }
+        if (styled_why == NoReading::none && !styled_.empty() && !english_words(styled_)) {
+          return "the English style writes words of ASCII letters in Title Case";
+        }
+        break;
+      }
+    }
+  }
+  return {};
+}
+
+Broken ReadingChecks::strict(std::u16string_view typed) {
+  const std::size_t end = amountend(typed);
+  if (end > typed.size()) return "the amount ends within the text";
+  if (end != 0 && amountend(typed.substr(0, end)) != end) {
+    return "the start where the amount ends is an amount, all of it";
+  }
+  // No longer start is one; looked for in short texts only, for each start is read anew.
+  if (typed.size() <= 64) {
+    for (std::size_t longer = end + 1; longer <= typed.size(); ++longer) {
+      if (amountend(typed.substr(0, longer)) == longer)
+        return "the amount ends at the longest start";
+    }
+  }
+  for (const StyleTexts& texts : style_texts) {
+    const NoReading lenient = readamount(typed, styled_words_, styled_, texts.style);
+    const NoReading why =
+        readamount(typed, strict_words_, strict_text_, texts.style, Strictness::strict);
+    if (why == NoReading::not_whole) {
+      if (end == typed.size()) return "a text that is all of it an amount is read";
+      if (strict_words_.wordcount != 0 || strict_text_ != message(why)) {
+        return "a text that is more than an amount has no reading, and shows why";
+      }
+      continue;
+    }
+    // No start of a text that reads but nothing, or no digit, is an amount.
+    const bool no_amount =
+        lenient == NoReading::no_digit || (lenient == NoReading::none && styled_.empty());
+    if (end != typed.size() && !(end == 0 && no_amount)) {
+      return "a text that is more than an amount is read only when none of it is one";
+    }
+    if (why != lenient || strict_text_ != styled_ ||
+        strict_words_.wordcount != styled_words_.wordcount ||
+        strict_words_.wordlist != styled_words_.wordlist) {
+      return "read strictly, a text reads as it does leniently";
+    }
+  }
+  return {};
+}
+
+Broken ReadingChecks::value(std::u16string_view typed) {
+  for (const StyleTexts& texts : style_texts) {
+    for (const Strictness strictness : strictnesses) {
+      const AmountReading value = reading_of(typed, texts.style, strictness);
+      const NoReading why = readamount(typed, styled_words_, styled_, texts.style, strictness);
+      if (value.why != why) return "reading_of says why readamount says";
+      if (value.text != (why == NoReading::none ? styled_ : u"")) {
+        return "reading_of gives the reading readamount writes";
+      }
+      if (static_cast<bool>(value) != (why == NoReading::none && !styled_.empty())) {
+        return "reading_of is true exactly for a reading";
+      }
+      if (value.position != (why == NoReading::not_whole ? amountend(typed) : 0)) {
+        return "reading_of tells where the amount stops, for a text that is more than one";
+      }
+      if (!value) {
+        if (!(value.amount.baht() == "0" && value.amount.satang == 0 && !value.amount.negative)) {
+          return "without a reading, the amount is zero";
+        }
+        continue;
+      }
+      const std::optional<EnglishAmount> written = written_amount(value.text, texts.style);
+      if (!written || *written != amount_of(value.amount)) {
+        return "the amount of reading_of is the one its reading writes";
+      }
     }
   }
   return {};
@@ -177,25 +301,40 @@ Broken ReadingChecks::round_trip(std::u16string_view text) {
 Broken ReadingChecks::forms_agree(std::string_view bytes) {
   constexpr std::string_view before = "before";
   const std::u16string decoded = utf16(bytes);
+  const std::size_t end = amountend(decoded);
+  const std::size_t end8 = amountend(bytes);
+  if (end8 > bytes.size() || utf16(bytes.substr(0, end8)) != decoded.substr(0, end)) {
+    return "the UTF-8 form finds the amount's end where the UTF-16 form does";
+  }
   for (const StyleTexts& texts : style_texts) {
-    const NoReading why = readamount(decoded, words16_, text16_, texts.style);
-    const NoReading why8 = readamount(bytes, words8_, text8_, texts.style);
-    if (why8 != why || text8_ != utf8(text16_) || words8_.wordcount != words16_.wordcount ||
-        words8_.wordlist != words16_.wordlist) {
-      return "the UTF-8 form reads what the UTF-16 form reads";
-    }
-    appended_ = before;
-    const NoReading why_appended = appendamount(bytes, appended_, texts.style);
-    if (why_appended != why || !appended_.starts_with(before) ||
-        appended_.substr(before.size()) != (why == NoReading::none ? text8_ : "")) {
-      return "appendamount appends the reading and nothing else";
+    for (const Strictness strictness : strictnesses) {
+      const NoReading why = readamount(decoded, words16_, text16_, texts.style, strictness);
+      const NoReading why8 = readamount(bytes, words8_, text8_, texts.style, strictness);
+      if (why8 != why || text8_ != utf8(text16_) || words8_.wordcount != words16_.wordcount ||
+          words8_.wordlist != words16_.wordlist) {
+        return "the UTF-8 form reads what the UTF-16 form reads";
+      }
+      appended_ = before;
+      const NoReading why_appended = appendamount(bytes, appended_, texts.style, strictness);
+      if (why_appended != why || !appended_.starts_with(before) ||
+          appended_.substr(before.size()) != (why == NoReading::none ? text8_ : "")) {
+        return "appendamount appends the reading and nothing else";
+      }
+      const AmountReading value = reading_of(decoded, texts.style, strictness);
+      const AmountReading value8 = reading_of(bytes, texts.style, strictness);
+      if (value8.why != value.why || value8.text != utf8(value.text) ||
+          amount_of(value8.amount) != amount_of(value.amount) ||
+          utf16(bytes.substr(0, value8.position)) != decoded.substr(0, value.position)) {
+        return "reading_of reads from UTF-8 what it reads from UTF-16";
+      }
     }
   }
   return {};
 }
 
 Broken ReadingChecks::all(std::u16string_view text, std::string_view bytes) {
-  for (const Broken broken : {amount(text), number(text), round_trip(text), forms_agree(bytes)}) {
+  for (const Broken broken : {amount(text), number(text), round_trip(text), strict(text),
+                              value(text), forms_agree(bytes)}) {
     if (!broken.empty()) return broken;
   }
   return {};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "baht/amount.h"
 #include "baht/no_reading.h"
 #include "baht/spoken_words.h"
 
@@ -28,8 +29,16 @@ class ReadingChecks {
   // `text` through UTF-8 and back keeps every code unit but its lone surrogates.
   static Broken round_trip(std::u16string_view text);
 
+  // The amount reader on `typed` read strictly, in every style: what all of it an
+  // amount reads as leniently, and where the amount stops otherwise.
+  Broken strict(std::u16string_view typed);
+
+  // The reading as a value, reading_of, in every style and strictness: what the
+  // amount reader reads, and the amount its reading writes.
+  Broken value(std::u16string_view typed);
+
   // The UTF-8 forms of the amount reader read exactly what the UTF-16 form reads of
-  // `bytes` decoded, in every style.
+  // `bytes` decoded, in every style and strictness.
   Broken forms_agree(std::string_view bytes);
 
   // All of the above: on `text`, and the UTF-8 forms on `bytes`, its UTF-8 or bytes
@@ -43,6 +52,8 @@ class ReadingChecks {
   std::u16string shown_;
   SpokenWords styled_words_;
   std::u16string styled_;
+  SpokenWords strict_words_;
+  std::u16string strict_text_;
   SpokenWords words16_;
   std::u16string text16_;
   SpokenWords words8_;

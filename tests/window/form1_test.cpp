@@ -475,7 +475,8 @@ class Form1Test : public QObject {
     QMenu* menu = open_menu();
     QVERIFY(menu);
     const QStringList ours = names_of(form->contextMenu->actions());
-    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument", "recordMyVoice"}));
+    QCOMPARE(ours,
+             QStringList({"copyReading", "copyForDocument", "copyInEnglish", "recordMyVoice"}));
     if (place == Place::amount_box) {
       QVERIFY(menu != form->contextMenu);
       const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());
@@ -500,19 +501,36 @@ class Form1Test : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาท"));
   }
 
-  // Chosen from the menu by its access key; the words spoken stay the reading's.
-  void copiesForADocument() {
-    typeOver("101");
+  // Chosen from the menu by its access key: the document's Thai words and the English
+  // ones, while the window shows and speaks the reading.
+  void copiesInAStyle_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("for a document") << "101" << Qt::Key_D << "หนึ่งร้อยเอ็ดบาทถ้วน"
+                                    << "หนึ่งร้อยเอ็ดบาท";
+    QTest::newRow("in English") << "1,000.25" << Qt::Key_N
+                                << "One Thousand Baht and Twenty-Five Satang"
+                                << "หนึ่งพันบาทยี่สิบห้าสตางค์";
+  }
+
+  void copiesInAStyle() {
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, copied);
+    QFETCH(QString, shown);
+    typeOver(typed);
     if (QTest::currentTestFailed()) return;
     const QStringList spoken = entries_of(form->words());
     form->Command1->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Menu);
     QMenu* menu = open_menu();
     QVERIFY(menu);
-    QTest::keyClick(menu, Qt::Key_D);
+    QTest::keyClick(menu, key);
     QTRY_VERIFY(!menu->isVisible());
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("หนึ่งร้อยเอ็ดบาทถ้วน"));
-    QCOMPARE(form->Text2->text(), QString("หนึ่งร้อยเอ็ดบาท"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(form->Text2->text(), shown);
     QCOMPARE(entries_of(form->words()), spoken);
     QVERIFY(sound.played.empty());
   }
@@ -540,6 +558,9 @@ class Form1Test : public QObject {
       form->findChild<QAction*>(copy)->trigger();
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("101.00"));
     }
+    // In English, the words of those figures.
+    form->findChild<QAction*>("copyInEnglish")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("One Hundred One Baht Only"));
 
     typeThai("หนึ่งร้");
     if (QTest::currentTestFailed()) return;
@@ -548,6 +569,8 @@ class Form1Test : public QObject {
     typeThai("ลบห้าบาท");
     if (QTest::currentTestFailed()) return;
     QCOMPARE(form->Text2->text(), QString("-5.00"));
+    form->findChild<QAction*>("copyInEnglish")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Minus Five Baht Only"));
     sound = {};
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QVERIFY(sound.played.empty());
@@ -558,7 +581,7 @@ class Form1Test : public QObject {
     for (const QString& typed : {QString("abc"), QString("-5"), QString("")}) {
       typeOver(typed);
       if (QTest::currentTestFailed()) return;
-      for (const char* name : {"copyReading", "copyForDocument"}) {
+      for (const char* name : {"copyReading", "copyForDocument", "copyInEnglish"}) {
         QVERIFY2(!entry(form->contextMenu, name)->isEnabled(), qPrintable(typed + " " + name));
       }
       QGuiApplication::clipboard()->setText("kept");

@@ -35,6 +35,10 @@
         <source>Too long to be an amount: the box keeps its text.</source>
         <translation>ยาวเกินกว่าจะเป็นจำนวนเงิน ช่องจึงคงข้อความเดิมไว้</translation>
     </message>
+    <message>
+        <source>Copy in E&amp;nglish</source>
+        <translation>คัดลอกเป็นภาษาอังกฤษ (&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

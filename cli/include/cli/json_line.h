@@ -1,7 +1,8 @@
 #pragma once
 
 // The lines of --json output: one object per amount,
-//   {"amount":…,"reading":…,"words":[…],"clips":[…],"clip_sources":[…],"error":…}
+//   {"amount":…,"reading":…,"words":[…],"clips":[…],"clip_sources":[…],"error":…,
+//    "position":…}
 
 #include <array>
 #include <string>

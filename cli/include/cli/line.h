@@ -2,6 +2,7 @@
 
 // What one output line is made from.
 
+#include <cstddef>
 #include <string_view>
 
 #include "baht/no_reading.h"
@@ -14,6 +15,9 @@ struct Line {
   std::string_view reading;  // in the chosen style, in UTF-8; empty without a reading
   const SpokenWords& words;  // empty without a reading
   NoReading why;
+  // For NoReading::not_whole, the characters of `amount` before where the amount
+  // stops.
+  std::size_t position = 0;
   // The line of input was too long to be read: it has no reading, for that reason
   // and not `why`, and `amount` holds only its start.
   bool too_long = false;

@@ -3,14 +3,42 @@
 
 // The amount reader: the text of the amount box as baht and satang in Thai words.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "baht/exact_amount.h"
 #include "baht/no_reading.h"
 #include "baht/spoken_words.h"
 #include "baht/style.h"
 
 namespace baht {
+
+// How much of a text must be an amount for it to be read.
+enum class Strictness : std::uint8_t {
+  // As the amount box reads: the number is what the text starts with, and the rest is
+  // passed over (12abc is twelve baht, 1,5 fifteen, 1.2.3 one baht twenty satang).
+  lenient,
+  // All of it: an amount as amountend takes one, or no reading (NoReading::not_whole).
+  strict,
+};
+
+// The length of the longest start of `typed` that is, all of it, an amount: typed.size()
+// when the whole text is one, 0 when no start of it is. An amount is, in this order:
+// - blanks and currency marks: a baht sign ฿ or the code THB, in any case;
+// - an optional sign, + or -, and blanks;
+// - digits, ASCII or Thai, grouped if at all in threes by single separators between
+//   them: a comma, a blank, a no-break space U+00A0 or U+202F, or a thin space U+2009
+//   (1,250, 1 250 000); or nothing before the point (.5);
+// - optionally a point followed by one digit or more;
+// - blanks, one ฿ or บาท, and blanks.
+// The blanks are those the lenient reading skips but the comma: spaces, tabs, line
+// feeds and the no-break and thin spaces; the zero-width space U+200B and the
+// byte-order mark U+FEFF count as nothing wherever they stand. In code units of
+// `typed`; the UTF-8 form gives the length of the same start of the same text decoded.
+[[nodiscard]] std::size_t amountend(std::u16string_view typed);
+[[nodiscard]] std::size_t amountend(std::string_view typed);
 
 // Reads the text of the amount box. A baht sign or the code THB before the number, and
 // blanks around them, are skipped. The text before the first "." is the number of
@@ -25,16 +53,22 @@ namespace baht {
 //   `text` and says why: a text with no digit in its number (abc, -, .), a negative
 //   amount but one that comes to zero, a fraction of a baht in the baht part, and
 //   10^15 baht or more.
-// - In the spreadsheet style a negative amount is read, with ลบ before it, and the
-//   result is NoReading::none; `words` stays empty all the same, since the program
-//   speaks nothing for it.
+// - In the spreadsheet and English styles a negative amount is read, with ลบ or Minus
+//   before it, and the result is NoReading::none; `words` stays empty all the same,
+//   since the program speaks nothing for it. In every style `words` is the Thai
+//   reading's.
 //
 // The text, a reading or a message, holds no control character, quotation mark or
 // backslash, so that formats such as JSON take it as it is.
 //
+// Read with Strictness::strict, a text that is all of it an amount (amountend) reads
+// as it does leniently. Any other has no reading, NoReading::not_whole, unless no start
+// of it is an amount and it reads leniently as nothing or as no digit (blanks, abc, -):
+// then it reads so (but ,5 and &H10 are not_whole).
+//
 // Reusing `words` and `text` across calls, a reading never allocates.
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
-                     Style style = Style::shown);
+                     Style style = Style::shown, Strictness strictness = Strictness::lenient);
 
 // The same for UTF-8, as files, terminals and command lines have it, with `text` in
 // UTF-8: the result, `words` and the text are exactly those of the same text decoded by
@@ -42,12 +76,43 @@ NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16stri
 // above, the text then encoded by utf16_to_utf8. The entries are the same views of the
 // words of vocabulary.h.
 NoReading readamount(std::string_view typed, SpokenWords& words, std::string& text,
-                     Style style = Style::shown);
+                     Style style = Style::shown, Strictness strictness = Strictness::lenient);
 
 // Appends the reading of `typed`, UTF-8 read as the function above reads it, to `out`,
 // without building the spoken-word list: for a caller that only writes the text, such
 // as a line of output. Nothing is appended for an amount that reads as nothing or has
 // no reading, which the result tells apart. Allocates only when `out` must grow.
-NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown);
+NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown,
+                       Strictness strictness = Strictness::lenient);
+
+// One amount's reading as a value, for callers who want one rather than buffers to
+// reuse.
+template <class String>
+struct AmountReading {
+  // Why there is no reading; none for a reading and for a text that reads as nothing.
+  NoReading why = NoReading::none;
+  // The reading in the style asked for, as readamount writes it; empty when there is
+  // none, and for a text that reads as nothing. message(why) is what to show instead.
+  String text;
+  // The amount read, when there is a reading: its baht, its satang rounded, and its
+  // sign, which only a style that reads a negative amount gives (the spreadsheet and
+  // English styles); zero otherwise.
+  ExactAmount amount;
+  // For not_whole, where the amount stops: the length of the longest start of the text
+  // that is an amount (amountend), in code units of the text; 0 otherwise.
+  std::size_t position = 0;
+
+  // Whether the text read as an amount: false without a reading, and for nothing.
+  [[nodiscard]] explicit operator bool() const { return why == NoReading::none && !text.empty(); }
+};
+
+// Reads `typed` as readamount does, in `style` and `strictness`, and returns what it
+// found. Allocates the text.
+[[nodiscard]] AmountReading<std::u16string> reading_of(std::u16string_view typed,
+                                                       Style style = Style::shown,
+                                                       Strictness strictness = Strictness::lenient);
+[[nodiscard]] AmountReading<std::string> reading_of(std::string_view typed,
+                                                    Style style = Style::shown,
+                                                    Strictness strictness = Strictness::lenient);
 
 }  // namespace baht

@@ -15,6 +15,7 @@ enum class NoReading : std::uint8_t {
   invalid,    // negative, or not a whole number
   too_large,  // 10^15 or more, or beyond a double
   no_digit,   // no digit at all: not an amount (abc, file.txt, -)
+  not_whole,  // read strictly, more than an amount: 12abc, 1,5, 1.2.3
 };
 
 // What the program says of one reason, wherever it says it.
@@ -26,13 +27,15 @@ struct NoReadingTexts {
 };
 
 // One row per reason, in the order of the enum.
-inline constexpr std::array<NoReadingTexts, 4> no_reading_texts{{
+inline constexpr std::array<NoReadingTexts, 5> no_reading_texts{{
     {NoReading::none, u"", "", "null"},
     {NoReading::invalid, u"จำนวนเงินไม่ถูกต้อง",  // the amount is not valid
      "not a valid amount: negative, or not a whole number of baht", R"("invalid")"},
     {NoReading::too_large, u"จำนวนเงินมากเกินไป",  // the amount is too large
      "too large: 10^15 baht or more", R"("too_large")"},
     {NoReading::no_digit, u"จำนวนเงินไม่ถูกต้อง", "not an amount: it has no digit", R"("no_digit")"},
+    // Where the amount stops is told beside it: not an amount after "12": "abc".
+    {NoReading::not_whole, u"จำนวนเงินไม่ถูกต้อง", "not an amount", R"("not_whole")"},
 }};
 
 constexpr const NoReadingTexts& texts_of(NoReading why) {

@@ -10,29 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "baht/exact_amount.h"
 #include "baht/no_amount.h"
 #include "baht/style.h"
 
 namespace baht {
-
-// An amount exactly: a whole number of baht below 10^15, 0 to 99 satang, and a sign.
-struct ExactAmount {
-  static constexpr std::size_t max_digits = 15;
-
-  std::array<char, max_digits> digits{'0'};  // only the first `length` are the baht
-  std::uint8_t length = 1;
-  int satang = 0;
-  // The words said ลบ ("minus"). Zero keeps its sign, as the spreadsheet style writes
-  // ลบศูนย์บาทถ้วน for a negative amount that rounds to zero satang.
-  bool negative = false;
-
-  // The baht in decimal digits, without leading zeros: "0" for none.
-  [[nodiscard]] std::string_view baht() const { return {digits.data(), length}; }
-  [[nodiscard]] bool is_zero() const { return baht() == "0" && satang == 0; }
-};
-
-// Whether two amounts are the same amount of money: zero is zero, whatever its sign.
-[[nodiscard]] bool same_amount(const ExactAmount& a, const ExactAmount& b);
 
 // A set of styles: those whose text of an amount a text is.
 class StyleSet {
@@ -54,7 +36,9 @@ struct WordsReading {
   // The amount the words say, when `why` is none.
   ExactAmount amount;
   // The styles that write exactly this text for this amount: every style a reading
-  // of the program was written in, none for a form only people write.
+  // of the program was written in, none for a form only people write. Only styles
+  // of Thai words (StyleTexts::thai_words) are ever among them: the English style's
+  // texts are not Thai words, and readwords does not read them.
   StyleSet styles;
   // Where the text stops saying an amount, when `why` is neither none nor nothing:
   // text.substr(position, length) is the first word that does not fit (for
@@ -86,6 +70,8 @@ struct WordsReading {
 // it is read as an amount typed in figures is. Otherwise any text that is not one of
 // these forms is refused with the reason and the position of the first word that does
 // not fit, looked at from the start; a text of nothing but blanks reads as nothing.
+// A text in English words, such as the English style writes, is not one of them: it
+// is refused as unknown_word, at its first word.
 // Never allocates.
 [[nodiscard]] WordsReading readwords(std::u16string_view text);
 

@@ -23,6 +23,12 @@ enum class Style : std::uint8_t {
   // a negative amount read with ลบ ("minus") before it where the other styles have no
   // reading.
   spreadsheet,
+  // In English words, as bilingual documents write amounts beside the Thai: Title Case,
+  // the tens hyphenated, no "and" within a number, Baht, "and" before the Satang, and
+  // Only after a whole number of baht: One Hundred One Baht Only, Twenty-One Baht and
+  // Fifty Satang, Twenty-Five Satang. A negative amount is read with Minus before it,
+  // as the spreadsheet style reads one. The words spoken stay the Thai reading's.
+  english,
 };
 
 // What the program says of one style, wherever it says it.
@@ -30,6 +36,8 @@ struct StyleTexts {
   Style style;
   std::string_view name;         // what the command line calls it
   std::string_view description;  // in English, for the command line's help
+  // Its texts are Thai words, which readwords reads back; English words it does not.
+  bool thai_words = true;
 };
 
 // One row per style, in the order of the enum.
@@ -40,6 +48,10 @@ inline constexpr auto style_texts = std::to_array<StyleTexts>({
     {Style::spreadsheet, "spreadsheet",
      "as spreadsheets' BAHTTEXT writes it: the document style with หนึ่ง for a final one "
      "but after a ten, and a negative amount read with ลบ before it"},
+    {Style::english, "english",
+     "in English words, as bilingual documents write amounts: One Hundred One Baht Only, "
+     "Twenty-One Baht and Fifty Satang, a negative amount with Minus before it",
+     false},
 });
 
 constexpr const StyleTexts& texts_of(Style style) {

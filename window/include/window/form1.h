@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "baht/spoken_words.h"
+#include "baht/style.h"
 #include "speech/clip_folder.h"
 #include "speech/sound.h"
 #include "speech/speaker.h"
@@ -89,6 +90,9 @@ class Form1 : public QWidget {
   void showAmountBoxMenu(const QPoint& position);
   void copyReading();
   void copyForDocument();
+  void copyInEnglish();
+  // Copies the reading of `amount` in `style`.
+  void copyInStyle(const QString& amount, baht::Style style);
   void openRecorder();
 
   baht::Speaker speaker_;
@@ -103,4 +107,5 @@ class Form1 : public QWidget {
   // Entries of the context menu, offered only while there is a reading to copy.
   QAction* copy_reading_ = nullptr;
   QAction* copy_for_document_ = nullptr;
+  QAction* copy_in_english_ = nullptr;
 };

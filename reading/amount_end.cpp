@@ -1,0 +1,177 @@
+// Where the amount a text starts with ends, for strict reading: the text is read one
+// token at a time by a table of what may follow what.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "baht/amount.h"
+#include "baht/vocabulary.h"
+#include "characters.h"
+#include "entries.h"
+
+namespace baht {
+namespace {
+
+using detail::CodeUnit;
+
+template <CodeUnit Unit>
+using Text = std::basic_string_view<Unit>;
+
+// What a character, or a currency mark of a few, is to an amount.
+enum Token : std::uint8_t {
+  other,
+  digit,      // ASCII or Thai
+  comma,      // groups digits only
+  spacing,    // groups digits, or is a blank around the amount
+  blank,      // a blank around the amount only
+  invisible,  // nothing, wherever it stands
+  sign,       // + or -
+  point,
+  baht_sign,  // ฿, before or after the amount
+  baht_code,  // THB in any case, before it
+  baht_word,  // บาท, after it
+  token_count,
+};
+
+constexpr std::array<char32_t, 4> spacings{U' ', U'\u00A0', U'\u202F', U'\u2009'};
+constexpr std::array<char32_t, 2> blanks{U'\t', U'\n'};
+constexpr std::array<char32_t, 2> invisibles{U'\u200B', U'\uFEFF'};
+// The characters the lenient reading skips anywhere are the comma, the spacings, the
+// blanks and the invisible ones: strict reading places each of them.
+static_assert(std::ranges::all_of(detail::skipped_characters, [](char32_t c) {
+  return c == U',' || std::ranges::count(spacings, c) + std::ranges::count(blanks, c) +
+                              std::ranges::count(invisibles, c) ==
+                          1;
+}));
+
+constexpr Token token_of(char32_t c) {
+  if (detail::decimal_digit(c)) return digit;
+  if (c == U',') return comma;
+  if (std::ranges::find(spacings, c) != spacings.end()) return spacing;
+  if (std::ranges::find(blanks, c) != blanks.end()) return blank;
+  if (std::ranges::find(invisibles, c) != invisibles.end()) return invisible;
+  if (c == U'+' || c == U'-') return sign;
+  if (c == U'.') return point;
+  if (c == detail::baht_sign) return baht_sign;
+  return other;
+}
+
+// The ASCII characters' tokens, looked up: most characters typed are ASCII.
+constexpr auto ascii_tokens = [] {
+  std::array<Token, 0x80> tokens{};
+  for (char32_t c = 0; c < tokens.size(); ++c) tokens[c] = token_of(c);
+  return tokens;
+}();
+
+template <CodeUnit Unit>
+constexpr auto baht_word_text = detail::written<Unit, words::baht.size()>(words::baht);
+
+// The token that starts at typed[at], and the code units it takes.
+template <CodeUnit Unit>
+std::pair<Token, std::size_t> token_at(Text<Unit> typed, std::size_t at) {
+  const Text<Unit> rest = typed.substr(at);
+  if (detail::starts_with_baht_code(rest)) return {baht_code, detail::baht_code.size()};
+  if (rest.starts_with(baht_word_text<Unit>.view())) {
+    return {baht_word, baht_word_text<Unit>.length};
+  }
+  const DecodedCharacter c = detail::character_at(typed, at);
+  return {c.value < ascii_tokens.size() ? ascii_tokens[c.value] : token_of(c.value), c.length};
+}
+
+// How far into an amount the text has come.
+enum State : std::uint8_t {
+  stop,     // the text can no longer be an amount
+  lead,     // before the number: blanks and currency marks
+  signed_,  // after its sign
+  run1,     // one to three digits, which a separator may follow
+  run2,
+  run3,
+  run_long,  // more, which no separator may follow
+  comma_,    // a comma after a group
+  spaced,    // a spacing after a group: a separator, or a blank after the amount
+  group1,    // digits of a group after a separator, which has three
+  group2,
+  group3,
+  point_,    // the point, which digits must follow
+  fraction,  // digits after the point
+  trail,     // blanks after the number
+  marked,    // a currency mark after the number, and blanks
+  state_count,
+};
+
+// Where a text may end and be an amount.
+constexpr std::array<bool, state_count> whole = [] {
+  std::array<bool, state_count> ends{};
+  for (const State s : {run1, run2, run3, run_long, spaced, group3, fraction, trail, marked}) {
+    ends[s] = true;
+  }
+  return ends;
+}();
+
+// What may follow what; every other token stops the amount.
+constexpr auto transitions = [] {
+  std::array<std::array<State, token_count>, state_count> next{};
+  const auto on = [&next](std::initializer_list<State> from, Token token, State to) {
+    for (const State s : from) next[s][token] = to;
+  };
+  // Blanks and currency marks, then the sign and blanks.
+  on({lead}, sign, signed_);
+  on({lead}, baht_sign, lead);
+  on({lead}, baht_code, lead);
+  on({lead}, blank, lead);
+  on({lead}, spacing, lead);
+  on({signed_}, blank, signed_);
+  on({signed_}, spacing, signed_);
+  on({lead, signed_}, digit, run1);
+  on({lead, signed_}, point, point_);
+  // Digits, grouped in threes or not at all.
+  on({run1}, digit, run2);
+  on({run2}, digit, run3);
+  on({run3, run_long}, digit, run_long);
+  on({comma_, spaced}, digit, group1);
+  on({group1}, digit, group2);
+  on({group2}, digit, group3);
+  on({run1, run2, run3, group3}, comma, comma_);
+  on({run1, run2, run3, group3}, spacing, spaced);
+  // The point and the satang.
+  on({run1, run2, run3, run_long, group3}, point, point_);
+  on({point_, fraction}, digit, fraction);
+  // Blanks and one currency mark after the number.
+  on({run_long, fraction, spaced, trail}, spacing, trail);
+  on({run1, run2, run3, run_long, group3, fraction, spaced, trail}, blank, trail);
+  for (const Token mark : {baht_sign, baht_word}) {
+    on({run1, run2, run3, run_long, group3, fraction, spaced, trail}, mark, marked);
+  }
+  on({marked}, spacing, marked);
+  on({marked}, blank, marked);
+  return next;
+}();
+
+template <CodeUnit Unit>
+std::size_t amount_end(Text<Unit> typed) {
+  State state = lead;
+  std::size_t end = 0;
+  for (std::size_t at = 0; at < typed.size();) {
+    const auto [token, length] = token_at(typed, at);
+    at += length;
+    if (token != invisible) state = transitions[state][token];
+    if (state == stop) break;
+    if (whole[state]) end = at;
+  }
+  return end;
+}
+
+}  // namespace
+
+std::size_t amountend(std::u16string_view typed) {
+  return amount_end(typed);
+}
+
+std::size_t amountend(std::string_view typed) {
+  return amount_end(typed);
+}
+
+}  // namespace baht
