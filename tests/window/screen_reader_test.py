@@ -59,16 +59,29 @@ class Program:
         self.data = tempfile.TemporaryDirectory()
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    XDG_DATA_HOME=os.path.join(self.data.name, "none"), **environment)
+        # The registry is up before the program starts, so that the program finds the
+        # accessibility bus already there rather than racing its start.
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.childCount
         self.process = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE)
         self.app = None
         deadline = time.monotonic() + START_BOUND
         while self.app is None and time.monotonic() < deadline:
-            for app in pyatspi.Registry.getDesktop(0):
+            # Asked afresh each time: a cached list of applications stays stale if the
+            # event of the program's arrival came before this process listened for it.
+            desktop.clear_cache()
+            for app in desktop:
                 if app is not None and app.name == "baht-reader":
                     self.app = app
             pump(0.1)
         if self.app is None:
-            raise AssertionError("the window never appeared over AT-SPI")
+            seen = [app.name for app in desktop if app is not None]
+            status = self.process.poll()
+            if status is None:
+                self.process.kill()
+            _, errors = self.process.communicate(timeout=10)
+            raise AssertionError(f"the window never appeared over AT-SPI (exit status {status}, "
+                                 f"applications seen {seen}): {errors.decode()}")
         self.frame = find(self.app, pyatspi.ROLE_FRAME, "Form1")
         self.amount = find(self.frame, pyatspi.ROLE_TEXT, "Amount")
         self.reading = find(self.frame, pyatspi.ROLE_TEXT, "Reading")
