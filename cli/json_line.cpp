@@ -29,7 +29,7 @@ void put_item(std::string& out, std::string_view item) {
 JsonLine::JsonLine(const ClipSources& sources) {
   for (std::size_t k = 0; k < clip_table.size(); ++k) {
     rows_[k] = {json_string(utf8(clip_table[k].word)), json_string(clip_table[k].name),
-                json_string(text_of(sources[k]).name)};
+                json_string(name_of(sources[k]))};
   }
 }
 

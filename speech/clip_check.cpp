@@ -31,7 +31,7 @@ int check_clips(const baht::ClipFolders& folders, std::ostream& out) {
   for (const baht::Clip& clip : baht::clip_table) {
     const baht::ClipSource source = baht::clip_source(folders, clip);
     const std::filesystem::path file = baht::clip_path(folders, clip);
-    out << clip.name << ": " << baht::text_of(source).name << ' ' << file.string();
+    out << clip.name << ": " << baht::name_of(source) << ' ' << file.string();
     if (const std::string problem = baht::clip_problem(file); !problem.empty()) {
       out << ": unplayable: " << problem;
       status = 1;

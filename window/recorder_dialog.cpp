@@ -55,7 +55,7 @@ QString text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// What the recorder tells of each refusal of a take, by its value.
+// What the recorder tells of each refusal of a take, by its value (clipped is the last).
 constexpr std::array<const char*, 5> refusal_sentences{
     "",
     QT_TRANSLATE_NOOP("RecorderDialog",
@@ -67,7 +67,7 @@ constexpr std::array<const char*, 5> refusal_sentences{
                       "The take is distorted because it was too loud: speak softer or further "
                       "from the microphone, and record again."),
 };
-static_assert(refusal_sentences.size() == baht::refusal_messages.size());
+static_assert(refusal_sentences.size() == static_cast<std::size_t>(baht::Refusal::clipped) + 1);
 
 // Where each word's clip comes from, by the source's value.
 constexpr std::array<const char*, 3> source_names{
@@ -75,7 +75,7 @@ constexpr std::array<const char*, 3> source_names{
     QT_TRANSLATE_NOOP("RecorderDialog", "Own recording"),
     QT_TRANSLATE_NOOP("RecorderDialog", "Missing"),
 };
-static_assert(source_names.size() == baht::clip_source_texts.size());
+static_assert(source_names.size() == baht::clip_source_names.size());
 
 // The names of the tones, as the table of the words writes them.
 struct ToneName {

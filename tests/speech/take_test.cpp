@@ -126,16 +126,6 @@ TEST(ProcessTake, RefusesWhatCannotBeAClip) {
   EXPECT_EQ(process_take({}).refusal, Refusal::silence);
 }
 
-TEST(ProcessTake, EveryRefusalHasOneSentence) {
-  for (const Refusal refusal :
-       {Refusal::silence, Refusal::too_short, Refusal::too_long, Refusal::clipped}) {
-    const std::string_view text = message(refusal);
-    EXPECT_FALSE(text.empty());
-    EXPECT_EQ(text.back(), '.') << text;
-    EXPECT_EQ(text.find(". "), std::string_view::npos) << text;
-  }
-}
-
 // The trim is the one the shipped clips get: sox's silence effect, run here exactly as
 // clips/make-clips.sh runs it, cuts each of these takes where process_take() does.
 TEST(ProcessTake, TrimsWhereTheClipScriptsSoxTrims) {

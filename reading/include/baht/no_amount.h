@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "baht/rows_in_order.h"
+
 namespace baht {
 
 enum class NoAmount : std::uint8_t {
@@ -53,12 +55,7 @@ constexpr const NoAmountTexts& texts_of(NoAmount why) {
   return no_amount_texts[static_cast<std::size_t>(why)];
 }
 
-static_assert([] {
-  for (std::size_t i = 0; i < no_amount_texts.size(); ++i) {
-    if (static_cast<std::size_t>(no_amount_texts[i].why) != i) return false;
-  }
-  return true;
-}());
+static_assert(detail::rows_in_enum_order<&NoAmountTexts::why>(no_amount_texts));
 
 // The message shown in place of the figures of a text that says no amount.
 [[nodiscard]] constexpr std::u16string_view message(NoAmount why) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "baht/rows_in_order.h"
+
 namespace baht {
 
 enum class NoReading : std::uint8_t {
@@ -42,12 +44,7 @@ constexpr const NoReadingTexts& texts_of(NoReading why) {
   return no_reading_texts[static_cast<std::size_t>(why)];
 }
 
-static_assert([] {
-  for (std::size_t i = 0; i < no_reading_texts.size(); ++i) {
-    if (static_cast<std::size_t>(no_reading_texts[i].why) != i) return false;
-  }
-  return true;
-}());
+static_assert(detail::rows_in_enum_order<&NoReadingTexts::why>(no_reading_texts));
 
 // The message shown in place of the reading of an amount that has none.
 [[nodiscard]] constexpr std::u16string_view message(NoReading why) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "baht/rows_in_order.h"
+
 namespace baht {
 
 enum class Style : std::uint8_t {
@@ -58,11 +60,6 @@ constexpr const StyleTexts& texts_of(Style style) {
   return style_texts[static_cast<std::size_t>(style)];
 }
 
-static_assert([] {
-  for (std::size_t i = 0; i < style_texts.size(); ++i) {
-    if (static_cast<std::size_t>(style_texts[i].style) != i) return false;
-  }
-  return true;
-}());
+static_assert(detail::rows_in_enum_order<&StyleTexts::style>(style_texts));
 
 }  // namespace baht

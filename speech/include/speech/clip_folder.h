@@ -57,19 +57,12 @@ struct ClipFolders {
 
 enum class ClipSource { shipped, own, missing };
 
-// The texts of each source, by its value.
-struct ClipSourceText {
-  std::string_view name;   // in baht-words --json and baht-reader --check-clips
-  std::string_view shown;  // in the recorder
-};
-inline constexpr std::array<ClipSourceText, 3> clip_source_texts{{
-    {"shipped", "Shipped clip"},
-    {"own", "Own recording"},
-    {"missing", "Missing"},
-}};
+// The name of each source, by its value, in baht-words --json and baht-reader
+// --check-clips.
+inline constexpr std::array<std::string_view, 3> clip_source_names{"shipped", "own", "missing"};
 
-[[nodiscard]] constexpr const ClipSourceText& text_of(ClipSource source) {
-  return clip_source_texts[static_cast<std::size_t>(source)];
+[[nodiscard]] constexpr std::string_view name_of(ClipSource source) {
+  return clip_source_names[static_cast<std::size_t>(source)];
 }
 
 // Where `clip` comes from right now: `own` when the own folder holds its file as a

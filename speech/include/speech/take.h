@@ -5,10 +5,8 @@
 // fades, the loudness brought to the shipped clips' own. Plain functions on samples,
 // so that the rule is tested without a sound device.
 
-#include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "speech/clip_format.h"
@@ -17,20 +15,6 @@ namespace baht {
 
 // Why a take is not made into a clip; `none` when it is.
 enum class Refusal { none, silence, too_short, too_long, clipped };
-
-// What the user is told of each refusal, by its value: one sentence each.
-inline constexpr std::array<std::string_view, 5> refusal_messages{
-    "",
-    "Only silence was heard: check the microphone and say the word again.",
-    "The take is too short to be a word: say the word again.",
-    "The take is longer than 3 seconds: say the word on its own, then pause.",
-    "The take is distorted because it was too loud: speak softer or further from the "
-    "microphone, and record again.",
-};
-
-[[nodiscard]] constexpr std::string_view message(Refusal refusal) {
-  return refusal_messages[static_cast<std::size_t>(refusal)];
-}
 
 // The longest clip taken.
 inline constexpr int max_clip_ms = 3000;
