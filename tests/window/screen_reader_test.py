@@ -6,7 +6,8 @@ program to test as the one argument:
 - the window is a frame; the reading is text that is read-only and not editable,
   with no description; the notice is a notification;
 - a walk that cannot be heard (no sound device) is announced: the notice starts
-  showing, the AT-SPI event Orca speaks a notification on, once for its cause;
+  showing, the AT-SPI event a screen reader speaks a notification on, once for its
+  cause;
 - the window answers a screen reader while it speaks: a query made as a walk begins
   comes back in its first half, not at its end (the time it took is printed).
 """

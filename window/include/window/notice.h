@@ -6,7 +6,7 @@
 #include <QLabel>
 
 // A label of its own accessible role, a notification, which screen readers speak
-// when it is shown (Orca on the AT-SPI event object:state-changed:showing). Hidden
+// when it is shown (on Linux, on the AT-SPI event object:state-changed:showing). Hidden
 // while it has nothing to say. Nothing in it is modal: it takes no focus and no input.
 class Notice : public QLabel {
   Q_OBJECT
