@@ -1,6 +1,5 @@
 #include "cli/json_line.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -9,14 +8,6 @@
 
 namespace baht::cli {
 namespace {
-
-// The clip table's row of `entry`, clip_table.size() for an entry that plays nothing:
-// the empty entry (and any text outside the vocabulary, which no reader lists).
-std::size_t row_of(std::u16string_view entry) {
-  if (entry.empty()) return clip_table.size();
-  return static_cast<std::size_t>(std::ranges::find(clip_table, entry, &Clip::word) -
-                                  clip_table.begin());
-}
 
 // Appends `item` to the list that `out` ends in, after a comma unless it is the first.
 void put_item(std::string& out, std::string_view item) {
@@ -37,8 +28,8 @@ void JsonLine::append(std::string& out, const Line& line) const {
   const auto entries = line.words.entries();
   std::array<const Row*, SpokenWords::slot_count> rows;  // null: the entry plays nothing
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::size_t row = row_of(entries[i]);
-    rows[i] = row < rows_.size() ? &rows_[row] : nullptr;
+    const auto row = clip_row(entries[i]);
+    rows[i] = row ? &rows_[*row] : nullptr;
   }
 
   out += R"({"amount":)";

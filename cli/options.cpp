@@ -6,6 +6,7 @@
 #include <string>
 
 #include "amount_label.h"
+#include "baht/thai_marks.h"
 #include "baht/utf8.h"
 #include "baht/version.h"
 
@@ -78,7 +79,7 @@ std::string excluded(std::span<const std::string_view> given) {
   for (const Exclusion& exclusion : exclusions) {
     if (std::ranges::find(given, exclusion.option) == given.end()) continue;
     for (const std::string_view other : exclusion.others) {
-      if (!other.empty() && std::ranges::find(given, other) != given.end()) {
+      if (std::ranges::find(given, other) != given.end()) {
         return "options " + std::string(exclusion.option) + " and " + std::string(other) +
                " do not go together";
       }
@@ -130,9 +131,7 @@ std::size_t columns(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const DecodedCharacter c = decode_utf8(text, at);
     at += c.length;
-    const bool mark = c.value == U'\u0E31' || (c.value >= U'\u0E34' && c.value <= U'\u0E3A') ||
-                      (c.value >= U'\u0E47' && c.value <= U'\u0E4E');
-    if (!mark) ++count;
+    if (!is_thai_combining_mark(c.value)) ++count;
   }
   return count;
 }

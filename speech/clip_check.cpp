@@ -1,6 +1,5 @@
 #include "speech/clip_check.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <string>

@@ -18,8 +18,7 @@ std::filesystem::path sound_module(const std::filesystem::path& executable) {
 
 void DeviceSound::play(const std::filesystem::path& clip) {
   played_ = true;
-  if (!tried_) {
-    tried_ = true;
+  if (!loaded_ && !load_failure_) {
     SoundFailure failure;
     auto* make = module_entry<sound_module_entry>(sound_module_entry_name, failure);
     if (make != nullptr) loaded_.reset(make(speech_interruption()));

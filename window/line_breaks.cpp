@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "baht/thai_marks.h"
 #include "baht/vocabulary.h"
 
 namespace {
@@ -21,9 +22,7 @@ constexpr std::array<std::u16string_view, 2> units{words::baht, words::satang};
 // No word starts with a combining mark, so no line starts with a mark shown on its
 // own, on a dotted circle.
 constexpr bool starts_with_mark(std::u16string_view word) {
-  const char16_t first = word.front();
-  return first == 0x0E31 || (first >= 0x0E34 && first <= 0x0E3A) ||
-         (first >= 0x0E47 && first <= 0x0E4E);
+  return baht::is_thai_combining_mark(word.front());
 }
 static_assert(std::ranges::none_of(words::all, starts_with_mark));
 

@@ -11,8 +11,6 @@
 #include "speech/clip_format.h"
 #include "speech/loudness.h"
 
-#include "speech/clip_format.h"
-
 namespace baht::test {
 namespace {
 

@@ -28,9 +28,9 @@ class DeviceSound final : public Sound {
   void rest() override;
 
  private:
+  // Once the module has been looked for, one of the two is set.
   std::unique_ptr<Sound> loaded_;
   std::optional<SoundFailure> load_failure_;  // why the module could not be used
-  bool tried_ = false;                        // the module was looked for
   bool played_ = false;                       // play() was called in this walk
 };
 
