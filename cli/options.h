@@ -32,7 +32,7 @@ struct Options {
   Style style = Style::shown;  // how the printed reading is written
   // How much of each amount, or each pair's figures, must be an amount.
   Strictness strictness = Strictness::lenient;
-  bool say = false;            // speak each reading after printing it
+  bool say = false;  // speak each reading after printing it
   // In the order given; standard input alone when no operand was given.
   std::vector<Operand> operands;
 };

@@ -186,7 +186,8 @@ struct Outcome {
 // its callers: called from reading_of as well, it was not, and the UTF-16 form took 5 %
 // longer (84 against 80 ns a line of BM_readamount_lines).
 template <CodeUnit Unit>
-[[gnu::always_inline]] inline Outcome read(Text<Unit> typed, Style style, Strictness strictness, ReadingBuffer<Unit>& reading) {
+[[gnu::always_inline]] inline Outcome read(Text<Unit> typed, Style style, Strictness strictness,
+                                           ReadingBuffer<Unit>& reading) {
   Outcome outcome{.amount = parse_amount(typed)};
   const Amount& amount = outcome.amount;
   // The program has no reading for a negative amount, however large; only the styles
@@ -234,7 +235,7 @@ AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style sty
   if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
   value.text = reading.written();
   const CanonicalNumber& baht = outcome.amount.baht;
-  std::copy_n(baht.digits.begin(), baht.length, value.amount.digits.begin());
+  value.amount.digits = baht.digits;
   value.amount.length = baht.length;
   value.amount.satang = outcome.amount.satang;
   value.amount.negative = outcome.amount.negative && detail::reads_negative(style);

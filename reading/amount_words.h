@@ -15,6 +15,9 @@
 
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
+#include "characters.h"
+#include "style_words.h"
+#include "utf8_code.h"
 
 namespace baht::detail {
 
@@ -63,9 +66,9 @@ inline constexpr std::array<AmountWord, 23> amount_words{{
     {words::lan, WordKind::million, 6},
     {words::baht, WordKind::baht},
     {words::satang, WordKind::satang},
-    {u"ถ้วน", WordKind::exactly},            // exactly
-    {u"ตรง", WordKind::exactly, 0, false},  // exactly, as people also write it
-    {u"ลบ", WordKind::minus},               // minus
+    {thuan, WordKind::exactly},
+    {trong, WordKind::exactly, 0, false},
+    {lop, WordKind::minus},
 }};
 
 // Characters that may stand before, between and after the words: blanks and line
@@ -151,9 +154,8 @@ struct Utf8Word {
 constexpr Utf8Word utf8_of(std::u16string_view letters) {
   Utf8Word word;
   for (const char16_t letter : letters) {
-    word.bytes[word.size++] = static_cast<char>(0xE0);
-    word.bytes[word.size++] = static_cast<char>(0x80 | (letter >> 6 & 0x3F));
-    word.bytes[word.size++] = static_cast<char>(0x80 | (letter & 0x3F));
+    word.size = static_cast<std::size_t>(encode_utf8(letter, word.bytes.data() + word.size) -
+                                         word.bytes.data());
   }
   for (std::size_t b = 0; b < word.size; ++b) {
     const std::size_t shift =
@@ -231,8 +233,7 @@ inline constexpr auto look_alikes = [] {
 
 struct FoundWord {
   const AmountWord* word;
-  std::size_t length;       // in code units of the text
-  bool look_alike = false;  // typed as it looks, not as it is spelled
+  std::size_t length;  // in code units of the text
 };
 
 // The look-alike of a word that starts at text[at], if one does. Tried only where no
@@ -240,7 +241,7 @@ struct FoundWord {
 constexpr std::optional<FoundWord> look_alike_at(std::u16string_view text, std::size_t at) {
   for (const LookAlike& alike : look_alikes) {
     if (text.substr(at).starts_with(alike.view())) {
-      return FoundWord{&amount_words[alike.row], alike.size, true};
+      return FoundWord{&amount_words[alike.row], alike.size};
     }
   }
   return std::nullopt;
@@ -248,7 +249,7 @@ constexpr std::optional<FoundWord> look_alike_at(std::u16string_view text, std::
 constexpr std::optional<FoundWord> look_alike_at(std::string_view text, std::size_t at) {
   for (const LookAlike& alike : look_alikes) {
     if (text.substr(at).starts_with(alike.utf8.view())) {
-      return FoundWord{&amount_words[alike.row], alike.utf8.size, true};
+      return FoundWord{&amount_words[alike.row], alike.utf8.size};
     }
   }
   return std::nullopt;
@@ -287,15 +288,6 @@ inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
     return std::nullopt;
   }
   return FoundWord{&amount_words[keyed.row - 1], keyed.bytes};
-}
-
-// The character that starts at text[at]: in UTF-16 every code unit is one, since no
-// character looked for lies beyond U+FFFF; in UTF-8 as utf8_to_utf16 decodes it.
-constexpr DecodedCharacter character_at_in_words(std::u16string_view text, std::size_t at) {
-  return {text[at], 1, true};
-}
-constexpr DecodedCharacter character_at_in_words(std::string_view text, std::size_t at) {
-  return decode_utf8(text, at);
 }
 
 }  // namespace baht::detail

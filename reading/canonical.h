@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "baht/exact_amount.h"
 #include "baht/no_reading.h"
 
 namespace baht::detail {
 
 struct CanonicalNumber {
-  static constexpr std::size_t max_digits = 15;
+  static constexpr std::size_t max_digits = ExactAmount::max_digits;
 
   // What the text held. Text without a digit reads as 0 but is no amount; the amount
   // reader tells these apart.

@@ -59,7 +59,7 @@ class WordsReader {
         at += found->length;
         continue;
       }
-      const DecodedCharacter c = detail::character_at_in_words(text_, at);
+      const DecodedCharacter c = detail::character_at(text_, at);
       if (detail::is_word_separator(c.value)) {
         written_by_a_style_ = false;
       } else if (const AmountWord* parenthesis = parenthesis_of(c.value)) {
@@ -369,8 +369,8 @@ class WordsReader {
     refusal.position = read_.position;
     refusal.length = read_.length;
     for (std::size_t at = 0; at < text_.size();) {
-      const DecodedCharacter c = detail::character_at_in_words(text_, at);
-      if ((c.value >= U'0' && c.value <= U'9') || (c.value >= U'\u0E50' && c.value <= U'\u0E59')) {
+      const DecodedCharacter c = detail::character_at(text_, at);
+      if (detail::decimal_digit(c.value)) {
         refusal.why = NoAmount::figures;
         refusal.position = at;
         refusal.length = c.length;
@@ -386,10 +386,10 @@ class WordsReader {
   std::size_t unknown_length(std::size_t at) const {
     std::size_t end = at;
     do {
-      end += detail::character_at_in_words(text_, end).length;
+      end += detail::character_at(text_, end).length;
     } while (end < text_.size() && !detail::word_at(text_, end) &&
-             !detail::is_word_separator(detail::character_at_in_words(text_, end).value) &&
-             !parenthesis_of(detail::character_at_in_words(text_, end).value) &&
+             !detail::is_word_separator(detail::character_at(text_, end).value) &&
+             !parenthesis_of(detail::character_at(text_, end).value) &&
              !detail::look_alike_at(text_, end));
     return end - at;
   }

@@ -5,14 +5,10 @@
 #include <cstdint>
 
 #include "baht/vocabulary.h"
+#include "style_words.h"
 
 namespace baht::detail {
 namespace {
-
-// Words of the written styles only. They are never spoken, so they stand outside the
-// vocabulary that the clips are matched against.
-constexpr std::u16string_view thuan = u"ถ้วน";  // exactly: after a whole number of baht
-constexpr std::u16string_view lop = u"ลบ";     // minus: before a negative amount
 
 template <CodeUnit Unit>
 constexpr auto thuan_text = written<Unit, thuan.size()>(thuan);

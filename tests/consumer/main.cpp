@@ -2,4 +2,6 @@
 // links it.
 #include "read_amounts.h"
 
-int main(int argc, char** argv) { return read_amounts(argc, argv); }
+int main(int argc, char** argv) {
+  return read_amounts(argc, argv);
+}

@@ -47,8 +47,8 @@ int read_amounts(int argc, char** argv) {
 
     // As a value, in English words, or why there are none.
     const baht::AmountReading english = baht::reading_of(argv[i], baht::Style::english);
-    std::printf("%s\n", english ? english.text.c_str()
-                                 : std::string(baht::reason(english.why)).c_str());
+    std::printf("%s\n",
+                english ? english.text.c_str() : std::string(baht::reason(english.why)).c_str());
   }
   return status;
 }

@@ -92,21 +92,19 @@ bool english_words(std::u16string_view text) {
   return !text.empty();
 }
 
+EnglishAmount amount_of(const ExactAmount& exact) {
+  EnglishAmount amount{0, exact.satang, exact.negative};
+  for (const char digit : exact.baht()) amount.baht = amount.baht * 10 + (digit - '0');
+  return amount;
+}
+
 // The amount a reading of a style writes, read back independently of the amount
 // reader: Thai words by readwords, English ones by the test's own reader.
 std::optional<EnglishAmount> written_amount(std::u16string_view text, Style style) {
   if (style == Style::english) return read_english(utf8(text));
   const WordsReading read = readwords(text);
   if (read.why != NoAmount::none) return std::nullopt;
-  EnglishAmount amount{0, read.amount.satang, read.amount.negative};
-  for (const char digit : read.amount.baht()) amount.baht = amount.baht * 10 + (digit - '0');
-  return amount;
-}
-
-EnglishAmount amount_of(const ExactAmount& exact) {
-  EnglishAmount amount{0, exact.satang, exact.negative};
-  for (const char digit : exact.baht()) amount.baht = amount.baht * 10 + (digit - '0');
-  return amount;
+  return amount_of(read.amount);
 }
 
 }  // namespace

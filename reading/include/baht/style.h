@@ -6,7 +6,6 @@
 // A new style is a value here, its row in style_texts and its rule (restyle.cpp).
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -55,10 +54,6 @@ inline constexpr auto style_texts = std::to_array<StyleTexts>({
      "Twenty-One Baht and Fifty Satang, a negative amount with Minus before it",
      false},
 });
-
-constexpr const StyleTexts& texts_of(Style style) {
-  return style_texts[static_cast<std::size_t>(style)];
-}
 
 static_assert(detail::rows_in_enum_order<&StyleTexts::style>(style_texts));
 
