@@ -19,9 +19,10 @@ namespace baht::detail {
 
 template <CodeUnit Unit>
 struct ReadingBuffer {
-  // Room for the most a reading takes: fifteen digits of baht and two of satang, each
-  // a digit word and a place word, and four words more: the two units and the words
-  // of the styles (minus, exactly), each at most a word long.
+  // Room for the most a Thai reading takes: fifteen digits of baht and two of satang,
+  // each a digit word and a place word, and four words more: the two units and the
+  // words of the styles (minus, exactly), each at most a word long. The longest
+  // English reading fits in it too, which restyle.cpp checks at compile time.
   static constexpr std::size_t text_room =
       (2 * (CanonicalNumber::max_digits + 2) + 4) * longest_entry * units_per_unit<Unit>;
   // Two a digit and the two units.
