@@ -126,10 +126,8 @@ void Form1::placeControls() {
   QRect notice_rect = place(notice_place);
   int notice_height = notice_rect.height();
   for (const QString& sentence : noticeSentences()) {
-    notice->setText(sentence);
-    notice_height = std::max(notice_height, notice->heightForWidth(notice_rect.width()));
+    notice_height = std::max(notice_height, notice->heightFor(sentence, notice_rect.width()));
   }
-  notice->clear();
   notice_rect.setHeight(notice_height);
   notice->setGeometry(notice_rect);
   setMinimumSize(minimumSizeForFont());
