@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <string_view>
 
 #include <QAction>
@@ -221,9 +220,6 @@ void Form1::onCommand1Clicked() {
 }
 
 void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
-  for (const baht::SoundFailure& failure : failures) {
-    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
-  }
   if (failures.empty()) {
     if (cause_told_) notice->clear();
     cause_told_.reset();
@@ -232,5 +228,5 @@ void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
   const baht::SoundFailure& first = failures.front();
   if (cause_told_ == first.cause) return;
   cause_told_ = first.cause;
-  notice->tell(notice_for(first.cause), QString::fromStdString(baht::describe(first)));
+  tell(*notice, first);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -224,7 +223,7 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   } else if (const auto failure = baht::check_microphone()) {
     microphone_ = false;
     refresh();
-    showMessage(notice_for(failure->cause), QString::fromStdString(baht::describe(*failure)));
+    tell(*message, *failure);
   }
   words->setFocus();
 }
@@ -307,7 +306,7 @@ void RecorderDialog::startRecording() {
   baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    showMessage(notice_for(failure.cause), QString::fromStdString(baht::describe(failure)));
+    tell(*message, failure);
     return;
   }
   take_ = {};
@@ -371,13 +370,7 @@ void RecorderDialog::onPlayClicked() {
 
 void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
   const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
-  for (const baht::SoundFailure& failure : failures) {
-    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
-  }
-  if (!failures.empty()) {
-    showMessage(notice_for(failures.front().cause),
-                QString::fromStdString(baht::describe(failures.front())));
-  }
+  if (!failures.empty()) tell(*message, failures.front());
 }
 
 void RecorderDialog::onUseShippedClicked() {
