@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <string_view>
 
 #include <QAction>
@@ -126,10 +125,8 @@ void Form1::placeControls() {
   QRect notice_rect = place(notice_place);
   int notice_height = notice_rect.height();
   for (const QString& sentence : noticeSentences()) {
-    notice->setText(sentence);
-    notice_height = std::max(notice_height, notice->heightForWidth(notice_rect.width()));
+    notice_height = std::max(notice_height, notice->heightFor(sentence, notice_rect.width()));
   }
-  notice->clear();
   notice_rect.setHeight(notice_height);
   notice->setGeometry(notice_rect);
   setMinimumSize(minimumSizeForFont());
@@ -223,9 +220,6 @@ void Form1::onCommand1Clicked() {
 }
 
 void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
-  for (const baht::SoundFailure& failure : failures) {
-    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
-  }
   if (failures.empty()) {
     if (cause_told_) notice->clear();
     cause_told_.reset();
@@ -234,5 +228,5 @@ void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
   const baht::SoundFailure& first = failures.front();
   if (cause_told_ == first.cause) return;
   cause_told_ = first.cause;
-  notice->tell(notice_for(first.cause), QString::fromStdString(baht::describe(first)));
+  tell(*notice, first);
 }

@@ -1,5 +1,7 @@
 #include "window/notice.h"
 
+#include <QFontMetrics>
+
 #include "window/accessible_roles.h"
 
 Notice::Notice(QWidget* parent) : QLabel(parent) {
@@ -28,4 +30,12 @@ void Notice::clear() {
   setAccessibleName(QString());
   setToolTip(QString());
   setAccessibleDescription(QString());
+}
+
+int Notice::heightFor(const QString& sentence, int width) const {
+  // As a label of plain text lays it out: wrapped between words, inside its margins.
+  const QMargins around = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+  const QRect room(0, 0, width - around.left() - around.right(), QWIDGETSIZE_MAX);
+  return fontMetrics().boundingRect(room, int(alignment()) | Qt::TextWordWrap, sentence).height() +
+         around.top() + around.bottom();
 }

@@ -133,12 +133,22 @@ qreal ReadingBox::widthOf(const QString& piece) {
 
 QString ReadingBox::toolTipText() const {
   // In the tooltip's own font, as wide as the box's lines.
-  const QFontMetricsF metrics(QToolTip::font());
+  return inLines(text_, tail_, QToolTip::font(), textArea().width());
+}
+
+QString ReadingBox::inLines(const QString& reading, std::span<const std::u16string_view> words,
+                            const QFont& font, int width) {
+  const Pieces text = piecesOf(reading, words);
+  return inLines(text, text.tail, font, width);
+}
+
+QString ReadingBox::inLines(const Pieces& text, const QString& tail, const QFont& font, int width) {
+  const QFontMetricsF metrics(font);
   std::vector<qreal> widths;
-  for (const QString& piece : text_.pieces) widths.push_back(metrics.horizontalAdvance(piece));
+  for (const QString& piece : text.pieces) widths.push_back(metrics.horizontalAdvance(piece));
   const BrokenText broken =
-      break_lines(widths, std::max(textArea().width(), 1), std::numeric_limits<int>::max(), 0, {});
-  return linesOf(broken, text_, tail_).join('\n');
+      break_lines(widths, std::max(width, 1), std::numeric_limits<int>::max(), 0, {});
+  return linesOf(broken, text, tail).join('\n');
 }
 
 int ReadingBox::heightFor(int lines) const {

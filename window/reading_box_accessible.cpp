@@ -22,8 +22,6 @@ QString ReadingBoxAccessible::text(QAccessible::Text kind) const {
   switch (kind) {
     case QAccessible::Value:
       return box().text();
-    case QAccessible::Description:
-      return box().accessibleDescription();
     default:
       return QAccessibleWidget::text(kind);
   }

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
-#include <limits>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,8 +23,8 @@
 #include "speech/player.h"
 #include "speech/take.h"
 #include "window/accessible_roles.h"
-#include "window/line_breaks.h"
 #include "window/notice.h"
+#include "window/reading_box.h"
 #include "window/sound_notices.h"
 #include "window/thai_font.h"
 #include "window/voice_words.h"
@@ -226,7 +223,7 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   } else if (const auto failure = baht::check_microphone()) {
     microphone_ = false;
     refresh();
-    showMessage(notice_for(failure->cause), QString::fromStdString(baht::describe(*failure)));
+    tell(*message, *failure);
   }
   words->setFocus();
 }
@@ -309,7 +306,7 @@ void RecorderDialog::startRecording() {
   baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    showMessage(notice_for(failure.cause), QString::fromStdString(baht::describe(failure)));
+    tell(*message, failure);
     return;
   }
   take_ = {};
@@ -357,28 +354,9 @@ void RecorderDialog::finishRecording() {
 }
 
 void RecorderDialog::showTrialReading() {
-  const QString reading = text(std::u16string_view(trial_shown_));
-  const std::vector<qsizetype> ends = group_ends(trial_words_.entries());
-  QStringList groups;
-  qsizetype start = 0;
-  for (const qsizetype end : ends) {
-    groups << reading.sliced(start, end - start);
-    start = end;
-  }
-  if (groups.isEmpty()) {
-    trial_reading->setText(reading);
-    return;
-  }
-  const QFontMetricsF metrics(trial_reading->font());
-  std::vector<qreal> widths;
-  for (const QString& group : groups) widths.push_back(metrics.horizontalAdvance(group));
-  QStringList lines;
-  for (const Line& line : break_lines(widths, std::max(trial_reading->width(), 1),
-                                      std::numeric_limits<int>::max(), 0, {})
-                              .lines) {
-    lines << groups.sliced(qsizetype(line.first), qsizetype(line.end - line.first)).join(QString());
-  }
-  trial_reading->setText(lines.join('\n'));
+  trial_reading->setText(ReadingBox::inLines(text(std::u16string_view(trial_shown_)),
+                                             trial_words_.entries(), trial_reading->font(),
+                                             trial_reading->width()));
 }
 
 void RecorderDialog::resizeEvent(QResizeEvent* event) {
@@ -392,13 +370,7 @@ void RecorderDialog::onPlayClicked() {
 
 void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
   const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
-  for (const baht::SoundFailure& failure : failures) {
-    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
-  }
-  if (!failures.empty()) {
-    showMessage(notice_for(failures.front().cause),
-                QString::fromStdString(baht::describe(failures.front())));
-  }
+  if (!failures.empty()) tell(*message, failures.front());
 }
 
 void RecorderDialog::onUseShippedClicked() {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "window/notice.h"
+
 namespace {
 
 // By the cause's value.
@@ -20,4 +22,8 @@ static_assert(sentences.size() == baht::sound_cause_lines.size());
 
 QString notice_for(baht::SoundCause cause) {
   return QCoreApplication::translate("SoundNotice", sentences[static_cast<std::size_t>(cause)]);
+}
+
+void tell(Notice& notice, const baht::SoundFailure& failure) {
+  notice.tell(notice_for(failure.cause), QString::fromStdString(baht::describe(failure)));
 }

@@ -1,5 +1,6 @@
 #include "window/walk.h"
 
+#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -20,7 +21,8 @@ struct Waiting {
 
 baht::SoundFailures speak_and_wait(baht::Speaker& speaker,
                                    std::vector<std::filesystem::path> clips) {
-  if (clips.empty()) return {};  // the speaker calls back only for a walk with clips
+  // Nothing to hear: no walk, and no wait that would hold the user's input.
+  if (clips.empty()) return {};
   auto waiting = std::make_shared<Waiting>();
   // The application outlives every speaker, so the call back always has a receiver.
   QObject* receiver = QCoreApplication::instance();
@@ -38,5 +40,8 @@ baht::SoundFailures speak_and_wait(baht::Speaker& speaker,
   waiting->loop = &loop;
   if (!waiting->heard) loop.exec(QEventLoop::ExcludeUserInputEvents);
   waiting->loop = nullptr;
+  for (const baht::SoundFailure& failure : waiting->failures) {
+    std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
+  }
   return std::move(waiting->failures);
 }

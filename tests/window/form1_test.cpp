@@ -859,6 +859,25 @@ class Form1Test : public QObject {
              "baht-reader: Skipped clip /clips/x0.wav: it is not a regular file\n");
   }
 
+  // A change of the desktop's font, which makes the window place its controls again,
+  // keeps what the notice tells.
+  void aFontChangeKeepsTheNotice() {
+    std::ostringstream errors;
+    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+    sound.failures = {{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}};
+    form->Command1->click();
+    std::cerr.rdbuf(standard_error);
+    QVERIFY(form->notice->isVisible());
+    QFont larger = form->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    form->setFont(larger);
+
+    QVERIFY(form->notice->isVisible());
+    QCOMPARE(form->notice->text(), notice_for(baht::SoundCause::no_device));
+    QVERIFY2(form->notice->toolTip().contains("no such device"),
+             qPrintable(form->notice->toolTip()));
+  }
+
   // The primary font of the reading box itself must hold every Thai character the
   // window can show: glyphs borrowed from a fallback font are not checked here.
   void readingFontCoversThai() {

@@ -79,9 +79,8 @@ class Form1 : public QWidget {
   // (or readamount's left there, for a text with a digit), when it says no amount.
   bool readWords(std::u16string_view typed);
   void onCommand1Clicked();
-  // Writes every failure of a walk to standard error, and tells the first one's
-  // cause in the notice unless it is the cause it tells already; clears the notice of
-  // a cause when a walk is heard whole.
+  // Tells the cause of a walk's first failure in the notice unless it is the cause it
+  // tells already; clears the notice of a cause when a walk is heard whole.
   void tellSoundFailures(const baht::SoundFailures& failures);
 
   // The context menu and its entries (form1_menu.cpp).

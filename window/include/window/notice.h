@@ -21,4 +21,8 @@ class Notice : public QLabel {
 
   // Hides the notice.
   void clear();
+
+  // How tall the notice is when it shows `sentence` at `width`, found without changing
+  // what it shows.
+  [[nodiscard]] int heightFor(const QString& sentence, int width) const;
 };

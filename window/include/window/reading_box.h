@@ -47,6 +47,14 @@ class ReadingBox : public QLineEdit {
   // The tooltip: the whole text, broken into lines no wider than the box's.
   [[nodiscard]] QString toolTipText() const;
 
+  // `reading`, which is `words` run together, in `font` on as many lines no wider than
+  // `width` as it takes, joined by line feeds: broken as the box breaks its lines, and
+  // where a group alone is wider than `width`, cut there with an ellipsis. With no
+  // words, `reading` is one text.
+  [[nodiscard]] static QString inLines(const QString& reading,
+                                       std::span<const std::u16string_view> words,
+                                       const QFont& font, int width);
+
   // Where the character at `offset` of the text is drawn in the box; null when it is
   // not shown, cut off. And the offset of the character drawn at `point`, the text's
   // length when none is.
@@ -91,6 +99,10 @@ class ReadingBox : public QLineEdit {
                                        std::span<const std::u16string_view> words);
   [[nodiscard]] static QStringList linesOf(const BrokenText& broken, const Pieces& text,
                                            const QString& tail);
+  // `text` on lines as the public inLines breaks them; a cut ends in `tail`, where it
+  // is shown.
+  [[nodiscard]] static QString inLines(const Pieces& text, const QString& tail, const QFont& font,
+                                       int width);
 
   QRect designed_;
   int bottom_margin_ = 0;
