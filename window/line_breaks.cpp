@@ -48,10 +48,14 @@ std::vector<qsizetype> group_ends(std::span<const std::u16string_view> words) {
   return ends;
 }
 
+bool is_unit(std::u16string_view word) {
+  return std::ranges::find(units, word) != units.end();
+}
+
 qsizetype units_start(std::span<const std::u16string_view> words) {
   qsizetype offset = 0;
   for (const std::u16string_view word : words) {
-    if (std::ranges::find(units, word) != units.end()) return offset;
+    if (is_unit(word)) return offset;
     offset += std::ssize(word);
   }
   return offset;

@@ -12,7 +12,6 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
-#include "baht/vocabulary.h"
 #include "window/accessible_roles.h"
 
 namespace {
@@ -43,9 +42,7 @@ ReadingBox::Pieces ReadingBox::piecesOf(const QString& text,
   }
   made.tail = text.sliced(std::min(units, text.size()));
   for (const std::u16string_view word : words) {
-    if (word == baht::words::baht || word == baht::words::satang) {
-      made.last_unit = QString::fromStdU16String(std::u16string(word));
-    }
+    if (is_unit(word)) made.last_unit = QString::fromUtf16(word.data(), std::ssize(word));
   }
   return made;
 }

@@ -19,6 +19,9 @@
 // (…ร้อย|ล้าน). No words, no groups.
 [[nodiscard]] std::vector<qsizetype> group_ends(std::span<const std::u16string_view> words);
 
+// Whether `word` is a unit word: บาท or สตางค์.
+[[nodiscard]] bool is_unit(std::u16string_view word);
+
 // Where a reading's units begin: the offset of its first unit word (บาท, or สตางค์ in a
 // reading of satang alone), which a line cut short still shows after its ellipsis.
 // The reading's length when it has none.
