@@ -102,6 +102,7 @@ TEST(ReadAmount, InvisibleSeparatorsAreSkipped) {
       {u"1\u202F250.50", price, price_entries},
       {u"1\u2009250.50", price, price_entries},
       {u"1\u200B250.5\u200B0", price, price_entries},
+      {u"1\u2060250.50", price, price_entries},  // a word joiner, as words may hold
       {u"1250.\u00A050", price, price_entries},
   };
   for (const Case& c : cases) expect_reads(c);

@@ -100,6 +100,7 @@ TEST(Strict, ReadsAmountsAsTheyAreWritten) {
       {u"21.50฿", NoReading::none, 6, "ยี่สิบเอ็ดบาทห้าสิบสตางค์"},
       {u" 1,000 บาท \n", NoReading::none, 12, thousand},
       {u"\uFEFF1\u200B000", NoReading::none, 6, thousand},
+      {u"1\u2060000", NoReading::none, 5, thousand},
       {u"- 5", NoReading::invalid, 3, not_valid},
       {u"-1,000", NoReading::invalid, 6, not_valid},
       {u"1,000,000,000,000,000", NoReading::too_large, 21, "จำนวนเงินมากเกินไป"},

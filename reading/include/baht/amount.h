@@ -34,8 +34,8 @@ enum class Strictness : std::uint8_t {
 // - optionally a point followed by one digit or more;
 // - blanks, one ฿ or บาท, and blanks.
 // The blanks are those the lenient reading skips but the comma: spaces, tabs, line
-// feeds and the no-break and thin spaces; the zero-width space U+200B and the
-// byte-order mark U+FEFF count as nothing wherever they stand. In code units of
+// feeds and the no-break and thin spaces; the zero-width space U+200B, the word
+// joiner U+2060 and the byte-order mark U+FEFF count as nothing wherever they stand. In code units of
 // `typed`; the UTF-8 form gives the length of the same start of the same text decoded.
 [[nodiscard]] std::size_t amountend(std::u16string_view typed);
 [[nodiscard]] std::size_t amountend(std::string_view typed);
