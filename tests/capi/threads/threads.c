@@ -53,7 +53,7 @@ static int same_answer(const struct answer* a, const struct answer* b) {
          a->reading.text_size == b->reading.text_size &&
          same_amount(&a->reading.amount, &b->reading.amount) &&
          strcmp(a->reading.figures, b->reading.figures) == 0 &&
-         a->reading.stop.code_points == b->reading.stop.code_points &&
+         a->reading.position.code_points == b->reading.position.code_points &&
          a->words.count == b->words.count &&
          memcmp(a->words.words, b->words.words, a->words.count) == 0 &&
          same_amount(&a->back.amount, &b->back.amount) && a->back.styles == b->back.styles &&
