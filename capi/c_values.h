@@ -18,10 +18,12 @@ static_assert(BAHT_BAHT_SIZE == ExactAmount::max_digits + 1);
 // The sign, fifteen digits with four commas, the point, two digits and the NUL.
 static_assert(BAHT_FIGURES_SIZE >= 1 + ExactAmount::max_digits + 4 + 3 + 1);
 
-// The C amount of `amount` (no amount, baht "" and the rest 0, is a zero-initialised
-// baht_amount), and its figures without grouping ("-5.00", "1234.50") in `figures`.
-[[nodiscard]] baht_amount c_amount(const ExactAmount& amount);
+// Writes the figures of `amount` without grouping: "-5.00", "1234.50".
 void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]);
+// Writes `amount` into a C amount and its plain figures; or no amount: baht "",
+// figures "" and the rest 0.
+void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount);
+void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 
 // The amount a C amount stands for; none for one that is not an amount (a baht of no
 // digit, more than fifteen, a leading zero or an unterminated one, satang outside 0

@@ -124,11 +124,6 @@ typedef struct baht_reading {
      the text that is an amount (2 for 12abc). With BAHT_NO_START, where the character
      stands that cannot start one (2 for "฿ $5"). 0 otherwise. */
   baht_position position;
-  /* How much of the text a lenient reading reads: nothing after it (2 of 12abc, 3 of
-     1.2.3), all of the text when it reads whole; blanks, separators and currency
-     marks count as read. Read strictly, a text that reads is read whole. 0 when no
-     number is read. */
-  baht_position read;
 } baht_reading;
 
 /* The words an amount is spoken in, in order: each an index into the vocabulary
