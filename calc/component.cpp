@@ -11,8 +11,9 @@ namespace {
 
 using namespace baht::calc;
 
-uno::Reference<uno::XInterface> SAL_CALL create(const uno::Reference<uno::XComponentContext>&) {
-  return static_cast<cppu::OWeakObject*>(new Functions);
+uno::Reference<uno::XInterface> SAL_CALL
+create(const uno::Reference<uno::XComponentContext>& context) {
+  return static_cast<cppu::OWeakObject*>(new Functions(context));
 }
 
 rtl::OUString SAL_CALL implementation() {

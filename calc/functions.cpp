@@ -7,6 +7,9 @@
 #include <variant>
 
 #include <baht/calc/NoReadingException.hpp>
+#include <com/sun/star/beans/NamedValue.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <cppuhelper/supportsservice.hxx>
 #include <rtl/ustring.hxx>
@@ -18,6 +21,9 @@
 namespace baht::calc {
 namespace {
 
+namespace beans = ::com::sun::star::beans;
+namespace configuration = ::com::sun::star::configuration;
+namespace container = ::com::sun::star::container;
 using rtl::OUString;
 
 [[noreturn]] void refuse(const char* why, sal_Int16 argument) {
@@ -113,6 +119,26 @@ int reading_named(const uno::Any& name, bool words, sal_Int16 argument) {
   refuse("an unknown style", argument);
 }
 
+// The language LibreOffice settled on for its interface when it started, as it keeps
+// it in its configuration.
+Language interface_language(const uno::Reference<uno::XComponentContext>& context) {
+  try {
+    const auto provider = configuration::theDefaultProvider::get(context);
+    uno::Sequence<uno::Any> arguments(1);
+    arguments.getArray()[0] <<=
+        beans::NamedValue("nodepath", uno::Any(OUString("/org.openoffice.Setup/L10N")));
+    const uno::Reference<container::XNameAccess> settings(
+        provider->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
+                                              arguments),
+        uno::UNO_QUERY_THROW);
+    OUString locale;
+    settings->getByName("ooLocale") >>= locale;
+    return locale == "th" || locale.startsWith("th-") ? Language::thai : Language::english;
+  } catch (const uno::Exception&) {
+    return Language::english;
+  }
+}
+
 const FunctionTexts* function_named(const OUString& programmatic) {
   for (const FunctionTexts& function : function_texts) {
     if (programmatic.equalsAscii(function.programmatic.data())) return &function;
@@ -130,6 +156,9 @@ const ArgumentTexts* argument_of(const OUString& programmatic, sal_Int32 argumen
 }
 
 }  // namespace
+
+Functions::Functions(const uno::Reference<uno::XComponentContext>& context)
+    : interface_language_(interface_language(context)) {}
 
 uno::Any Functions::bahtWords(const uno::Any& amount, const uno::Any& style_name) {
   const int style = reading_named(style_name, false, 1);
@@ -182,7 +211,7 @@ uno::Any Functions::bahtCheck(const uno::Any& figures, const uno::Any& words) {
 
 uno::Any Functions::bahtReason(const uno::Any& value, const uno::Any& reading_name) {
   const int reading = reading_named(reading_name, true, 1);
-  const Language language = language_.load();
+  const Language language = interface_language_;
   return for_each_cell(value, 0, [reading, language](const uno::Any& cell) {
     std::string utf8;
     return Result(reason_of(cell_of(cell, utf8), reading, language));

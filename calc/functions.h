@@ -10,6 +10,7 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/lang/XServiceName.hpp>
 #include <com/sun/star/sheet/XAddIn.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
 #include <cppuhelper/implbase4.hxx>
 
 #include "cell_readings.h"
@@ -34,6 +35,8 @@ using Cells = uno::Sequence<uno::Sequence<uno::Any>>;
 class Functions final : public cppu::WeakImplHelper4<::baht::calc::XFunctions, sheet::XAddIn,
                                                      lang::XServiceName, lang::XServiceInfo> {
  public:
+  explicit Functions(const uno::Reference<uno::XComponentContext>& context);
+
   // XFunctions
   uno::Any SAL_CALL bahtWords(const uno::Any& amount, const uno::Any& style) override;
   uno::Any SAL_CALL bahtValue(const uno::Any& words) override;
@@ -62,9 +65,13 @@ class Functions final : public cppu::WeakImplHelper4<::baht::calc::XFunctions, s
   uno::Sequence<rtl::OUString> SAL_CALL getSupportedServiceNames() override;
 
  private:
+  // The Function Wizard's language, which Calc sets; the reasons' language, that of
+  // the interface. Calc sets the locale to the interface's, then to en-US to learn
+  // the functions' English names, and leaves it so.
   std::mutex locale_mutex_;
   lang::Locale locale_;
   std::atomic<Language> language_{Language::english};
+  const Language interface_language_;
 };
 
 }  // namespace baht::calc

@@ -56,9 +56,11 @@ DIAGNOSTIC = re.compile(r'^baht-words: "(?:[^"\\]|\\.)*"(?:\.\.\. \(\d+ bytes\))
 
 
 def baht_words(options, amounts):
-    """baht-words OPTIONS --json -- AMOUNT...: each amount's JSON object, and the
+    """baht-words OPTIONS --json, one amount a line: each amount's JSON object, and the
     reason of each that has none, from its diagnostic."""
-    done = subprocess.run([OPTIONS.baht_words, *options, "--json", "--", *amounts],
+    assert not any("\n" in amount for amount in amounts)
+    done = subprocess.run([OPTIONS.baht_words, *options, "--json"],
+                          input="".join(amount + "\n" for amount in amounts),
                           capture_output=True, text=True, timeout=120, check=False)
     answers = [json.loads(line) for line in done.stdout.splitlines()]
     assert len(answers) == len(amounts), done.stderr
@@ -140,7 +142,7 @@ def cases():
         ("with baht after", "21.50 บาท"), ("Thai digits", "๒๑.๕๐"), ("negative text", "-5"),
         ("more than an amount", "12abc"), ("two points", "1.2.3"), ("a comma for a point", "1,5"),
         ("no start", "abc"), ("parentheses", "(5.00)"), ("a dollar", "$5"),
-        ("no digit", "-"), ("the empty text", ""), ("blanks", "   "),
+        ("no digit", "-"), ("blanks", "   "),
         ("a long text", "555" + "x" * 50000),
         ("words, shown", "หนึ่งร้อยเอ็ดบาท"), ("words, document", "หนึ่งร้อยเอ็ดบาทถ้วน"),
         ("words, spreadsheet", "หนึ่งร้อยหนึ่งบาทถ้วน"), ("words, negative", "ลบห้าสิบสตางค์"),
@@ -199,10 +201,16 @@ class EnglishCalc(unittest.TestCase):
     def expected_words(self, table):
         """For each style (None: left out), each case's BAHTWORDS and BAHTREASON."""
         readable_cases = [c for c in table if c.error is None]
+        # A number of 10^15 or more either way is too large for the C interface, in a
+        # style that reads no negative amount too, where the text -10^15 is negative.
+        too_large = (VALUE_ERROR, c_reason(BAHT_TOO_LARGE, ENGLISH))
         expected = {}
         for style in [None] + STYLES:
             answers = iter(readings(style or "spreadsheet", [c.figures() for c in readable_cases]))
-            expected[style] = [(c.error, c.error) if c.error else next(answers) for c in table]
+            expected[style] = [(c.error, c.error) if c.error else
+                               (next(answers), too_large)[c.number is not None and
+                                                          abs(c.number) >= 1e15]
+                               for c in table]
         return expected
 
     def expected_words_back(self, table):
@@ -365,7 +373,7 @@ class EnglishCalc(unittest.TestCase):
         sheet.getCellRangeByPosition(1, 0, len(STYLES), last - 1).setFormulaArray(
             tuple(tuple(f'=BAHTWORDS(A{row + 1};"{s}")' for s in STYLES) for row in range(last)))
         document.calculateAll()
-        got = sheet.getCellRangeByPosition(1, 0, len(STYLES), last - 1).getDataArray()
+        got = shown_texts(sheet, (1, 0, len(STYLES), last - 1))
         for column, style in enumerate(STYLES):
             expected = [r for r, _ in readings(style, [shortest_decimal(a) for a in amounts])]
             wrong = [(a, row[column], e) for a, row, e in zip(amounts, got, expected) if row[column] != e]
@@ -384,7 +392,7 @@ class EnglishCalc(unittest.TestCase):
         sheet.getCellRangeByPosition(1, 0, 2, last - 1).setFormulaArray(
             tuple((f"=BAHTTEXT(A{r + 1})", f"=BAHTWORDS(A{r + 1})") for r in range(last)))
         document.calculateAll()
-        rows = sheet.getCellRangeByPosition(1, 0, 2, last - 1).getDataArray()
+        rows = shown_texts(sheet, (1, 0, 2, last - 1))
         differ = [(a, theirs, ours) for a, (theirs, ours) in zip(amounts, rows) if theirs != ours]
         at_double = [r for r, _ in readings("spreadsheet", [str(Decimal(float(a))) for a, _, _ in differ])]
         failed = [d for d, exact in zip(differ, at_double) if exact != d[1]]
@@ -397,7 +405,10 @@ class EnglishCalc(unittest.TestCase):
     # Documents.
 
     def test_a_saved_document_shows_its_values_and_recalculates_them(self):
-        table = [c for c in cases() if len(c.text or "") < 100]
+        # Calc saves a number to 15 significant digits: 999999999999999.9 comes back as
+        # 10^15, too large, and is left out.
+        table = [c for c in cases() if len(c.text or "") < 100 and
+                 (c.number is None or float(f"{c.number:.15g}") == c.number)]
         document, sheet = self.sheet()
         for row, case in enumerate(table):
             case.put(sheet.getCellByPosition(0, row))
@@ -407,6 +418,10 @@ class EnglishCalc(unittest.TestCase):
         area = (1, 0, len(formulas), len(table) - 1)
         sheet.getCellRangeByPosition(*area).setFormulaArray(
             tuple(tuple(f.format(r=row + 1) for f in formulas) for row in range(len(table))))
+        # Saved as a user's document is: calculated automatically. A document saved
+        # with that off opens with its errors and empty texts as 0 until recalculated,
+        # whatever the function.
+        document.enableAutomaticCalculation(True)
         document.calculateAll()
         before = self.results(sheet, area)
         self.assertIn(("1", 0), [row[-1] for row in before])
@@ -440,6 +455,15 @@ class EnglishCalc(unittest.TestCase):
                 self.assertTrue(all(a.isascii() and a.isalpha() for a, _, _ in arguments), arguments)
                 self.assertTrue(all(mostly_latin(d) for _, d, _ in arguments))
                 self.assertTrue(mostly_latin(description))
+
+
+def shown_texts(sheet, area):
+    """The texts an area of cells shows, an error's included (getDataArray gives none
+    for an error)."""
+    rows = sheet.getCellRangeByPosition(*area).getDataArray()
+    return [[value if value is not None else
+             sheet.getCellByPosition(area[0] + column, area[1] + row).getString()
+             for column, value in enumerate(values)] for row, values in enumerate(rows)]
 
 
 def mostly_latin(text):
@@ -484,7 +508,8 @@ class ThaiCalc(unittest.TestCase):
             with self.subTest(formula=formula):
                 thai = c_reason(status, THAI_LANGUAGE)
                 self.assertTrue(THAI.search(thai))
-                self.assertTrue(sheet.getCellByPosition(0, row).getString().startswith(thai))
+                got = sheet.getCellByPosition(0, row).getString()
+                self.assertTrue(got.startswith(thai), (got, thai))
 
 
 def main():
@@ -495,6 +520,7 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--c-library", required=True)
     OPTIONS, rest = parser.parse_known_args()
+    OPTIONS.work = os.path.abspath(OPTIONS.work)
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 

@@ -13,6 +13,7 @@ belongs to the user who makes it, and this process may be another.
 import contextlib
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -53,6 +54,7 @@ def as_office_user():
 
 def work_folder(path):
     """A fresh folder, owned by the office's user."""
+    path = os.path.abspath(path)
     shutil.rmtree(path, ignore_errors=True)
     os.makedirs(os.path.join(path, "home"))
     if os.getuid() == 0:
@@ -65,6 +67,13 @@ def work_folder(path):
         if check.returncode != 0:
             skip(f"nobody cannot reach {path}: a folder above it is closed to other users")
     return path
+
+
+def end_group(process):
+    """Ends `process` and what it started, its session's process group."""
+    with contextlib.suppress(ProcessLookupError, PermissionError):
+        os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
 
 
 def free_port():
@@ -92,12 +101,19 @@ class Office:
         self.context = None
         self.desktop = None
 
-    def run(self, command, **options):
-        """A LibreOffice program (unopkg, soffice) as the office's user, in its profile."""
+    def run(self, command):
+        """A LibreOffice program (unopkg, soffice) as the office's user, in its profile;
+        on a hang, it and every process it started are ended."""
         env = dict(os.environ, HOME=os.path.join(self.folder, "home"))
-        return subprocess.run(as_office_user() + command + self.environment, env=env,
-                              capture_output=True, text=True, timeout=START_BOUND, check=False,
-                              **options)
+        process = subprocess.Popen(as_office_user() + command + self.environment, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   start_new_session=True)
+        try:
+            stdout, stderr = process.communicate(timeout=START_BOUND)
+        except subprocess.TimeoutExpired:
+            end_group(process)
+            raise AssertionError(f"{' '.join(command)} did not end in {START_BOUND} s")
+        return subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr)
 
     def unopkg(self, *arguments):
         done = self.run(["unopkg", *arguments])
@@ -136,7 +152,8 @@ class Office:
         self.process = subprocess.Popen(
             as_office_user() + ["soffice", "--headless", "--norestore", "--nologo", "--nodefault",
                                 f"--accept=socket,host=127.0.0.1,port={port};urp;"] +
-            self.environment, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.environment, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext(
             "com.sun.star.bridge.UnoUrlResolver", local)
@@ -148,7 +165,9 @@ class Office:
                 break
             except NoConnectException:
                 if self.process.poll() is not None or time.monotonic() > end:
-                    raise AssertionError(f"LibreOffice did not start (status {self.process.poll()})")
+                    status = self.process.poll()
+                    end_group(self.process)
+                    raise AssertionError(f"LibreOffice did not start (status {status})")
                 time.sleep(0.1)
         self.desktop = self.create("com.sun.star.frame.Desktop")
         return self
@@ -159,8 +178,9 @@ class Office:
         try:
             self.process.wait(CLOSE_BOUND)
         except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+            pass
+        # soffice's wrapper may leave the office behind it: its whole session goes.
+        end_group(self.process)
 
     def create(self, service):
         return self.context.ServiceManager.createInstanceWithContext(service, self.context)
