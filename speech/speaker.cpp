@@ -30,6 +30,12 @@ void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard 
   speak(clip_files(words, folders), std::move(heard));
 }
 
+void Speaker::stop() {
+  const std::scoped_lock locked(lock_);
+  if (walking_) stop_speech();
+  for (Walk& walk : walks_) walk.stopped = true;
+}
+
 void Speaker::run() {
   bool ready = false;  // the device may be open: it rests once nothing follows
   std::unique_lock locked(lock_);
@@ -47,9 +53,11 @@ void Speaker::run() {
     if (walks_.empty()) break;
     Walk walk = std::move(walks_.front());
     walks_.pop_front();
+    // Under the lock, so that a stop() meant for the walk before cannot reach this one.
+    resume_speech();
     walking_ = true;
     locked.unlock();
-    SoundFailures failures = play_clips(walk.clips, sound_);
+    SoundFailures failures = walk.stopped ? SoundFailures{} : play_clips(walk.clips, sound_);
     if (walk.heard) walk.heard(std::move(failures));
     locked.lock();
     walking_ = false;

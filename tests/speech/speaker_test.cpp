@@ -17,6 +17,7 @@
 #include "disk_driver.h"
 #include "speech/clip_format.h"
 #include "speech/clips.h"
+#include "speech/player.h"
 #include "test_files.h"
 #include "walks.h"
 
@@ -213,6 +214,46 @@ TEST_F(DiskDriver, ASpeakersDeviceStopsAfterEachWalkAndStartsAtOnceForTheNext) {
     EXPECT_EQ(read_capture(file).size(), captured.size()) << "written after the walk";
     EXPECT_FALSE(is_open(file));
   }
+}
+
+// stop() ends the walk under way where it is and drops the walk waiting behind it,
+// each heard at once; the walk handed over afterwards is heard whole. Counted in the
+// device's own samples.
+TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
+  SdlSound sound;
+  Speaker speaker(sound);
+  Walk long_walk;
+  for (const std::string_view name : clipnames(read(u"999999999999999.99"))) {
+    long_walk.emplace_back(name);
+  }
+  std::promise<SoundFailures> first_heard;
+  std::promise<SoundFailures> second_heard;
+  speaker.speak(read(u"999999999999999.99"), clips,
+                [&](SoundFailures failures) { first_heard.set_value(std::move(failures)); });
+  speaker.speak(read(u"999999999999999.99"), clips,
+                [&](SoundFailures failures) { second_heard.set_value(std::move(failures)); });
+  ASSERT_TRUE(wait_until_written(capture, hang));
+  speaker.stop();
+  auto first = first_heard.get_future();
+  auto second = second_heard.get_future();
+  ASSERT_EQ(first.wait_for(hang), std::future_status::ready);
+  ASSERT_EQ(second.wait_for(hang), std::future_status::ready);
+  EXPECT_EQ(first.get(), SoundFailures{});
+  EXPECT_EQ(second.get(), SoundFailures{});
+  ASSERT_TRUE(wait_until_closed(capture)) << "the device still runs";
+  // Cut after its first clips; the walk behind it never played.
+  const Samples cut = read_capture(capture);
+  EXPECT_GT(find_walk(cut, long_walk).size(), 0U);
+  EXPECT_LT(cut.size(), long_walk.size() / 2 * clip_frames);
+
+  std::promise<SoundFailures> next_heard;
+  speaker.speak(read(u"21.50"), clips,
+                [&](SoundFailures failures) { next_heard.set_value(std::move(failures)); });
+  auto next = next_heard.get_future();
+  ASSERT_EQ(next.wait_for(hang), std::future_status::ready);
+  EXPECT_EQ(next.get(), SoundFailures{});
+  ASSERT_TRUE(wait_until_closed(capture)) << "the device still runs";
+  EXPECT_EQ(find_walk(read_capture(capture), walk_21_50).size(), walk_21_50.size());
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 // that outlives the Speaker, not the loop itself, which is gone if the application
 // quit first), and carries what kept the walk from being heard whole, for the window
 // to show and to write to standard error. The input made during the walk is then
-// handled in order: a second click speaks again. Ctrl-C, SIGTERM and closing the
-// window end a walk at once with interrupt_speech() (speech/interrupt.h); `heard`
-// then follows at once.
+// handled in order. Ctrl-C and SIGTERM end a walk at once with interrupt_speech()
+// (speech/interrupt.h), for good; stop() ends it for the walks after it to be heard;
+// `heard` then follows at once.
 
 #include <chrono>
 #include <condition_variable>
@@ -63,10 +63,17 @@ class Speaker {
   // `words`, or of a clip folder, does not change this walk.
   void speak(const SpokenWords& words, const ClipFolders& folders, Heard heard);
 
+  // Ends the walk under way at once, cut where it is (its `heard` follows with what
+  // kept it from being heard before then), and empties the walks handed over and not
+  // yet begun, whose `heard` follows with nothing heard. Walks handed over afterwards
+  // are heard. Safe to call from any thread; nothing happens while nothing is spoken.
+  void stop();
+
  private:
   struct Walk {
     std::vector<std::filesystem::path> clips;
     Heard heard;
+    bool stopped = false;  // stop() came before it began: nothing of it is played
   };
 
   void run();
