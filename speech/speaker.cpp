@@ -8,9 +8,9 @@ namespace baht {
 Speaker::Speaker(Sound& sound) : sound_(sound) {}
 
 Speaker::~Speaker() {
+  stop();
   {
     const std::scoped_lock locked(lock_);
-    if (walking_ || !walks_.empty()) interrupt_speech();
     ending_ = true;
   }
   changed_.notify_all();
@@ -49,7 +49,7 @@ void Speaker::run() {
       continue;
     }
     changed_.wait(locked, has_work);
-    // Walks handed over before the end are heard, or cut short by the interruption.
+    // Walks handed over before the end are heard, or cut short by a stop.
     if (walks_.empty()) break;
     Walk walk = std::move(walks_.front());
     walks_.pop_front();

@@ -102,7 +102,7 @@ QString tones_shown(std::string_view tones) {
 
 }  // namespace
 
-RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders, QWidget* parent)
+RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget* parent)
     : QDialog(parent),
       words(new QTreeWidget(this)),
       record(new QPushButton(this)),
@@ -113,7 +113,7 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
       trial(new QLineEdit(this)),
       speak(new QPushButton(tr("Spea&k"), this)),
       trial_reading(new QLabel(this)),
-      speaker_(speaker),
+      walks_(walks),
       folders_(std::move(folders)),
       poll_(new QTimer(this)) {
   setWindowTitle(tr("Record my voice"));
@@ -189,6 +189,8 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   layout->addWidget(buttons);
 
   connect(record, &QPushButton::clicked, this, &RecorderDialog::onRecordClicked);
+  walks_.watch(play);
+  walks_.watch(speak);
   connect(play, &QPushButton::clicked, this, &RecorderDialog::onPlayClicked);
   connect(use_shipped, &QPushButton::clicked, this, &RecorderDialog::onUseShippedClicked);
   connect(speak, &QPushButton::clicked, this, &RecorderDialog::onSpeakClicked);
@@ -252,6 +254,7 @@ void RecorderDialog::fitToScreen() {
 RecorderDialog::~RecorderDialog() = default;
 
 void RecorderDialog::done(int result) {
+  walks_.stop();
   poll_->stop();
   capture_.reset();
   QDialog::done(result);
@@ -365,11 +368,12 @@ void RecorderDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void RecorderDialog::onPlayClicked() {
+  if (!walks_.mayStart(sender(), [this] { onPlayClicked(); })) return;
   speakClips({baht::clip_path(folders_, selectedClip())});
 }
 
 void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
-  const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
+  const baht::SoundFailures failures = walks_.speak(std::move(clips));
   if (!failures.empty()) tell(*message, failures.front());
 }
 
@@ -385,6 +389,7 @@ void RecorderDialog::onUseShippedClicked() {
 }
 
 void RecorderDialog::onSpeakClicked() {
+  if (!walks_.mayStart(sender(), [this] { onSpeakClicked(); })) return;
   const QString typed = trial->text();
   const QStringView view(typed);
   // `trial_shown_` gets the reading, or the message of an amount that has none.

@@ -167,7 +167,7 @@ void SdlSound::play(const std::filesystem::path& clip) {
     return;
   }
   if (failure = device_->queue(clip); !failure.empty()) {
-    failures_.push_back({SoundCause::clip_skipped, clip.string() + ": " + failure});
+    failures_.push_back({SoundCause::clip_skipped, clip.string() + ": " + failure, clip});
   }
 }
 

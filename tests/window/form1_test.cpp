@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -128,6 +129,7 @@ QAction* entry(QMenu* menu, const QString& name) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(QList<Way>)
 Q_DECLARE_METATYPE(Place)
 
 class Form1Test : public QObject {
@@ -198,6 +200,46 @@ class Form1Test : public QObject {
     }
   }
 
+  // A key pressed and let go as the window system brings it: queued, to the window.
+  void bringKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                const QString& text = {}) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QWindowSystemInterface::handleKeyEvent(form->windowHandle(), type, key, modifiers, text);
+    }
+  }
+
+  // A left click on `control` as the window system brings it.
+  void bringClick(const QWidget* control) {
+    QWindow* window = form->windowHandle();
+    const QPointF at = control->mapTo(form.get(), control->rect().center());
+    const QPointF global = form->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+  }
+
+  // Presses Sound `way`, as the window system brings it.
+  void bringPress(Way way) {
+    switch (way) {
+      case Way::alt_s_from_the_amount_box:
+        bringKey(Qt::Key_S, Qt::AltModifier, "s");
+        break;
+      case Way::space:
+        bringKey(Qt::Key_Space, Qt::NoModifier, " ");
+        break;
+      case Way::return_key:
+        bringKey(Qt::Key_Return, Qt::NoModifier, "\r");
+        break;
+      case Way::keypad_enter:
+        bringKey(Qt::Key_Enter, Qt::KeypadModifier, "\r");
+        break;
+      case Way::mouse:
+        bringClick(form->Command1);
+        break;
+    }
+  }
+
  private Q_SLOTS:
   void init() {
     sound = {};
@@ -249,22 +291,37 @@ class Form1Test : public QObject {
     QVERIFY(!form->windowIcon().pixmap(48).isNull());
   }
 
-  void keepsItsLayoutWhenResized() {
-    const std::vector<std::pair<QWidget*, QRect>> places{
-        {form->Text1, QRect(24, 24, 257, 41)},
-        {form->Text2, QRect(24, 72, 257, 41)},
-        {form->Command1, QRect(288, 24, 97, 89)},
-    };
+  // The designed places at the designed size and when the window is made taller or
+  // as small as it goes; a wider window widens the boxes and moves the button and the
+  // notice along, so that a long reading uses the width.
+  void keepsItsLayoutAndWidensTheBoxesWithTheWindow() {
     QCOMPARE(form->size(), QSize(445, 213));
-    for (const QSize size : {QSize(445, 213), QSize(900, 600), QSize(200, 100)}) {
+    for (const QSize size : {QSize(445, 213), QSize(445, 600), QSize(200, 100), QSize(900, 600)}) {
       form->resize(size);
       QApplication::processEvents();
+      const int wider = form->width() - 445;
+      const std::vector<std::pair<QWidget*, QRect>> places{
+          {form->Text1, QRect(24, 24, 257 + wider, 41)},
+          {form->Text2, QRect(24, 72, 257 + wider, 41)},
+          {form->Command1, QRect(288 + wider, 24, 97, 89)},
+      };
       for (const auto& [control, place] : places) {
-        QVERIFY2(
-            control->geometry() == place,
-            qPrintable(control->objectName() + " moved at width " + QString::number(size.width())));
+        QVERIFY2(control->geometry() == place,
+                 qPrintable(control->objectName() + " misplaced at " +
+                            QString::number(size.width()) + "×" + QString::number(size.height())));
       }
+      QCOMPARE(form->notice->x(), 288 + wider);
     }
+
+    typeOver("999999999999999.99");
+    if (QTest::currentTestFailed()) return;
+    checkShownWhole();
+    const qsizetype wide_lines = form->Text2->lines().size();
+    form->resize(445, 600);
+    QApplication::processEvents();
+    checkShownWhole();
+    QVERIFY2(wide_lines < form->Text2->lines().size(),
+             qPrintable(QString::number(wide_lines) + " lines at 900 pixels"));
   }
 
   void tabSkipsTheReadingBox() {
@@ -475,8 +532,8 @@ class Form1Test : public QObject {
     QMenu* menu = open_menu();
     QVERIFY(menu);
     const QStringList ours = names_of(form->contextMenu->actions());
-    QCOMPARE(ours,
-             QStringList({"copyReading", "copyForDocument", "copyInEnglish", "recordMyVoice"}));
+    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument", "copyInEnglish", "recordMyVoice",
+                                "stopSpeaking", "quit"}));
     if (place == Place::amount_box) {
       QVERIFY(menu != form->contextMenu);
       const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());
@@ -823,6 +880,126 @@ class Form1Test : public QObject {
     QCOMPARE(form->Text1->text(), QString("215"));
     QCOMPARE(sound.names(),
              Names({"x20", "x10", "x01", "xbaht", "x2", "x100", "x10", "x5", "xbaht"}));
+  }
+
+  // However many times Sound is pressed during a walk, by any of its ways or a mix of
+  // them, it speaks once more after it, and then no more.
+  void pressesDuringAWalkSpeakOnceMore_data() {
+    QTest::addColumn<QList<Way>>("presses");
+    QTest::addColumn<bool>("from_the_amount_box");
+    QTest::newRow("three clicks") << QList<Way>{Way::mouse, Way::mouse, Way::mouse} << false;
+    QTest::newRow("three Spaces") << QList<Way>{Way::space, Way::space, Way::space} << false;
+    QTest::newRow("three Alt+S") << QList<Way>{Way::alt_s_from_the_amount_box,
+                                               Way::alt_s_from_the_amount_box,
+                                               Way::alt_s_from_the_amount_box}
+                                 << false;
+    QTest::newRow("three Enters in the amount box")
+        << QList<Way>{Way::return_key, Way::keypad_enter, Way::return_key} << true;
+    QTest::newRow("Alt+S, a click, Space, Alt+S")
+        << QList<Way>{Way::alt_s_from_the_amount_box, Way::mouse, Way::space,
+                      Way::alt_s_from_the_amount_box}
+        << false;
+  }
+
+  void pressesDuringAWalkSpeakOnceMore() {
+    using namespace std::chrono_literals;
+    QFETCH(QList<Way>, presses);
+    QFETCH(bool, from_the_amount_box);
+    if (from_the_amount_box) form->Text1->setFocus(Qt::OtherFocusReason);
+    sound.lasts = 400ms;
+    QTimer::singleShot(100, [&] {
+      for (const Way way : presses) bringPress(way);
+    });
+    form->Command1->click();  // returns once the walk has been heard
+    QCOMPARE(sound.finishes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
+    // Time enough for a third walk to begin and end, were there one.
+    QTest::qWait(1000);
+    QCOMPARE(sound.finishes, 2);
+    QCOMPARE(sound.names(), Names({"x0", "xbaht", "x0", "xbaht"}));
+  }
+
+  // Escape stops the walk at once, and the presses of Sound made before it during the
+  // walk with it; what was typed meanwhile is still applied, in order.
+  void escapeStopsTheWalkAtOnce() {
+    using namespace std::chrono_literals;
+    typeOver("21");
+    if (QTest::currentTestFailed()) return;
+    sound.lasts = 10s;
+    QTimer::singleShot(100, [&] {
+      bringKey(Qt::Key_5, Qt::NoModifier, "5");
+      bringClick(form->Command1);
+      bringKey(Qt::Key_Escape);
+    });
+    QElapsedTimer walk;
+    walk.start();
+    form->Command1->click();
+    // A bound far below the walk's ten seconds, not a measure of speed.
+    QVERIFY2(walk.elapsed() < 5000, qPrintable(QString::number(walk.elapsed())));
+    QCOMPARE(sound.finishes, 1);
+    QTRY_COMPARE(form->Text1->text(), QString("215"));
+    QTest::qWait(500);
+    QCOMPARE(sound.finishes, 1);
+    QCOMPARE(sound.names(), Names({"x20", "x10", "x01", "xbaht"}));
+    // The next press speaks again.
+    sound.lasts = 0ms;
+    form->Command1->click();
+    QCOMPARE(sound.finishes, 2);
+  }
+
+  // Closing the window during a walk ends the walk at once, and the window closes;
+  // Ctrl+Q does the same for the whole program, which stops its event loop.
+  void closingOrQuittingDuringAWalkEndsItAtOnce_data() {
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("the window closed") << false;
+    QTest::newRow("Ctrl+Q") << true;
+  }
+
+  void closingOrQuittingDuringAWalkEndsItAtOnce() {
+    using namespace std::chrono_literals;
+    QFETCH(bool, quit);
+    sound.lasts = 10s;
+    QTimer::singleShot(0, form->Command1, &QPushButton::click);
+    QTimer::singleShot(200, [&] {
+      if (quit) {
+        bringKey(Qt::Key_Q, Qt::ControlModifier, "q");
+      } else {
+        QWindowSystemInterface::handleCloseEvent(form->windowHandle());
+      }
+    });
+    // A bound for a quit that never comes, not a measure of speed.
+    QTimer::singleShot(5s, [] { QCoreApplication::exit(99); });
+    // Closing the last window quits the program, as Ctrl+Q does.
+    QElapsedTimer walk;
+    walk.start();
+    const int status = QCoreApplication::exec();
+    // Closing the last window asks for a quit of its own, still to come: a later test
+    // must not get it.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    QCOMPARE(status, 0);
+    QVERIFY2(walk.elapsed() < 5000, qPrintable(QString::number(walk.elapsed())));
+    QVERIFY(!form->isVisible());
+    QTRY_COMPARE(sound.finishes, 1);
+  }
+
+  // Right after start, with the focus still on Sound, typing replaces the 0; the
+  // focus follows the typing into the box. Space still presses Sound.
+  void typingRightAfterStartReplacesTheZero() {
+    QCOMPARE(QApplication::focusWidget(), form->Command1);
+    QTest::keyClicks(form->Command1, "21.5");
+    QCOMPARE(form->Text1->text(), QString("21.5"));
+    QCOMPARE(QApplication::focusWidget(), form->Text1);
+    QCOMPARE(form->Text2->text(), QString("ยี่สิบเอ็ดบาทห้าสิบสตางค์"));
+
+    // Enter in the amount box speaks.
+    press(Qt::Key_Return);
+    QTRY_COMPARE(sound.finishes, 1);
+    QCOMPARE(sound.names(), baht::test::walk_21_50);
+
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(sound.finishes, 2);
+    QCOMPARE(form->Text1->text(), QString("21.5"));
   }
 
   // Each reason a walk is not heard whole is told once in the notice, in the

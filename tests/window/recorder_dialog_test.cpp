@@ -31,6 +31,7 @@
 #include "window/reading_box.h"
 #include "window/recorder_dialog.h"
 #include "window/voice_words.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ class RecorderDialogTest : public QObject {
  private:
   baht::RecordingSound sound;
   std::unique_ptr<baht::Speaker> speaker;  // through `sound`, as the window's speaks
+  std::unique_ptr<Walks> walks;            // through `speaker`
   std::unique_ptr<baht::test::TempFolder> temp;
   fs::path shipped;
   fs::path own;
@@ -120,6 +122,7 @@ class RecorderDialogTest : public QObject {
   void init() {
     sound = {};
     speaker = std::make_unique<baht::Speaker>(sound);
+    walks = std::make_unique<Walks>(*speaker);
     temp = std::make_unique<baht::test::TempFolder>();
     shipped = temp->path() / "shipped";
     own = temp->path() / "data/baht-reader/clips";
@@ -136,6 +139,7 @@ class RecorderDialogTest : public QObject {
   }
 
   void cleanup() {
+    walks.reset();
     speaker.reset();
     temp.reset();
   }
@@ -145,7 +149,8 @@ class RecorderDialogTest : public QObject {
   // and mouse, without leaving the program.
   void recordsAWordHearsItAndGoesBackToTheShippedClip() {
     const auto shipped_before = folder_contents(shipped);
-    speaker.reset();  // the window speaks through a speaker of its own
+    walks.reset();  // the window speaks through a speaker of its own
+    speaker.reset();
     Form1 form(sound, folders());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -174,7 +179,7 @@ class RecorderDialogTest : public QObject {
     alt(Qt::Key_P, dialog->play);
     QCOMPARE(sound.played, std::vector<fs::path>{own / "x5.wav"});
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!form.findChild<RecorderDialog*>());
+    QTRY_VERIFY(!dialog->isVisible());
 
     // The next reading speaks the recording, and the shipped clip for the other word.
     // A window manager gives the keyboard back to the window; here there is none.
@@ -202,7 +207,7 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(stateOf(*dialog, baht::words::ha), QString("Shipped clip"));
     QVERIFY(!fs::exists(own / "x5.wav"));
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!form.findChild<RecorderDialog*>());
+    QTRY_VERIFY(!dialog->isVisible());
 
     // A window manager gives the keyboard back to the window; here there is none.
     form.activateWindow();
@@ -243,7 +248,7 @@ class RecorderDialogTest : public QObject {
     const std::string before = contents(own / "x5.wav");
     const QString state_before = own_folder_cannot_be_made ? "Shipped clip" : "Own recording";
 
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     record(dialog);
@@ -265,7 +270,7 @@ class RecorderDialogTest : public QObject {
   void aSecondPressStopsTheRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::silence(3000));
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     alt(Qt::Key_R, dialog.record);
@@ -285,7 +290,7 @@ class RecorderDialogTest : public QObject {
   void metersTheVoiceWhileRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::voice(5000, 6000));
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     QCOMPARE(dialog.level->value(), 0);
     alt(Qt::Key_R, dialog.record);
@@ -301,7 +306,7 @@ class RecorderDialogTest : public QObject {
   void withoutAMicrophoneItSaysSoAndStillPlaysAndResets() {
     qputenv("SDL_DISKAUDIOFILEIN", (temp->path() / "no-microphone.raw").c_str());
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     select(dialog, baht::words::ha);
 
@@ -326,7 +331,7 @@ class RecorderDialogTest : public QObject {
   void listsTheTwentyWordsWithTheirStates() {
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
     fs::remove(shipped / "x0.wav");
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
 
     const int word_count = static_cast<int>(voice_words.size());
@@ -358,7 +363,7 @@ class RecorderDialogTest : public QObject {
   // none covered by the buttons below; made smaller, the list scrolls. Record keeps
   // its width whatever its caption says, and so does the dialog.
   void showsEveryWordWhereThereIsRoomAndScrollsElsewhere() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect viewport = dialog.words->viewport()->rect();
@@ -390,7 +395,7 @@ class RecorderDialogTest : public QObject {
   // The dialog's message is a notification that screen readers announce as it is
   // shown, and it is shown anew for each message.
   void everyMessageIsANotification() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     QVERIFY(!dialog.message->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->role(),
@@ -406,7 +411,7 @@ class RecorderDialogTest : public QObject {
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.
   void triesAnAmountWithTheVoiceAsItStands() {
     QCOMPARE(baht::save_clip(own / "x10.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     press(Qt::Key_T, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.trial);
@@ -424,7 +429,7 @@ class RecorderDialogTest : public QObject {
   // A long amount tried is shown on lines broken between groups, as the reading box
   // breaks them, without widening the dialog.
   void aLongAmountTriedIsBrokenIntoLines() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     const int width = dialog.width();
     dialog.trial->setText("999999999999999.99");
@@ -443,7 +448,7 @@ class RecorderDialogTest : public QObject {
   }
 
   void controlsHaveAccessibleNames() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     const std::vector<std::pair<QWidget*, QString>> names{
         {dialog.words, "Words"}, {dialog.record, "Record"},
@@ -461,7 +466,7 @@ class RecorderDialogTest : public QObject {
   // A data home that is the installation's own folder holds the shipped clips: the
   // recorder must neither replace nor delete them.
   void withoutAnOwnFolderNothingIsRecorded() {
-    RecorderDialog dialog(*speaker, baht::ClipFolders(shipped));
+    RecorderDialog dialog(*walks, baht::ClipFolders(shipped));
     show(dialog);
     QVERIFY(!dialog.record->isEnabled());
     QVERIFY(dialog.message->text().startsWith("Recording is not available"));

@@ -21,6 +21,7 @@
 #include "window/notice.h"
 #include "window/recorder_dialog.h"
 #include "window/translations.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class ThaiInterfaceTest : public QObject {
  private:
   baht::RecordingSound sound;
   baht::Speaker speaker{sound};
+  Walks walks{speaker};
   QStringList english;  // every text found untranslated, with where it was found
 
   // Notes `text` when it holds a Latin letter outside its access key and a menu
@@ -126,7 +128,7 @@ class ThaiInterfaceTest : public QObject {
 
   void theRecorderIsThai() {
     // Without a folder of its own it says so: one message shown.
-    RecorderDialog dialog(speaker, baht::ClipFolders("/clip-folder-of-the-test"));
+    RecorderDialog dialog(walks, baht::ClipFolders("/clip-folder-of-the-test"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     walk(&dialog);

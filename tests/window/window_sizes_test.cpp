@@ -22,6 +22,7 @@
 #include "window/reading_box.h"
 #include "window/recorder_dialog.h"
 #include "window/sound_notices.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ class WindowSizesTest : public QObject {
  private:
   baht::RecordingSound sound;
   baht::Speaker speaker{sound};
+  Walks walks{speaker};
   QFont desktop_font;
 
   [[nodiscard]] static int dpi() { return QGuiApplication::primaryScreen()->logicalDotsPerInchY(); }
@@ -188,7 +190,7 @@ class WindowSizesTest : public QObject {
   // its title bar included, with no control over or touching another.
   void theRecorderFitsTheScreen() {
     QApplication::setFont(desktop_font);
-    RecorderDialog dialog(speaker, baht::ClipFolders("/no-shipped-clips", "/no-own-clips"));
+    RecorderDialog dialog(walks, baht::ClipFolders("/no-shipped-clips", "/no-own-clips"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QSize least = dialog.minimumSizeHint();

@@ -48,9 +48,8 @@ class Speaker {
   // Plays through `sound`, which must outlive the Speaker and, from the first walk
   // on, is used only on the speaker's thread. The thread starts with the first walk.
   explicit Speaker(Sound& sound);
-  // A Speaker goes with its program: with walks still to be heard this is the program
-  // ending, so speech is interrupted for good, as interrupt_speech() does. Waits for
-  // the thread, every `heard` having been called.
+  // Stops what is still to be heard, as stop() does, and waits for the thread, every
+  // `heard` having been called.
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;

@@ -16,7 +16,6 @@
 #include "speech/clip_folder.h"
 #include "speech/live_take.h"
 #include "speech/sound_failure.h"
-#include "speech/speaker.h"
 
 class Notice;
 class QLabel;
@@ -25,6 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class Walks;
 
 // Lists the words in speaking order with the state of each (its clip's source), in a
 // list that scrolls when the screen is too small for all of them. For the selected
@@ -33,17 +33,18 @@ class QTreeWidget;
 // refused with the reason, the previous clip staying. Without a microphone it says so
 // and still plays and resets. Every message it shows is announced to screen readers.
 // Playing, like the window's Sound button, returns only when the clip has been heard,
-// and the dialog answers meanwhile as the window does.
+// and the dialog answers meanwhile as the window does: Escape stops it, closing the
+// dialog ends it.
 class RecorderDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Plays through `speaker`, which must outlive the dialog; records into folders.own.
+  // Plays through `walks`, which must outlive the dialog; records into folders.own.
   // Without a microphone, Record is disabled from the start, and the dialog says so.
-  RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders, QWidget* parent = nullptr);
+  RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget* parent = nullptr);
   ~RecorderDialog() override;
 
-  // Closing stops a recording without keeping it.
+  // Closing stops a recording without keeping it, and what is being played.
   void done(int result) override;
 
   // The controls, reachable for tests as the window's are.
@@ -87,7 +88,7 @@ class RecorderDialog : public QDialog {
   // Speaks `clips` as the window does, and says why when they are not heard whole.
   void speakClips(std::vector<std::filesystem::path> clips);
 
-  baht::Speaker& speaker_;
+  Walks& walks_;
   bool microphone_ = true;  // one could be opened when the dialog opened
   const baht::ClipFolders folders_;
   QTimer* const poll_;
