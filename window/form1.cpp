@@ -221,6 +221,13 @@ QStringList Form1::noticeSentences() {
         baht::SoundCause::clip_skipped}) {
     sentences << notice_for(cause);
   }
+  // A skipped clip is named, the user's own or a shipped one.
+  const std::filesystem::path own = "own";
+  for (const baht::Clip& clip : baht::clip_table) {
+    for (const std::filesystem::path& folder : {own, std::filesystem::path("shipped")}) {
+      sentences << notice_for({baht::SoundCause::clip_skipped, "", folder / clip.name}, own);
+    }
+  }
   return sentences;
 }
 
@@ -330,7 +337,7 @@ void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
   }
   failure_told_ = first;
   told_about_text_ = false;
-  tell(*notice, first);
+  tell(*notice, first, clip_folders_.own);
 }
 
 void Form1::tellAboutText(const QString& sentence) {

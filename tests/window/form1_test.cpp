@@ -463,7 +463,7 @@ class Form1Test : public QObject {
     press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form->Text1->text(), longest);
     QVERIFY(form->notice->isVisible());
-    QCOMPARE(form->notice->text(), refusal);
+    QCOMPARE(form->notice->sentence(), refusal);
 
     form->notice->clear();
     press(Qt::Key_F10, Qt::ShiftModifier);
@@ -483,7 +483,7 @@ class Form1Test : public QObject {
     form->Text1->end(false);
     press(Qt::Key_1);
     QCOMPARE(form->Text1->text(), longest);
-    QCOMPARE(form->notice->text(), refusal);
+    QCOMPARE(form->notice->sentence(), refusal);
   }
 
   // A right-click anywhere on the window opens its menu, the disabled reading box
@@ -740,7 +740,7 @@ class Form1Test : public QObject {
   void cutsWithAnEllipsisKeepingItsUnits() {
     const QFont designed_font = form->font();
     QFont font = designed_font;
-    font.setPointSizeF(font.pointSizeF() * 3);
+    font.setPointSizeF(font.pointSizeF() * 4);
     form->setFont(font);
     form->resize(1, 1);
     QCOMPARE(form->size(), form->minimumSize());
@@ -1017,10 +1017,10 @@ class Form1Test : public QObject {
     walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
     walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
     const int shown_for_no_device = shown;
-    const QString told = form->notice->text();
-    const QString detail = form->notice->toolTip();
+    const QString told = form->notice->sentence();
+    const QString detail = form->notice->detail();
     walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file"}});
-    const QString told_next = form->notice->text();
+    const QString told_next = form->notice->sentence();
     walk({});
     std::cerr.rdbuf(standard_error);
 
@@ -1050,9 +1050,8 @@ class Form1Test : public QObject {
     form->setFont(larger);
 
     QVERIFY(form->notice->isVisible());
-    QCOMPARE(form->notice->text(), notice_for(baht::SoundCause::no_device));
-    QVERIFY2(form->notice->toolTip().contains("no such device"),
-             qPrintable(form->notice->toolTip()));
+    QCOMPARE(form->notice->sentence(), notice_for(baht::SoundCause::no_device));
+    QCOMPARE(form->notice->detail(), QString("SDL_OpenAudioDevice: no such device"));
   }
 
   // The primary font of the reading box itself must hold every Thai character the

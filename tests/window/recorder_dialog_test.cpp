@@ -169,7 +169,8 @@ class RecorderDialogTest : public QObject {
     QVERIFY2(!fs::exists(own), "the own folder is made with the first take saved, not before");
     record(*dialog);
     if (QTest::currentTestFailed()) return;
-    QVERIFY2(dialog->message->text().startsWith("Saved"), qPrintable(dialog->message->text()));
+    QVERIFY2(dialog->message->sentence().startsWith("Saved"),
+             qPrintable(dialog->message->sentence()));
     QCOMPARE(stateOf(*dialog, baht::words::ha), QString("Own recording"));
     QCOMPARE(dialog->record->text(), QString("&Record again"));
     // The clip saved is the voiced stretch of the take, trimmed.
@@ -253,12 +254,12 @@ class RecorderDialogTest : public QObject {
     select(dialog, baht::words::ha);
     record(dialog);
     if (QTest::currentTestFailed()) return;
-    const QString message = dialog.message->text();
+    const QString message = dialog.message->sentence();
     QVERIFY2(message.startsWith(said), qPrintable(message));
     QVERIFY2(message.endsWith("The previous clip is kept."), qPrintable(message));
     // What failed, in the system's words, only as the detail.
     QVERIFY2(detail.isEmpty() ? dialog.message->toolTip().isEmpty()
-                              : dialog.message->toolTip().startsWith(detail),
+                              : dialog.message->detail().startsWith(detail),
              qPrintable(dialog.message->toolTip()));
     QVERIFY(detail.isEmpty() || !message.contains(detail));
     QCOMPARE(contents(own / "x5.wav"), before);
@@ -281,7 +282,8 @@ class RecorderDialogTest : public QObject {
     alt(Qt::Key_R, dialog.record);
     QCOMPARE(dialog.record->text(), QString("&Record"));
     QVERIFY(dialog.words->isEnabled());
-    QVERIFY2(dialog.message->text().startsWith("Only silence"), qPrintable(dialog.message->text()));
+    QVERIFY2(dialog.message->sentence().startsWith("Only silence"),
+             qPrintable(dialog.message->sentence()));
     QVERIFY(!fs::exists(own));
   }
 
@@ -312,9 +314,10 @@ class RecorderDialogTest : public QObject {
 
     QVERIFY(!dialog.record->isEnabled());
     QVERIFY(dialog.message->isVisible());
-    QCOMPARE(dialog.message->text(),
+    QCOMPARE(dialog.message->sentence(),
              QString("No microphone can be used, so nothing can be recorded."));
-    QVERIFY2(dialog.message->toolTip().startsWith("No microphone could be opened"),
+    QVERIFY(!dialog.message->detail().isEmpty());
+    QVERIFY2(dialog.message->toolTip().startsWith("In the system's own words: "),
              qPrintable(dialog.message->toolTip()));
     QCOMPARE(dialog.record->text(), QString("&Record again"));
 
@@ -405,7 +408,7 @@ class RecorderDialogTest : public QObject {
     if (QTest::currentTestFailed()) return;
     QVERIFY(dialog.message->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->text(QAccessible::Name),
-             dialog.message->text());
+             dialog.message->sentence());
   }
 
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.
@@ -469,7 +472,7 @@ class RecorderDialogTest : public QObject {
     RecorderDialog dialog(*walks, baht::ClipFolders(shipped));
     show(dialog);
     QVERIFY(!dialog.record->isEnabled());
-    QVERIFY(dialog.message->text().startsWith("Recording is not available"));
+    QVERIFY(dialog.message->sentence().startsWith("Recording is not available"));
     press(Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(!dialog.record->isDown());
     QVERIFY(dialog.words->isEnabled());

@@ -115,14 +115,14 @@ class ThaiInterfaceTest : public QObject {
       sound.failures = {{cause, "detail"}};
       form.Command1->click();
       QVERIFY(form.notice->isVisible());
-      check("notice", form.notice->text());
+      check("notice", form.notice->sentence());
     }
     sound.failures.clear();
     QGuiApplication::clipboard()->setText(QString(100'000, '9'));
     form.Text1->setFocus();
     QTest::keyClick(form.Text1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.Text1->text(), QString("0"));
-    check("notice", form.notice->text());
+    check("notice", form.notice->sentence());
     QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
   }
 
