@@ -80,10 +80,12 @@ int Notice::heightForWidth(int width) const {
 }
 
 QSize Notice::sizeHint() const {
-  return minimumSizeHint();
+  const QSize least = minimumSizeHint();
+  return {least.width(), heightForWidth(least.width())};
 }
 
-// As wide as its widest piece, which no line breaks, and as tall as it is then.
+// As wide as its widest piece, which no line breaks, and one line tall: how many lines
+// it takes is its height for the width it is given.
 QSize Notice::minimumSizeHint() const {
   const QFontMetricsF metrics(font());
   qreal widest = 0;
@@ -91,8 +93,8 @@ QSize Notice::minimumSizeHint() const {
     widest = std::max(widest, metrics.horizontalAdvance(piece.trimmed()));
   }
   const QMargins around = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
-  const int width = static_cast<int>(std::ceil(widest)) + around.left() + around.right();
-  return {width, heightFor(sentence_, width)};
+  return {static_cast<int>(std::ceil(widest)) + around.left() + around.right(),
+          fontMetrics().height() + around.top() + around.bottom()};
 }
 
 void Notice::resizeEvent(QResizeEvent* event) {

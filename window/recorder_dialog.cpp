@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,8 +43,6 @@ constexpr int poll_ms = 20;
 constexpr int meter_range_db = 60;
 // The list is never shorter than this many words: below it scrolls.
 constexpr int fewest_rows = 4;
-// The message holds a sentence of up to this many lines.
-constexpr int message_lines = 3;
 
 QString text(std::u16string_view utf16) {
   return QString::fromStdU16String(std::u16string(utf16));
@@ -144,20 +144,15 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
   auto* level_label = new QLabel(tr("Level:"), this);
   level_label->setBuddy(level);
 
-  // Room for three lines, whatever is said, and kept while there is nothing to say: a
-  // label that wraps would make the whole layout depend on its width, and the dialog
-  // would jump as messages come and go.
-  message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  QSizePolicy kept = message->sizePolicy();
-  kept.setRetainSizeWhenHidden(true);
-  message->setSizePolicy(kept);
-  message->setFixedHeight(message_lines * message->fontMetrics().lineSpacing());
+  // The message takes room only while it is shown; the list gives it the room.
   trial->setAccessibleName(tr("Try an amount"));
   auto* trial_label = new QLabel(tr("&Try an amount:"), this);
   trial_label->setBuddy(trial);
   // The reading may be long: it is broken into lines as the window's reading box
-  // breaks it, between groups of words, rather than widen the dialog.
+  // breaks it, between groups of words, rather than widen the dialog. Shown only once
+  // there is one.
   trial_reading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  trial_reading->hide();
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(new QPushButton(tr("Close"), this), QDialogButtonBox::RejectRole);
 
@@ -177,7 +172,11 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
   trying->addWidget(trial_label);
   trying->addWidget(trial, 1);
   trying->addWidget(speak);
-  auto* layout = new QVBoxLayout(this);
+  // Everything but Close scrolls when even the shortest list leaves too little room
+  // for it on the screen, at a high dpi with a large font: the last resort, after the
+  // list's own scrolling.
+  auto* content = new QWidget(this);
+  auto* layout = new QVBoxLayout(content);
   layout->addWidget(intro);
   layout->addWidget(words_label);
   layout->addWidget(words, 1);
@@ -186,7 +185,20 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
   layout->addWidget(message);
   layout->addLayout(trying);
   layout->addWidget(trial_reading);
-  layout->addWidget(buttons);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  const QMargins margins = layout->contentsMargins();
+  outer->setContentsMargins(0, 0, 0, margins.bottom());
+  layout->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+  outer->addWidget(scroll_, 1);
+  auto* closing = new QHBoxLayout;
+  closing->setContentsMargins(margins.left(), 0, margins.right(), 0);
+  closing->addWidget(buttons);
+  outer->addLayout(closing);
+  buttons_ = buttons;
 
   connect(record, &QPushButton::clicked, this, &RecorderDialog::onRecordClicked);
   walks_.watch(play);
@@ -217,7 +229,6 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
   for (int column = word_column; column <= clip_column; ++column) {
     words->resizeColumnToContents(column);
   }
-  fitToScreen();
   if (folders_.own.empty()) {
     showMessage(
         tr("Recording is not available: there is no folder for your own recordings "
@@ -227,6 +238,10 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
     refresh();
     tell(*message, *failure);
   }
+  // Polished now, so that every size is the one it will be shown at, the message's too.
+  ensurePolished();
+  for (QWidget* child : findChildren<QWidget*>()) child->ensurePolished();
+  fitToScreen();
   words->setFocus();
 }
 
@@ -236,19 +251,47 @@ QStringList RecorderDialog::recordCaptions() {
 }
 
 // The list is short enough for a small screen, where it scrolls; the dialog opens
-// showing every word when the screen has room for them.
+// showing every word when the screen has room for them, and never larger than the
+// screen's room for it.
 void RecorderDialog::fitToScreen() {
-  const int frame = words->header()->sizeHint().height() + 2 * words->frameWidth();
-  const auto least_for = [&](int rows) {
-    words->setMinimumHeight(frame + rows * words->sizeHintForRow(0));
-    layout()->invalidate();
-    return minimumSizeHint();
-  };
-  const QSize whole = least_for(words->topLevelItemCount());
-  const QSize least = least_for(fewest_rows);
+  QWidget* content = scroll_->widget();
+  // The window manager's frame, once known; until then the title bar, about two lines
+  // of the dialog's font.
+  const QSize decoration = frameGeometry().size() - size();
   const QRect room = screen()->availableGeometry();
-  resize(std::min(std::max(least.width(), sizeHint().width()), room.width()),
-         std::min(whole.height(), room.height() * 9 / 10));
+  const int most_width = room.width() - std::max(decoration.width(), 0);
+  const int most_height = room.height() - std::max(decoration.height(), 2 * fontMetrics().height());
+  // Around the content: Close, and the margins.
+  const int around =
+      layout()->contentsMargins().bottom() + layout()->spacing() + buttons_->sizeHint().height();
+
+  // Every part measured afresh: a row of buttons keeps what it measured before.
+  const auto measure = [&] {
+    content->layout()->invalidate();
+    content->layout()->activate();
+  };
+  const int frame = words->header()->sizeHint().height() + 2 * words->frameWidth();
+  const auto least_height = [&](int rows, int width) {
+    words->setMinimumHeight(frame + rows * words->sizeHintForRow(0));
+    measure();
+    // At that width, with as many lines of the message as it needs there.
+    const QMargins margins = content->layout()->contentsMargins();
+    const int message_lines =
+        message->isVisibleTo(this)
+            ? message->heightForWidth(width - margins.left() - margins.right()) -
+                  message->minimumSizeHint().height()
+            : 0;
+    return content->minimumSizeHint().height() + message_lines + around;
+  };
+  measure();
+  int width = std::min(std::max(content->minimumSizeHint().width(), content->sizeHint().width()),
+                       most_width);
+  const int whole = least_height(words->topLevelItemCount(), width);
+  if (least_height(fewest_rows, width) > most_height) {
+    // The dialog scrolls: its scroll bar takes room beside the content.
+    width = std::min(width + scroll_->verticalScrollBar()->sizeHint().width(), most_width);
+  }
+  resize(width, std::min(whole, most_height));
 }
 
 RecorderDialog::~RecorderDialog() = default;
@@ -357,6 +400,9 @@ void RecorderDialog::finishRecording() {
 }
 
 void RecorderDialog::showTrialReading() {
+  // Laid out first, so that the lines are as wide as the room the label has.
+  trial_reading->setVisible(!trial_shown_.empty());
+  scroll_->widget()->layout()->activate();
   trial_reading->setText(ReadingBox::inLines(text(std::u16string_view(trial_shown_)),
                                              trial_words_.entries(), trial_reading->font(),
                                              trial_reading->width()));

@@ -364,7 +364,8 @@ class RecorderDialogTest : public QObject {
 
   // On a screen with room for them all twenty words show at once, each row whole,
   // none covered by the buttons below; made smaller, the list scrolls. Record keeps
-  // its width whatever its caption says, and so does the dialog.
+  // its size whatever its caption says, and so does the dialog when a message comes,
+  // which the list makes room for.
   void showsEveryWordWhereThereIsRoomAndScrollsElsewhere() {
     RecorderDialog dialog(*walks, folders());
     dialog.show();
@@ -387,7 +388,9 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(dialog.record->text(), QString("&Record again"));
     QApplication::processEvents();
     QCOMPARE(dialog.width(), width);
-    QCOMPARE(dialog.record->geometry(), record);
+    QCOMPARE(dialog.record->size(), record.size());
+    QVERIFY(dialog.message->isVisible());
+    QVERIFY(dialog.words->geometry().bottom() < dialog.record->geometry().top());
 
     dialog.resize(dialog.minimumSize());
     QApplication::processEvents();

@@ -20,14 +20,17 @@
 class Notice;
 class QLabel;
 class QLineEdit;
+class QDialogButtonBox;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
 class Walks;
 
 // Lists the words in speaking order with the state of each (its clip's source), in a
-// list that scrolls when the screen is too small for all of them. For the selected
+// list that scrolls when the screen is too small for all of them; at a high dpi with a
+// large font on a small screen the whole dialog scrolls too, all but Close. For the selected
 // word, Record opens the microphone and records until a short silence after the voice
 // or a second press; the take is made into a clip and saved in the own folder, or
 // refused with the reason, the previous clip staying. Without a microphone it says so
@@ -89,6 +92,8 @@ class RecorderDialog : public QDialog {
   void speakClips(std::vector<std::filesystem::path> clips);
 
   Walks& walks_;
+  QScrollArea* scroll_ = nullptr;  // everything but Close
+  QDialogButtonBox* buttons_ = nullptr;
   bool microphone_ = true;  // one could be opened when the dialog opened
   const baht::ClipFolders folders_;
   QTimer* const poll_;
