@@ -21,6 +21,7 @@
 
 #include "baht/amount.h"
 #include "speech/capture.h"
+#include "speech/clip_problem.h"
 #include "speech/clip_writer.h"
 #include "speech/player.h"
 #include "speech/take.h"
@@ -219,6 +220,7 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
     record_width = std::max(record_width, record->sizeHint().width());
   }
   record->setMinimumWidth(record_width);
+  checkOwnClips();
   refresh();
   for (QPushButton* button : {play, use_shipped, speak}) {
     button->setAccessibleName(caption_as_spoken(button->text()));
@@ -237,6 +239,13 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
     microphone_ = false;
     refresh();
     tell(*message, *failure);
+  } else if (const auto broken = std::ranges::find_if(
+                 problems_, [](const std::string& problem) { return !problem.empty(); });
+             broken != problems_.end()) {
+    // Opened on the first word whose recording cannot be played, ready to mend it.
+    const auto row = static_cast<int>(broken - problems_.begin());
+    words->setCurrentItem(words->topLevelItem(row));
+    showMessage(brokenRecording(selectedClip()), QString::fromStdString(*broken));
   }
   // Polished now, so that every size is the one it will be shown at, the message's too.
   ensurePolished();
@@ -317,12 +326,35 @@ void RecorderDialog::showMessage(const QString& sentence, const QString& detail)
   message->tell(sentence, detail);
 }
 
+void RecorderDialog::checkOwnClips() {
+  problems_.assign(voice_words.size(), {});
+  for (std::size_t row = 0; row < voice_words.size(); ++row) {
+    const baht::Clip clip = *baht::clip_for(voice_words[row].word);
+    if (baht::clip_source(folders_, clip) == baht::ClipSource::own) {
+      problems_[row] = baht::clip_problem(baht::clip_file(folders_.own, clip));
+    }
+  }
+}
+
+QString RecorderDialog::brokenRecording(const baht::Clip& clip) {
+  return tr("Your recording of “%1” cannot be played: record it again, or use the shipped "
+            "clip.")
+      .arg(text(clip.word));
+}
+
 void RecorderDialog::refresh() {
   for (int row = 0; row < words->topLevelItemCount(); ++row) {
     const auto clip = baht::clip_for(voice_words[static_cast<std::size_t>(row)].word);
-    words->topLevelItem(row)->setText(
+    const std::string& problem = problems_[static_cast<std::size_t>(row)];
+    QTreeWidgetItem* item = words->topLevelItem(row);
+    item->setText(
         clip_column,
-        tr(source_names[static_cast<std::size_t>(baht::clip_source(folders_, *clip))]));
+        problem.empty()
+            ? tr(source_names[static_cast<std::size_t>(baht::clip_source(folders_, *clip))])
+            : tr("Broken recording"));
+    item->setToolTip(clip_column, problem.empty()
+                                      ? QString()
+                                      : Notice::inTheSystemsWords(QString::fromStdString(problem)));
   }
   const bool recording = capture_ != nullptr;
   const baht::ClipSource source = baht::clip_source(folders_, selectedClip());
@@ -396,6 +428,7 @@ void RecorderDialog::finishRecording() {
   } else {
     showMessage(tr("Saved your recording of %1. Play it to hear it.").arg(selectedWord()));
   }
+  checkOwnClips();
   refresh();
 }
 
@@ -415,12 +448,24 @@ void RecorderDialog::resizeEvent(QResizeEvent* event) {
 
 void RecorderDialog::onPlayClicked() {
   if (!walks_.mayStart(sender(), [this] { onPlayClicked(); })) return;
-  speakClips({baht::clip_path(folders_, selectedClip())});
+  const baht::Clip clip = selectedClip();
+  const baht::SoundFailures failures = walks_.speak({baht::clip_path(folders_, clip)});
+  if (failures.empty()) return;
+  const baht::SoundFailure& failure = failures.front();
+  if (failure.cause == baht::SoundCause::clip_skipped &&
+      baht::clip_source(folders_, clip) == baht::ClipSource::own) {
+    // Not "a word was left out", as a reading would say: this word's recording.
+    checkOwnClips();
+    refresh();
+    showMessage(brokenRecording(clip), QString::fromStdString(failure.detail));
+  } else {
+    tell(*message, failure, folders_.own);
+  }
 }
 
 void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
   const baht::SoundFailures failures = walks_.speak(std::move(clips));
-  if (!failures.empty()) tell(*message, failures.front());
+  if (!failures.empty()) tell(*message, failures.front(), folders_.own);
 }
 
 void RecorderDialog::onUseShippedClicked() {
@@ -430,6 +475,7 @@ void RecorderDialog::onUseShippedClicked() {
   } else {
     showMessage(tr("Your recording could not be deleted."), QString::fromStdString(failure));
   }
+  checkOwnClips();
   refresh();
   words->setFocus();  // the button has just been disabled
 }

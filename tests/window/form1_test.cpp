@@ -1019,7 +1019,8 @@ class Form1Test : public QObject {
     const int shown_for_no_device = shown;
     const QString told = form->notice->sentence();
     const QString detail = form->notice->detail();
-    walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file"}});
+    walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file",
+           "/clips/x0.wav"}});
     const QString told_next = form->notice->sentence();
     walk({});
     std::cerr.rdbuf(standard_error);
@@ -1028,12 +1029,33 @@ class Form1Test : public QObject {
     QCOMPARE(told, notice_for(baht::SoundCause::no_device));
     QVERIFY2(detail.contains("no such device"), qPrintable(detail));
     QCOMPARE(shown, 2);
-    QCOMPARE(told_next, notice_for(baht::SoundCause::clip_skipped));
+    QCOMPARE(told_next, QString("“ศูนย์” was left out: its recording cannot be played."));
     QVERIFY(!form->notice->isVisible());
     QCOMPARE(errors.str(),
              "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
              "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
              "baht-reader: Skipped clip /clips/x0.wav: it is not a regular file\n");
+  }
+
+  // A clip that was skipped is named by its word, as the user's own recording when it
+  // is one; a file that is no clip of the table gets the general sentence.
+  void aSkippedClipIsNamedByItsWord_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("own") << "/own/x5.wav"
+                         << "“ห้า” was left out: your recording of it cannot be played.";
+    QTest::newRow("shipped") << "/shipped/xsatang.wav"
+                             << "“สตางค์” was left out: its recording cannot be played.";
+    QTest::newRow("no clip of the table")
+        << "/own/x55.wav" << notice_for(baht::SoundCause::clip_skipped);
+  }
+
+  void aSkippedClipIsNamedByItsWord() {
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    const baht::SoundFailure failure{baht::SoundCause::clip_skipped, "it is not a WAV",
+                                     file.toStdString()};
+    QCOMPARE(notice_for(failure, "/own"), told);
   }
 
   // A change of the desktop's font, which makes the window place its controls again,

@@ -329,6 +329,37 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(sound.played, (std::vector<fs::path>{own / "x5.wav", shipped / "x5.wav"}));
   }
 
+  // An own recording that cannot be played is marked as broken, not as the user's
+  // recording; the dialog opens on it and says so, naming the word, and offers to
+  // record it again or go back to the shipped clip. Playing it says the same.
+  void aBrokenOwnRecordingIsMarkedAndCanBeMended() {
+    fs::create_directories(own);
+    std::ofstream(own / "x5.wav") << "not a recording";
+    QCOMPARE(baht::save_clip(own / "x9.wav", baht::test::voice(200, 4000)), std::string());
+    RecorderDialog dialog(*walks, folders());
+    show(dialog);
+    QCOMPARE(stateOf(dialog, baht::words::ha), QString("Broken recording"));
+    QCOMPARE(stateOf(dialog, baht::words::kao), QString("Own recording"));
+    QCOMPARE(dialog.words->currentItem(), dialog.words->topLevelItem(row_of(baht::words::ha)));
+    const QString broken =
+        "Your recording of “ห้า” cannot be played: record it again, or use the shipped clip.";
+    QCOMPARE(dialog.message->sentence(), broken);
+    QVERIFY(!dialog.message->detail().isEmpty());
+    QCOMPARE(dialog.record->text(), QString("&Record again"));
+    QVERIFY(dialog.use_shipped->isEnabled());
+
+    // Play says it of this word, not of a reading.
+    sound.failures = {{baht::SoundCause::clip_skipped, "it is not a WAV", own / "x5.wav"}};
+    alt(Qt::Key_P, dialog.play);
+    QCOMPARE(dialog.message->sentence(), broken);
+    sound.failures.clear();
+
+    alt(Qt::Key_U, dialog.use_shipped);
+    QCOMPARE(stateOf(dialog, baht::words::ha), QString("Shipped clip"));
+    select(dialog, baht::words::kao);
+    QCOMPARE(stateOf(dialog, baht::words::kao), QString("Own recording"));
+  }
+
   // The twenty words in speaking order, each with its state; a word whose shipped clip
   // is missing says so and has nothing to play.
   void listsTheTwentyWordsWithTheirStates() {

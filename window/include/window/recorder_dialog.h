@@ -28,7 +28,9 @@ class QTimer;
 class QTreeWidget;
 class Walks;
 
-// Lists the words in speaking order with the state of each (its clip's source), in a
+// Lists the words in speaking order with the state of each (its clip's source, or an
+// own recording that cannot be played, which it opens on, to be recorded again or
+// given up for the shipped clip), in a
 // list that scrolls when the screen is too small for all of them; at a high dpi with a
 // large font on a small screen the whole dialog scrolls too, all but Close. For the selected
 // word, Record opens the microphone and records until a short silence after the voice
@@ -80,6 +82,10 @@ class RecorderDialog : public QDialog {
   // to stop.
   [[nodiscard]] static QStringList recordCaptions();
   void fitToScreen();
+  // Finds which of the user's own recordings cannot be played, and why.
+  void checkOwnClips();
+  // What the dialog says of an own recording of `clip` that cannot be played.
+  [[nodiscard]] static QString brokenRecording(const baht::Clip& clip);
   // Brings the states of the words and of the buttons up to date.
   void refresh();
   [[nodiscard]] baht::Clip selectedClip() const;
@@ -100,6 +106,9 @@ class RecorderDialog : public QDialog {
   std::unique_ptr<baht::Capture> capture_;  // open only while recording
   baht::LiveTake take_;
   std::vector<std::int16_t> fetched_;
+  // By row: why the user's own recording of its word cannot be played; empty when it
+  // can be, or there is none.
+  std::vector<std::string> problems_;
   baht::SpokenWords trial_words_;
   std::u16string trial_shown_;
 };
