@@ -64,6 +64,7 @@ expected_paths "words;sound;window;development" "$work/expected-install"
 diff -u "$work/expected-install" <(paths_below "$work/install") ||
   fail "the build does not install exactly what installed_files.txt lists (+ unlisted, - missing)"
 remove_tree "$work/contents"
+mkdir -p "$work/contents"
 for component in words sound window; do
   case $component in
     words) deb=$words_deb ;;
