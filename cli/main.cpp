@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +45,9 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   AmountPrinter printer(options.input, options.format, options.style, options.strictness,
                         options.say, sources, out, diagnostics);
   baht::DeviceSound sound;  // loads nothing until something is spoken
+  // A missing sound module or device is missing for every amount after the first:
+  // "No sound" is said once a run for each reason, not once an amount.
+  baht::SoundFailures said;
   ExitStatus status = all_read;
 
   // Goes on after a line printed: speaks it if asked; false when nothing more can be
@@ -64,6 +68,10 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     if (options.say) {
       printer.flush();  // the reading is shown while it is spoken
       for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+        const bool no_sound = failure.cause == baht::SoundCause::no_module ||
+                              failure.cause == baht::SoundCause::no_device;
+        if (no_sound && std::ranges::find(said, failure) != said.end()) continue;
+        if (no_sound) said.push_back(failure);
         report(diagnostics, baht::describe(failure));
       }
     }
