@@ -20,6 +20,7 @@
 #include "options.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
+#include "speech/earlier_recordings.h"
 #include "speech/player.h"
 
 namespace {
@@ -39,6 +40,11 @@ void report(Output& diagnostics, const std::string& what) {
 ExitStatus read_operands(const Options& options, Output& out, Output& diagnostics) {
   // Looked up once: the clips' folders, and for the JSON where each clip comes from.
   const bool json = options.format == Format::json;
+  if (options.say || json) {
+    const baht::EarlierRecordings found = baht::move_earlier_recordings();
+    if (!found.moved.empty()) report(diagnostics, found.moved);
+    for (const std::string& left : found.left) report(diagnostics, left);
+  }
   const baht::ClipFolders clips =
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};

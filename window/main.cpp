@@ -9,6 +9,7 @@
 #include "speech/clip_check.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
+#include "speech/earlier_recordings.h"
 #include "window/command_line.h"
 #include "window/form1.h"
 #include "window/signal_quit.h"
@@ -41,11 +42,22 @@ without opening the window.
 
 Exit status:
  0  the window was closed (with --check-clips: every word would play)
- 1  with --check-clips: a word's clip is missing or would not play, or a file in
-    your own folder stands where a recording would but cannot be used
+ 1  with --check-clips: a word's clip is missing or would not play, a file in
+    your own folder stands where a recording would but cannot be used, or a
+    recording in the folder of version 1.0.0 could not be moved into it
  2  usage error
 Ctrl-C and SIGTERM end the program by that signal (130 or 143 in a shell).
 )";
+
+// Version 1.0.0 kept your own recordings where an installation in ~/.local keeps its
+// clips: they move into their own folder before any clip is looked up. Whether every
+// recording found there was moved.
+bool move_earlier_recordings() {
+  const baht::EarlierRecordings found = baht::move_earlier_recordings();
+  if (!found.moved.empty()) std::cerr << "baht-reader: " << found.moved << '\n';
+  for (const std::string& left : found.left) std::cerr << "baht-reader: " << left << '\n';
+  return found.left.empty();
+}
 
 }  // namespace
 
@@ -53,8 +65,11 @@ int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that they need no display.
   std::string error;
   switch (read_command_line(std::span<const char* const>(argv + 1, argc - 1), error)) {
-    case Launch::check_clips:
-      return baht::check_clips(baht::clip_folders(), std::cout);
+    case Launch::check_clips: {
+      const bool all_moved = move_earlier_recordings();
+      const int status = baht::check_clips(baht::clip_folders(), std::cout);
+      return all_moved ? status : 1;
+    }
     case Launch::help:
       std::cout << usage;
       return 0;
@@ -65,6 +80,7 @@ int main(int argc, char* argv[]) {
       std::cerr << "baht-reader: " << error << "\nTry 'baht-reader --help' for more information.\n";
       return 2;
     case Launch::window:
+      (void)move_earlier_recordings();
       break;
   }
 

@@ -136,7 +136,7 @@ TEST(Say, EveryWarningStartsWithTheProgramsName) {
   fs::create_directory(temp.path() / "bin");
   const fs::path alone = temp.path() / "bin/baht-words";
   fs::copy_file(BAHT_WORDS, alone);
-  const fs::path own = temp.path() / "data/baht-reader/clips";
+  const fs::path own = temp.path() / "data/baht-reader/voice";
   fs::create_directories(own);
   std::ofstream(own / "x7.wav") << "not a WAV file";
   struct Case {

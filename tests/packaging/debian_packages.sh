@@ -149,7 +149,7 @@ report=$(in_root baht-reader --check-clips) || fail "baht-reader --check-clips: 
 # The two folders, then each clip from the shipped one, by its name.
 clips=$(sed -n '3,$p' <<<"$report")
 { [ "$(sed -n 1p <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
-  [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/clips" ] &&
+  [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/voice" ] &&
   [ "$(wc -l <<<"$clips")" -eq "$clip_count" ] &&
   ! grep -qv '^\(x[0-9a-z]*\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
   fail "baht-reader --check-clips gives '$report'"
