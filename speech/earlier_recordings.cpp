@@ -84,7 +84,10 @@ EarlierRecordings move_earlier_recordings(const ClipFolders& folders, const fs::
     const fs::path to = clip_file(folders.own, clip);
     const std::string name = from.filename().string();
     if (stands(to)) {
-      if (!same_bytes(from, to)) {
+      // The same bytes under both names, neither a link: a move cut short, finished
+      // by removing the earlier name. A link in the own folder may lead to the
+      // earlier file itself, which must then stay.
+      if (fs::is_symlink(fs::symlink_status(to, error)) || !same_bytes(from, to)) {
         found.left.push_back(stays(from, to.string() + " is another recording of that word"));
       } else if (fs::remove(from, error); error) {
         found.left.push_back(stays(from, "it could not be removed after its move to " +

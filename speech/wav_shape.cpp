@@ -18,12 +18,34 @@ enum Tag : std::uint16_t {
   extensible = 0xFFFE,
 };
 
+// The encodings whose samples each take the same bytes, as SDL decodes them: 8-bit
+// PCM stays 8-bit, 24-bit PCM becomes 32-bit, A-law and µ-law become 16-bit.
+struct SampleEncoding {
+  std::uint16_t tag;
+  std::uint16_t bits;           // of one sample in the file
+  std::uint32_t decoded_bytes;  // of one sample decoded
+};
+constexpr SampleEncoding sample_encodings[] = {
+    {pcm, 8, 1},         {pcm, 16, 2},  {pcm, 24, 4},   {pcm, 32, 4},
+    {ieee_float, 32, 4}, {a_law, 8, 2}, {mu_law, 8, 2},
+};
+
+// The encodings of 4-bit samples in blocks, decoded to 16 bits: each block starts,
+// for each channel, with a header of `header_bytes` that holds `header_frames`.
+struct BlockEncoding {
+  std::uint16_t tag;
+  std::uint32_t header_bytes;
+  std::uint32_t header_frames;
+};
+constexpr BlockEncoding block_encodings[] = {{ms_adpcm, 7, 2}, {ima_adpcm, 4, 1}};
+
 std::uint16_t u16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 std::uint32_t u32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(u16(bytes, at)) | static_cast<std::uint32_t>(u16(bytes, at + 2))
-                                                          << 16;
+  const std::uint32_t low = u16(bytes, at);
+  const std::uint32_t high = u16(bytes, at + 2);
+  return low | high << 16;
 }
 bool is(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view id) {
   return std::equal(id.begin(), id.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
@@ -36,8 +58,8 @@ struct Format {
   std::uint32_t rate = 0;
   std::uint16_t block_bytes = 0;  // nBlockAlign: one frame, or one ADPCM block
   std::uint16_t bits = 0;
-  std::uint16_t block_frames =
-      0;  // an ADPCM block's frames, as its extension says; 0 if it does not
+  // An ADPCM block's frames, as the format's extension says; 0 when it does not.
+  std::uint16_t block_frames = 0;
 };
 
 Format format_of(std::span<const std::uint8_t> chunk) {
@@ -51,57 +73,32 @@ Format format_of(std::span<const std::uint8_t> chunk) {
   return format;
 }
 
-// Frames in an ADPCM block of `block_bytes` at most: a header of `header_bytes` per
-// channel holding `header_frames`, then two 4-bit samples a byte.
-std::uint64_t adpcm_block_frames(const Format& format, std::uint32_t header_bytes,
-                                 std::uint32_t header_frames) {
-  const std::uint32_t headers = header_bytes * format.channels;
-  if (format.block_bytes < headers) return 0;
-  const std::uint64_t most = header_frames + (format.block_bytes - headers) * 2u / format.channels;
-  return format.block_frames == 0 ? most : std::min<std::uint64_t>(format.block_frames, most);
-}
-
-// The frames that `data_bytes` of samples in `format` decode to, counting whole frames
-// and blocks only, and the bytes of each decoded sample; nothing for a format SDL does
-// not decode, which it then says itself.
+// The shape of `data_bytes` of samples in `format` as decoded, counting whole frames
+// and blocks only; nothing for a format SDL does not decode, which it then says itself.
 std::optional<ClipShape> decoded(const Format& format, std::uint64_t data_bytes) {
-  ClipShape shape{format.rate, format.channels, 0, 0};
-  std::uint64_t frames = 0;
-  switch (format.tag) {
-    case pcm:
-    case ieee_float:
-    case a_law:
-    case mu_law: {
-      if (format.tag == pcm && (format.bits == 0 || format.bits > 32 || format.bits % 8 != 0)) {
-        return std::nullopt;
-      }
-      if (format.tag == ieee_float && format.bits != 32) return std::nullopt;
-      if ((format.tag == a_law || format.tag == mu_law) && format.bits != 8) return std::nullopt;
-      const std::uint32_t file_bytes = format.bits / 8u;
-      // 8-bit PCM stays 8-bit, 24-bit becomes 32-bit, A-law and µ-law become 16-bit.
-      shape.bytes_per_sample = format.tag == a_law || format.tag == mu_law ? 2
-                               : file_bytes == 3                           ? 4
-                                                                           : file_bytes;
-      const std::uint64_t frame_bytes =
-          std::max<std::uint64_t>(format.block_bytes, std::uint64_t{file_bytes} * format.channels);
-      frames = frame_bytes == 0 ? 0 : data_bytes / frame_bytes;
-      break;
-    }
-    case ms_adpcm:
-    case ima_adpcm: {
-      if (format.bits != 4 || format.block_bytes == 0) return std::nullopt;
-      shape.bytes_per_sample = 2;
-      if (format.channels == 0) break;
-      const std::uint64_t block_frames = format.tag == ms_adpcm ? adpcm_block_frames(format, 7, 2)
-                                                                : adpcm_block_frames(format, 4, 1);
-      frames = data_bytes / format.block_bytes * block_frames;
-      break;
-    }
-    default:
-      return std::nullopt;
+  const std::uint64_t channels = format.channels;
+  for (const SampleEncoding& encoding : sample_encodings) {
+    if (encoding.tag != format.tag || encoding.bits != format.bits) continue;
+    const std::uint64_t frame_bytes =
+        std::max<std::uint64_t>(format.block_bytes, channels * (encoding.bits / 8u));
+    const std::uint64_t frames = frame_bytes == 0 ? 0 : data_bytes / frame_bytes;
+    return ClipShape{format.rate, format.channels, encoding.decoded_bytes,
+                     frames * channels * encoding.decoded_bytes};
   }
-  shape.data_bytes = frames * format.channels * shape.bytes_per_sample;
-  return shape;
+  for (const BlockEncoding& encoding : block_encodings) {
+    if (encoding.tag != format.tag || format.bits != 4 || format.block_bytes == 0) continue;
+    const std::uint64_t headers = encoding.header_bytes * channels;
+    if (channels == 0 || format.block_bytes < headers)
+      return ClipShape{format.rate, format.channels, 2, 0};
+    // Two samples a byte after the headers, whatever the extension claims beyond that.
+    std::uint64_t block_frames =
+        encoding.header_frames + (format.block_bytes - headers) * 2 / channels;
+    if (format.block_frames != 0)
+      block_frames = std::min<std::uint64_t>(block_frames, format.block_frames);
+    const std::uint64_t frames = data_bytes / format.block_bytes * block_frames;
+    return ClipShape{format.rate, format.channels, 2, frames * channels * 2};
+  }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -65,20 +65,24 @@ TEST(EarlierRecordings, MovesTheRecordingsAndNothingElseNeverOverAnother) {
   fs::create_directories(home.folders.own);
   std::ofstream(home.folders.own / "x7.wav") << "my new เจ็ด";  // recorded since
   std::ofstream(home.folders.own / "x8.wav") << "my แปด";      // a move cut short
+  home.keep("x4", "my สี่");
+  fs::create_symlink(home.earlier / "x4.wav", home.folders.own / "x4.wav");  // leads to it
 
   const EarlierRecordings found = move_earlier_recordings(home.folders, home.earlier);
   EXPECT_EQ(found.moved, "Moved your recordings from " + home.earlier.string() + " to " +
                              home.folders.own.string() + ": x5.wav x8.wav");
-  ASSERT_EQ(found.left.size(), 1u);
-  EXPECT_EQ(found.left[0], "Your recording " + (home.earlier / "x7.wav").string() +
+  ASSERT_EQ(found.left.size(), 2u);
+  // In the clip table's order: สี่ before เจ็ด.
+  EXPECT_EQ(found.left[1], "Your recording " + (home.earlier / "x7.wav").string() +
                                " stays where it is: " + (home.folders.own / "x7.wav").string() +
                                " is another recording of that word");
+  EXPECT_EQ(contents(home.folders.own / "x4.wav"), "my สี่");
 
   EXPECT_EQ(contents(home.folders.own / "x5.wav"), "my ห้า");
   EXPECT_EQ(contents(home.folders.own / "x7.wav"), "my new เจ็ด");
   EXPECT_EQ(contents(home.folders.own / "x8.wav"), "my แปด");
   EXPECT_FALSE(fs::exists(home.folders.own / "x6.wav"));
-  for (const char* stays : {"x6.wav", "x7.wav", "notes.txt", "x9.wav"}) {
+  for (const char* stays : {"x4.wav", "x6.wav", "x7.wav", "notes.txt", "x9.wav"}) {
     EXPECT_TRUE(fs::exists(home.earlier / stays)) << stays;
   }
   EXPECT_FALSE(fs::exists(home.earlier / "x5.wav"));
