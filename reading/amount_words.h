@@ -75,7 +75,7 @@ inline constexpr std::array<AmountWord, 23> amount_words{{
 // invisible characters of figures, and more line breaks than an amount in figures
 // takes, since words are often copied from documents whole, over several lines.
 inline constexpr std::array<char32_t, 5> more_line_breaks{
-    U'\v', U'\f', U'\r',
+    U'\v',     U'\f', U'\r',
     U'\u2028',  // line separator
     U'\u2029',  // paragraph separator
 };

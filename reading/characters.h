@@ -58,7 +58,8 @@ constexpr auto joined(const std::array<char32_t, Sizes>&... lists) {
 inline constexpr std::array<char32_t, 1> grouping_comma{U','};
 
 // Characters the lenient reading skips wherever they stand, as if they were not there.
-inline constexpr auto skipped_characters = joined(spacings, line_blanks, grouping_comma, invisibles);
+inline constexpr auto skipped_characters =
+    joined(spacings, line_blanks, grouping_comma, invisibles);
 
 constexpr bool is_one_of(std::span<const char32_t> list, char32_t c) {
   for (const char32_t listed : list) {

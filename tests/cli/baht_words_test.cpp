@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -140,7 +141,7 @@ TEST(BahtWords, ReadsStandardInputLineByLine) {
 // reaches the user: its reading, or an empty line and why there is none. A line is an
 // amount even when it looks like an option, and a blank one counts as read.
 TEST(BahtWords, AnswersEachLineWithTheEnginesReading) {
-  for (const std::string line : {"฿21.50", "abc", "-h", "", "   "}) {
+  for (const std::string line : {"฿21.50", "-h", "", "   "}) {
     baht::SpokenWords words;
     std::string reading;
     const baht::NoReading why = baht::readamount(line, words, reading);
@@ -189,7 +190,7 @@ TEST(BahtWords, EnglishWords) {
   const Finished r = run("--style=english -- 21.50 1,000 -5 abc");
   EXPECT_EQ(r.out,
             "Twenty-One Baht and Fifty Satang\nOne Thousand Baht Only\nMinus Five Baht Only\n\n");
-  EXPECT_EQ(r.err, "baht-words: \"abc\": not an amount: it has no digit\n");
+  EXPECT_EQ(r.err, "baht-words: \"abc\": does not start with an amount: \"a\"\n");
   EXPECT_EQ(r.status, 1);
 
   const Finished json = run("--json --style english -- 101 -5");
@@ -214,7 +215,7 @@ TEST(BahtWords, Strict) {
             "baht-words: \"12abc\": not an amount after \"12\": \"abc\"\n"
             "baht-words: \"1,5\": not an amount after \"1\": \",5\"\n"
             "baht-words: \",5\": not an amount\n"
-            "baht-words: \"abc\": not an amount: it has no digit\n"
+            "baht-words: \"abc\": does not start with an amount: \"a\"\n"
             "baht-words: \"-5\": " +
                 not_valid + "\n");
   EXPECT_EQ(r.status, 1);
@@ -285,7 +286,7 @@ TEST(BahtWords, JsonForAnyInput) {
             "\xEF\xBF\xBD\xEF\xBF\xBD"
             "5");
   EXPECT_EQ(lines[2]["reading"], "");
-  EXPECT_EQ(lines[2]["error"], "no_digit");
+  EXPECT_EQ(lines[2]["error"], "no_start");
   EXPECT_EQ(lines[3]["error"], "too_large");
   EXPECT_EQ(lines[3]["reading"], "");
   EXPECT_TRUE(lines[3]["words"].empty());
@@ -296,8 +297,8 @@ TEST(BahtWords, JsonForAnyInput) {
 // keys that are as they were.
 TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
   const std::string data_home = (scratch() / "data_home").string();
-  std::filesystem::create_directories(data_home + "/baht-reader/clips");
-  std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
+  std::filesystem::create_directories(data_home + "/baht-reader/voice");
+  std::ofstream(data_home + "/baht-reader/voice/x10.wav") << "a recording";
 
   const Finished r = run("--json 21.50 -1", "", "XDG_DATA_HOME=" + data_home);
   EXPECT_EQ(
@@ -311,6 +312,25 @@ TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
       R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid",)"
       R"("position":null})"
       "\n");
+  std::filesystem::remove_all(data_home);
+}
+
+// A recording where version 1.0.0 kept them is moved into the own folder, said once,
+// and spoken from there.
+TEST(BahtWords, ARecordingOfTheEarlierFolderIsMovedAndUsed) {
+  const std::string data_home = (scratch() / "earlier_data_home").string();
+  std::filesystem::create_directories(data_home + "/baht-reader/clips");
+  std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
+
+  Finished r = run("--json 10", "", "XDG_DATA_HOME=" + data_home);
+  EXPECT_NE(r.out.find(R"("clip_sources":["own","shipped"])"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "baht-words: Moved your recordings from " + data_home +
+                       "/baht-reader/clips to " + data_home + "/baht-reader/voice: x10.wav\n");
+  std::ifstream moved(data_home + "/baht-reader/voice/x10.wav");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "a recording");
+
+  r = run("--json 10", "", "XDG_DATA_HOME=" + data_home);
+  EXPECT_EQ(r.err, "");
   std::filesystem::remove_all(data_home);
 }
 
@@ -353,7 +373,7 @@ TEST(BahtWords, ChecksAFileOfPairs) {
             "line 5: the words say -5.00, the figures 5.00\n"
             "line 8: the figures have no reading: too large: 10^15 baht or more; the words say "
             "no amount: too large: 10^15 baht or more: \"ล้าน\" at character 13\n"
-            "line 9: the figures have no reading: not an amount: it has no digit\n"
+            "line 9: the figures have no reading: does not start with an amount: \"a\"\n"
             "line 10: the words say no amount: text after the amount's last unit: \"ครับ\" at "
             "character 14\n"
             "line 12: not FIGURES<TAB>WORDS: the line has no tab\n"
