@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -154,6 +155,8 @@ TEST(Speaker, AWalkIsTheListAsItWasWhenHandedOver) {
     words = read(u"0");
     std::ofstream(folders.own / "x10.wav") << "own";
     sound.open();
+    // Both walks and their finishes: a speaker destroyed drops what it has not begun.
+    ASSERT_TRUE(sound.wait_for_events(2 + 1 + walk_21_50.size() + 1));
   }
   std::vector<fs::path> expected = {folders.shipped / "x0.wav", folders.shipped / "xbaht.wav"};
   for (const auto& name : walk_21_50) expected.push_back(folders.shipped / (name + ".wav"));
@@ -253,6 +256,29 @@ TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
   ASSERT_EQ(next.wait_for(hang), std::future_status::ready);
   EXPECT_EQ(next.get(), SoundFailures{});
   ASSERT_TRUE(wait_until_closed(capture)) << "the device still runs";
+  EXPECT_EQ(find_walk(read_capture(capture), walk_21_50).size(), walk_21_50.size());
+}
+
+// A Speaker destroyed while it speaks ends its walk at once; a later one speaks.
+TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
+  SdlSound sound;
+  std::optional<Speaker> speaker(std::in_place, sound);
+  speaker->speak(read(u"999999999999999.99"), clips, {});
+  ASSERT_TRUE(wait_until_written(capture, hang));
+  speaker.reset();
+  sound.close();
+  const Samples cut = read_capture(capture);
+  EXPECT_LT(cut.size(), clipnames(read(u"999999999999999.99")).size() / 2 * clip_frames);
+
+  std::promise<SoundFailures> heard;
+  speaker.emplace(sound);
+  speaker->speak(read(u"21.50"), clips,
+                 [&](SoundFailures failures) { heard.set_value(std::move(failures)); });
+  auto failures = heard.get_future();
+  ASSERT_EQ(failures.wait_for(hang), std::future_status::ready);
+  EXPECT_EQ(failures.get(), SoundFailures{});
+  speaker.reset();
+  sound.close();
   EXPECT_EQ(find_walk(read_capture(capture), walk_21_50).size(), walk_21_50.size());
 }
 
