@@ -75,6 +75,11 @@ constexpr std::array<const char*, 3> nothing_to_speak{
     QT_TRANSLATE_NOOP("Form1", "Nothing to speak: the amount is negative."),
 };
 
+// The longest part of a text read only in part that the notice shows, in characters:
+// "1,234,567.89" whole, and of a longer one its end, where the reading stopped.
+constexpr qsizetype longest_part_shown = 12;
+constexpr QChar ellipsis(0x2026);
+
 // How long typing pauses before screen readers hear the new reading: long enough not
 // to talk over the echo of each key, short enough to follow the typing.
 constexpr std::chrono::milliseconds announce_after{500};
@@ -214,7 +219,7 @@ QString Form1::nothingToSpeak() const {
 }
 
 QStringList Form1::noticeSentences() {
-  QStringList sentences{tooLong()};
+  QStringList sentences{tooLong(), partRead(QString(longest_part_shown + 1, u'8') + u'O')};
   for (const char* sentence : nothing_to_speak) sentences << tr(sentence);
   for (const baht::SoundCause cause :
        {baht::SoundCause::no_module, baht::SoundCause::no_device, baht::SoundCause::device_failed,
@@ -294,9 +299,11 @@ void Form1::onText1Changed(const QString& typed) {
   // The figures are one text, not words to break lines between.
   Text2->setReading(QString::fromStdU16String(shown_),
                     figures_shown_ ? std::span<const std::u16string_view>{} : words_.entries());
-  if (told_about_text_) {
+  part_read_ = figures_shown_ || !has_reading_ ? QString() : partRead(typed);
+  if (about_text_ == AboutText::until_changed ||
+      (about_text_ == AboutText::part_read && part_read_.isEmpty())) {
     notice->clear();
-    told_about_text_ = false;
+    about_text_ = AboutText::nothing;
   }
   announce_after_typing_->start();
 }
@@ -337,19 +344,44 @@ void Form1::tellSoundFailures(const baht::SoundFailures& failures) {
     return;
   }
   failure_told_ = first;
-  told_about_text_ = false;
+  about_text_ = AboutText::nothing;
   tell(*notice, first, clip_folders_.own);
 }
 
-void Form1::tellAboutText(const QString& sentence) {
+void Form1::tellAboutText(const QString& sentence, AboutText how) {
   failure_told_.reset();
-  told_about_text_ = true;
+  about_text_ = how;
   notice->tell(sentence);
 }
 
+QString Form1::partRead(const QString& typed) {
+  const QStringView view(typed);
+  const auto read =
+      baht::reading_of(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+  if (!read || read.read_length >= static_cast<std::size_t>(typed.size())) return {};
+  // Where the reading stopped is what matters: a long part shows its end.
+  QString part = typed.first(static_cast<qsizetype>(read.read_length)).trimmed();
+  if (part.size() > longest_part_shown) {
+    QString end = part.last(longest_part_shown - 1);
+    // From a digit on: "…789,012.34", not "…,789,012.34".
+    while (!end.isEmpty() && !end.front().isDigit()) end.remove(0, 1);
+    part = ellipsis + end;
+  }
+  return tr("Read only up to “%1”.").arg(part);
+}
+
 void Form1::announceReading() {
-  // Said once, however often the same reading is typed again.
   const QString reading = Text2->text();
+  // A text read only in part: the notice says how far, and screen readers hear that,
+  // one notification rather than two, the second cutting the first short.
+  if (!part_read_.isEmpty()) {
+    if (about_text_ != AboutText::part_read || notice->sentence() != part_read_) {
+      tellAboutText(part_read_, AboutText::part_read);
+    }
+    announced_ = reading;
+    return;
+  }
+  // Said once, however often the same reading is typed again.
   if (reading == announced_) return;
   announced_ = reading;
   if (!reading.isEmpty()) announcer_->announce(reading);

@@ -982,6 +982,41 @@ class Form1Test : public QObject {
     QTRY_COMPARE(sound.finishes, 1);
   }
 
+  // A text read only in part (the window reads leniently) says how far, once typing
+  // has paused, and stops saying it once the text is read to its end. A long part
+  // shows its end, where the reading stopped.
+  void aTextReadInPartSaysHowFar_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("100O") << "100O"
+                          << "Read only up to “100”.";
+    QTest::newRow("1.2.3") << "1.2.3"
+                           << "Read only up to “1.2”.";
+    QTest::newRow("a long part") << "123,456,789,012.34 and more"
+                                 << "Read only up to “…789,012.34”.";
+  }
+
+  void aTextReadInPartSaysHowFar() {
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    typeOver(typed);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!form->notice->isVisible());  // not while typing goes on
+    QTRY_VERIFY(form->notice->isVisible());
+    QCOMPARE(form->notice->sentence(), told);
+    // Typing on, still read in part: the notice stays, told once.
+    int shown = 0;
+    EventCounter showing(form->notice, QEvent::Show, shown);
+    QTest::keyClick(form->Text1, Qt::Key_X);
+    QTest::qWait(700);
+    QCOMPARE(form->notice->sentence(), told);
+    QCOMPARE(shown, 0);
+    // Read to its end: gone at once.
+    typeOver("100");
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!form->notice->isVisible());
+  }
+
   // Right after start, with the focus still on Sound, typing replaces the 0; the
   // focus follows the typing into the box. Space still presses Sound.
   void typingRightAfterStartReplacesTheZero() {

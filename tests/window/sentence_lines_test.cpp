@@ -17,11 +17,10 @@ namespace {
 // inside one of them splits it. Written here by hand, apart from the program's own
 // list of phrases.
 const QStringList thai_words{
-    "จำนวนเงิน", "อ่านออกเสียง", "อุปกรณ์เสียง", "อีกครั้ง", "ไมโครโฟน", "โปรแกรม",
-    "ข้อความ",   "วินาที",      "โฟลเดอร์",    "ติดตั้ง",  "ไม่ได้",   "ไม่มี",
-    "ไม่ใช่",    "ขาดหาย",      "เกินไป",      "ติดลบ",   "อัดเสียง",  "อัดใหม่",
-    "ได้ยิน",    "ทำงาน",       "ระบบ",        "เสียงเดิม", "ไฟล์เสียง", "คำนั้น",
-    "หยุดพูด",   "เล่นเสียง",   "ได้เลย",      "กลับไป",   "ตรวจดู",    "ยังคง",
+    "จำนวนเงิน", "อ่านออกเสียง", "อุปกรณ์เสียง", "อีกครั้ง", "ไมโครโฟน", "โปรแกรม", "ข้อความ",  "วินาที",
+    "โฟลเดอร์",  "ติดตั้ง",       "ไม่ได้",      "ไม่มี",   "ไม่ใช่",     "ขาดหาย",  "เกินไป",   "ติดลบ",
+    "อัดเสียง",   "อัดใหม่",      "ได้ยิน",      "ทำงาน", "ระบบ",     "เสียงเดิม", "ไฟล์เสียง", "คำนั้น",
+    "หยุดพูด",    "เล่นเสียง",    "ได้เลย",     "กลับไป", "ตรวจดู",    "ยังคง",
 };
 
 // Every Thai text of the translation, the access keys' "(&X)" taken off.
@@ -72,8 +71,10 @@ class SentenceLinesTest : public QObject {
             for (qsizetype from = spaceless.indexOf(word); from >= 0;
                  from = spaceless.indexOf(word, from + 1)) {
               QVERIFY2(at <= from || at >= from + word.size(),
-                       qPrintable(QString("%1 at %2 pixels: %3").arg(word).arg(width).arg(
-                           QString(lines).replace('\n', '|'))));
+                       qPrintable(QString("%1 at %2 pixels: %3")
+                                      .arg(word)
+                                      .arg(width)
+                                      .arg(QString(lines).replace('\n', '|'))));
             }
           }
           // A line that holds more than one piece fits the width.
@@ -93,8 +94,8 @@ class SentenceLinesTest : public QObject {
     QTest::addColumn<QStringList>("pieces");
     QTest::newRow("Thai") << "ไม่มีเสียง: เปิดอุปกรณ์เสียงไม่ได้"
                           << QStringList{"ไม่มี", "เสียง: ", "เปิด", "อุปกรณ์เสียง", "ไม่ได้"};
-    QTest::newRow("a quoted word") << "ข้ามคำ “ห้า”: เล่นเสียง"
-                                   << QStringList{"ข้าม", "คำ ", "“ห้า”: ", "เล่นเสียง"};
+    QTest::newRow("a quoted word")
+        << "ข้ามคำ “ห้า”: เล่นเสียง" << QStringList{"ข้าม", "คำ ", "“ห้า”: ", "เล่นเสียง"};
     QTest::newRow("English") << "No sound: no sound device"
                              << QStringList{"No ", "sound: ", "no ", "sound ", "device"};
   }

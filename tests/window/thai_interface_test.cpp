@@ -137,6 +137,11 @@ class ThaiInterfaceTest : public QObject {
     QTest::keyClick(form.Text1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.Text1->text(), QString("0"));
     walk(&form);
+    // A text read only in part.
+    form.Text1->setText("100O");
+    QTRY_VERIFY(form.notice->isVisible());
+    QCOMPARE(form.notice->sentence(), QString("อ่านได้ถึง “100” เท่านั้น"));
+    walk(&form);
     // Sound with nothing to speak.
     form.Text1->clear();
     form.Command1->click();

@@ -59,6 +59,10 @@
         <source>&amp;Quit</source>
         <translation>ออก (&amp;Q)</translation>
     </message>
+    <message>
+        <source>Read only up to “%1”.</source>
+        <translation>อ่านได้ถึง “%1” เท่านั้น</translation>
+    </message>
 </context>
 <context>
     <name>Notice</name>

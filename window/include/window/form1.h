@@ -76,6 +76,10 @@ class Form1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the notice tells of the text typed: something true of it until it changes (a
+  // paste refused, nothing to speak), or how far it was read, while that stays so.
+  enum class AboutText { nothing, until_changed, part_read };
+
   // Keeps the window large enough for its controls in its font, at the desktop's dpi,
   // and puts them in place.
   void placeControls();
@@ -102,9 +106,13 @@ class Form1 : public QWidget {
   // Tells the cause of a walk's first failure in the notice unless it is the cause it
   // tells already; clears the notice of a cause when a walk is heard whole.
   void tellSoundFailures(const baht::SoundFailures& failures);
-  // Tells what concerns the text in the amount box, until that text changes.
-  void tellAboutText(const QString& sentence);
-  // Has screen readers hear the reading once typing has paused.
+  // Tells what concerns the text in the amount box, until that text changes, or, for
+  // part_read, until it is read to its end.
+  void tellAboutText(const QString& sentence, AboutText how = AboutText::until_changed);
+  // The sentence of how far `typed` was read, when a reading read only a part of it.
+  [[nodiscard]] static QString partRead(const QString& typed);
+  // Once typing has paused: has screen readers hear the reading, or the notice of how
+  // far it was read.
   void announceReading();
 
   // The context menu and its entries (form1_menu.cpp).
@@ -123,7 +131,8 @@ class Form1 : public QWidget {
   Walks walks_;
   const baht::ClipFolders clip_folders_;
   std::optional<baht::SoundFailure> failure_told_;  // the notice tells this failure's cause
-  bool told_about_text_ = false;                    // the notice tells of the text typed
+  AboutText about_text_ = AboutText::nothing;
+  QString part_read_;  // how far the text was read, when not to its end; empty otherwise
   AmountLimit* const amount_limit_;
   Announcer* const announcer_;
   QTimer* const announce_after_typing_;
