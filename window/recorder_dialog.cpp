@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -238,7 +239,7 @@ RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget*
   } else if (const auto failure = baht::check_microphone()) {
     microphone_ = false;
     refresh();
-    tell(*message, *failure);
+    tellMicrophoneFailure(*failure);
   } else if (const auto broken = std::ranges::find_if(
                  problems_, [](const std::string& problem) { return !problem.empty(); });
              broken != problems_.end()) {
@@ -326,6 +327,12 @@ void RecorderDialog::showMessage(const QString& sentence, const QString& detail)
   message->tell(sentence, detail);
 }
 
+void RecorderDialog::tellMicrophoneFailure(const baht::SoundFailure& failure) {
+  // As every sound failure is, on standard error too.
+  std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
+  tell(*message, failure);
+}
+
 void RecorderDialog::checkOwnClips() {
   problems_.assign(voice_words.size(), {});
   for (std::size_t row = 0; row < voice_words.size(); ++row) {
@@ -384,7 +391,7 @@ void RecorderDialog::startRecording() {
   baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    tell(*message, failure);
+    tellMicrophoneFailure(failure);
     return;
   }
   take_ = {};

@@ -15,6 +15,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -308,7 +310,12 @@ class RecorderDialogTest : public QObject {
   void withoutAMicrophoneItSaysSoAndStillPlaysAndResets() {
     qputenv("SDL_DISKAUDIOFILEIN", (temp->path() / "no-microphone.raw").c_str());
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
+    std::ostringstream errors;
+    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
     RecorderDialog dialog(*walks, folders());
+    std::cerr.rdbuf(standard_error);
+    QVERIFY2(errors.str().starts_with("baht-reader: No microphone could be opened: "),
+             qPrintable(QString::fromStdString(errors.str())));
     show(dialog);
     select(dialog, baht::words::ha);
 

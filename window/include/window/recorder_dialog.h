@@ -94,6 +94,8 @@ class RecorderDialog : public QDialog {
   // words of whoever failed) in its tooltip.
   void showMessage(const QString& sentence, const QString& detail = {});
 
+  // Says why no microphone can be used, in the message and on standard error.
+  void tellMicrophoneFailure(const baht::SoundFailure& failure);
   // Speaks `clips` as the window does, and says why when they are not heard whole.
   void speakClips(std::vector<std::filesystem::path> clips);
 
