@@ -12,6 +12,6 @@ void install_accessible_roles();
 
 // A caption as a screen reader should say it: without its access key, whether it is
 // marked inside a word ("&Play": "Play") or, as Thai captions mark it, after the
-// caption in parentheses ("บันทึก (&R)": "บันทึก"), which a screen reader would
+// caption in parentheses ("อัดเสียง (&R)": "อัดเสียง"), which a screen reader would
 // otherwise read out as a letter.
 [[nodiscard]] QString caption_as_spoken(const QString& caption);
