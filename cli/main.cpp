@@ -63,7 +63,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     }
     if (options.say) {
       printer.flush();  // the reading is shown while it is spoken
-      for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+      for (const auto& failure : baht::playwords(printer.words(), clips, sound, options.pace)) {
         report(diagnostics, baht::describe(failure));
       }
     }

@@ -10,6 +10,7 @@
 
 #include "baht/amount.h"
 #include "baht/style.h"
+#include "speech/player.h"
 #include "format.h"
 #include "input.h"
 
@@ -33,6 +34,7 @@ struct Options {
   // How much of each amount, or each pair's figures, must be an amount.
   Strictness strictness = Strictness::lenient;
   bool say = false;  // speak each reading after printing it
+  Pace pace = Pace::phrase;  // how --say speaks it
   // In the order given; standard input alone when no operand was given.
   std::vector<Operand> operands;
 };

@@ -5,7 +5,7 @@
 # configures TEMPLATE into OUTPUT (configure_file, @ONLY). Each LIST is a variable of
 # the template that becomes one line per word, in the table's order: FORMAT with
 # @name@, @word@, @clip@, @connected@, @phonemes@, @romanisation@, @tones@ and @meaning@ of that
-# word's row.
+# word's row; a field that is "-" in the table (no such clip) is empty.
 
 set(BAHT_WORDS_TABLE ${CMAKE_CURRENT_LIST_DIR}/words.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAHT_WORDS_TABLE})
@@ -66,6 +66,9 @@ function(baht_words_header template output)
         list(FIND BAHT_WORDS_COLUMNS ${column} index)
         list(GET BAHT_WORDS_ROW_${k} ${index} field)
         string(REPLACE "${BAHT_WORDS_SEMICOLON}" ";" ${column} "${field}")
+        if(field STREQUAL "-")
+          set(${column} "")
+        endif()
       endforeach()
       string(CONFIGURE "${format}" line @ONLY)
       string(APPEND ${list} "${line}\n")

@@ -368,7 +368,7 @@ void RecorderDialog::onPlayClicked() {
   speakClips({baht::clip_path(folders_, selectedClip())});
 }
 
-void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
+void RecorderDialog::speakClips(baht::Walk clips) {
   const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
   if (!failures.empty()) tell(*message, failures.front());
 }

@@ -67,7 +67,7 @@ diff -u "$work/expected-files" "$work/packaged-files" || fail "the packages do n
 # holds each file once).
 sound_files=$(files "$work/contents/$(basename "$sound_deb")")
 grep -q '/baht-reader/baht-sdl-sound\.so$' <<<"$sound_files" || fail "baht-sound holds no sound module"
-[ "$(grep -c '^/usr/share/baht-reader/clips/x[0-9a-z]*\.wav$' <<<"$sound_files")" -eq "$clip_count" ] ||
+[ "$(grep -Ec '^/usr/share/baht-reader/clips/x[0-9a-z]*(-connected)?\.wav$' <<<"$sound_files")" -eq "$clip_count" ] ||
   fail "baht-sound does not hold the $clip_count clips"
 # No path of the build machine: neither the source tree nor the package's build tree.
 if grep -rlF -e "$source_dir" -e "$(realpath "$work")" "$work/contents"; then
