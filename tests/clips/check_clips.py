@@ -50,6 +50,7 @@ CLIPS_SOURCE = HERE.parent.parent / "clips"
 DEFAULT_SHAPES = CLIPS_SOURCE / "tone-shapes.tsv"
 sys.path.insert(0, str(CLIPS_SOURCE))
 from loudness import loudness as short_term_loudness  # noqa: E402
+from releases import release_gaps  # noqa: E402
 
 sys.path.insert(0, str(HERE.parent.parent / "data"))
 import words_table  # noqa: E402
@@ -130,8 +131,6 @@ SECOND_FLOOR_DB = 35.0
 ONSET_RANGE_MS = {"voiced": (-130, -60), "unaspirated": (-10, 35), "aspirated": (40, 120)}
 BURST_JUMP_DB = 10.0
 BURST_FLOOR_DB = 35.0
-# Exact zeros inside a release, this long or longer, are a gap no mouth makes.
-RELEASE_GAP_S = 0.002
 # A period is near-identical to the one before when their correlation reaches this:
 # stretching a vowel by overlap-add repeats whole periods, a buzz. The voice's own
 # vowels have at most 30 % of such periods in a word (tests/clips/voice_texture.py);
@@ -520,10 +519,9 @@ def voiced_runs_of(second):
     return runs
 
 
-def onset_time(samples, rate, levels, second, search_from, vowel_start):
+def onset_time(levels, second, search_from, vowel_start):
     """A stop's onset time in seconds (negative when the voice starts before the
-    release), and the longest run of exact zeros between its release and its voice
-    (s); None when no release is found before the vowel."""
+    release); None when no release is found before the vowel."""
     release = release_at(levels, int(search_from * 1000), int(vowel_start * 1000))
     if release is None:
         return None
@@ -532,11 +530,7 @@ def onset_time(samples, rate, levels, second, search_from, vowel_start):
     before = [start for start, end in runs if start < burst and end >= burst - 0.015]
     after = [start for start, end in runs if start >= burst - 0.005 and end >= vowel_start]
     voice = before[0] if before else after[0] if after else vowel_start
-    gap = longest = 0
-    for sample in samples[int(burst * rate):max(int(voice * rate), int(burst * rate))]:
-        gap = gap + 1 if sample == 0 else 0
-        longest = max(longest, gap)
-    return voice - burst, longest / rate
+    return voice - burst
 
 
 def repeated_periods(second, samples, rate, spans):
@@ -596,6 +590,17 @@ def measure(name, samples, frames, shapes, mid_hz, rate):
                             f"{figures['end drop']:.1f} dB under its loudest 50 ms: cut off, "
                             f"not faded")
 
+    # Exact zeros after a burst and before the sound goes on: a gap no mouth makes
+    # (releases.py closes those the voice leaves).
+    gaps = release_gaps(samples, rate)
+    for (start, end), before in zip(gaps, [0] + [end for _, end in gaps]):
+        # A burst is loud; the last bits of a resynthesised closure are not.
+        burst_from = max((k for k in range(before, start) if samples[k] == 0), default=before)
+        if db(max(abs(x) for x in samples[burst_from:start])) < loudest - CLOSURE_DROP_DB:
+            continue
+        failures.append(f"onset: {(end - start) * 1000 / rate:.0f} ms of digital silence inside "
+                        f"a release, {start * 1000 / rate:.0f} ms in")
+
     found = rhymes(frames, len(clip.tones))
     if len(found) < len(clip.tones):
         failures.append(f"pitch: {len(found)} voiced rhymes found, {len(clip.tones)} syllables")
@@ -614,19 +619,16 @@ def measure(name, samples, frames, shapes, mid_hz, rate):
         onset = clip.onsets[index]
         if onset is not None:
             search_from = found[index - 1]["voice_end"] if index > 0 else 0.0
-            timing = onset_time(samples, rate, levels, second, search_from, rhyme["vowel"][0])
+            timing = onset_time(levels, second, search_from, rhyme["vowel"][0])
             if timing is None:
                 problems.append(f"onset: {where}: no release found before its vowel")
             else:
-                syllable["onset"], gap = timing
+                syllable["onset"] = timing
                 low, high = ONSET_RANGE_MS[onset]
                 if not low <= syllable["onset"] * 1000 <= high:
                     problems.append(f"onset: {where}: its {onset} stop's voice starts "
                                     f"{syllable['onset'] * 1000:+.0f} ms from its release, "
                                     f"outside {low:+d} to {high:+d} ms")
-                if gap >= RELEASE_GAP_S:
-                    problems.append(f"onset: {where}: {gap * 1000:.0f} ms of digital silence "
-                                    f"inside its release")
         figures["syllables"].append(syllable)
         failures += problems
     figures["repeated"] = repeated_periods(second, samples, rate,
