@@ -10,9 +10,9 @@
 
 #include "baht/amount.h"
 #include "baht/style.h"
-#include "speech/player.h"
 #include "format.h"
 #include "input.h"
+#include "speech/player.h"
 
 namespace baht::cli {
 
@@ -33,7 +33,7 @@ struct Options {
   Style style = Style::shown;  // how the printed reading is written
   // How much of each amount, or each pair's figures, must be an amount.
   Strictness strictness = Strictness::lenient;
-  bool say = false;  // speak each reading after printing it
+  bool say = false;          // speak each reading after printing it
   Pace pace = Pace::phrase;  // how --say speaks it
   // In the order given; standard input alone when no operand was given.
   std::vector<Operand> operands;

@@ -53,9 +53,9 @@ Walk clip_files(const SpokenWords& words, const ClipFolders& folders, Pace pace)
     }
     // บาท ends the baht, and is followed by a pause when satang follow.
     const bool before_pause = clip.word == words::baht && !last;
-    walk.emplace_back(last || before_pause ? clip_path(folders, clip) : connected_path(folders, clip),
-                      drift(k, clips.size()),
-                      before_pause ? pause_after_baht : std::chrono::milliseconds{0});
+    walk.emplace_back(
+        last || before_pause ? clip_path(folders, clip) : connected_path(folders, clip),
+        drift(k, clips.size()), before_pause ? pause_after_baht : std::chrono::milliseconds{0});
   }
   return walk;
 }

@@ -26,8 +26,7 @@ void Speaker::speak(Walk walk, Heard heard) {
   changed_.notify_all();
 }
 
-void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard heard,
-                    Pace pace) {
+void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard heard, Pace pace) {
   speak(clip_files(words, folders, pace), std::move(heard));
 }
 

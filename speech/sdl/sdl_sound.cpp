@@ -99,8 +99,8 @@ class SdlSound::Device {
     if (!converted.failure.empty()) return converted.failure;
     if (converted.samples.empty()) return {};
     // The pause is the device's silence, right behind the clip, in the same queue.
-    const auto pause_frames = static_cast<std::size_t>(step.pause.count()) *
-                              static_cast<std::size_t>(audio.freq) / 1000;
+    const auto pause_frames =
+        static_cast<std::size_t>(step.pause.count()) * static_cast<std::size_t>(audio.freq) / 1000;
     converted.samples.resize(converted.samples.size() + pause_frames * frame_bytes(audio),
                              audio.silence);
     if (SDL_QueueAudio(output_->id(), converted.samples.data(),

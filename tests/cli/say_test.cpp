@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,8 +49,7 @@ Samples clip_samples(const fs::path& clip) {
 
 // Speaks `arguments` and checks that the capture holds the clips `names` whole, in
 // order, each `gap` after the one before (10 ms to spare).
-void expect_spoken(const std::string& arguments, const baht::test::Walk& names,
-                   std::size_t gap) {
+void expect_spoken(const std::string& arguments, const baht::test::Walk& names, std::size_t gap) {
   const Samples captured = speak(arguments);
   auto from = captured.begin();
   std::size_t sounding = 0;
@@ -95,8 +94,10 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
     ASSERT_GE(walk.size(), 2U);
 
     const Samples captured = speak("--say " + typed);
-    const auto first = std::find_if(captured.begin(), captured.end(), [](auto s) { return s != 0; });
-    const auto last = std::find_if(captured.rbegin(), captured.rend(), [](auto s) { return s != 0; });
+    const auto first =
+        std::find_if(captured.begin(), captured.end(), [](auto s) { return s != 0; });
+    const auto last =
+        std::find_if(captured.rbegin(), captured.rend(), [](auto s) { return s != 0; });
     ASSERT_NE(first, captured.end());
     const auto span = static_cast<double>(last.base() - first);
 
@@ -112,10 +113,12 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
     }
     const Samples first_clip = clip_samples(walk.front().clip);
     const Samples last_clip = clip_samples(walk.back().clip);
-    const auto leading = std::find_if(first_clip.begin(), first_clip.end(), [](auto s) { return s != 0; }) -
-                         first_clip.begin();
-    const auto trailing = std::find_if(last_clip.rbegin(), last_clip.rend(), [](auto s) { return s != 0; }) -
-                          last_clip.rbegin();
+    const auto leading =
+        std::find_if(first_clip.begin(), first_clip.end(), [](auto s) { return s != 0; }) -
+        first_clip.begin();
+    const auto trailing =
+        std::find_if(last_clip.rbegin(), last_clip.rend(), [](auto s) { return s != 0; }) -
+        last_clip.rbegin();
     expected -= static_cast<double>(leading + trailing);
     EXPECT_NEAR(span, expected, 22050 * 0.005) << "a gap or an overlap between clips";
     // The rate of speech, over readings long enough to have one: 21.50, two units in
@@ -130,7 +133,8 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
     // sample for sample.
     EXPECT_GT(walk.front().pitch, 1.05);
     EXPECT_EQ(walk.back().pitch, 1.0);
-    EXPECT_NE(std::search(first, captured.end(), last_clip.begin(), last_clip.end()), captured.end());
+    EXPECT_NE(std::search(first, captured.end(), last_clip.begin(), last_clip.end()),
+              captured.end());
     // The first clip is in the capture resampled: it matches the clip read at its
     // pitch far better than the clip as it is.
     const auto match = [&](double pitch) {
@@ -156,15 +160,17 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
     // lasts the pause and the silent hold of บาท's closure.
     if (words.entries().back() != baht::words::baht) {
       const Samples baht_clip = clip_samples(fs::path(BAHT_CLIPS) / "xbaht.wav");
-      const auto hold = std::find_if(baht_clip.rbegin(), baht_clip.rend(), [](auto s) { return s != 0; }) -
-                        baht_clip.rbegin();
+      const auto hold =
+          std::find_if(baht_clip.rbegin(), baht_clip.rend(), [](auto s) { return s != 0; }) -
+          baht_clip.rbegin();
       std::size_t longest = 0;
       std::size_t run = 0;
       for (auto at = first; at != last.base(); ++at) {
         run = *at == 0 ? run + 1 : 0;
         longest = std::max(longest, run);
       }
-      const double pause_ms = static_cast<double>(longest - static_cast<std::size_t>(hold)) * 1000 / 22050;
+      const double pause_ms =
+          static_cast<double>(longest - static_cast<std::size_t>(hold)) * 1000 / 22050;
       EXPECT_GE(pause_ms, 150);
       EXPECT_LE(pause_ms, 300);
     }

@@ -48,8 +48,7 @@ baht::Walk as_recorded(const SpokenWords& words, const ClipFolders& folders) {
   return walk;
 }
 
-SoundFailures play_as_recorded(const SpokenWords& words, const ClipFolders& folders,
-                               Sound& sound) {
+SoundFailures play_as_recorded(const SpokenWords& words, const ClipFolders& folders, Sound& sound) {
   return play_clips(as_recorded(words, folders), sound);
 }
 

@@ -40,8 +40,8 @@ inline constexpr std::size_t max_gap = rate / 100;     // 10 ms
 // phrase's drift and pause would hide.
 [[nodiscard]] baht::Walk as_recorded(const SpokenWords& words, const ClipFolders& folders);
 // That walk played through `sound`.
-[[nodiscard]] SoundFailures play_as_recorded(const SpokenWords& words,
-                                             const ClipFolders& folders, Sound& sound);
+[[nodiscard]] SoundFailures play_as_recorded(const SpokenWords& words, const ClipFolders& folders,
+                                             Sound& sound);
 
 // The lines of `text`, without their ends.
 [[nodiscard]] std::vector<std::string> lines(const std::string& text);

@@ -110,8 +110,8 @@ TEST(PlayWords, SpeaksAReadingAsOnePhrase) {
   };
   const Case cases[] = {
       {u"21.50",
-       {"x20-connected", "x10-connected", "x01-connected", "xbaht", "x5-connected",
-        "x10-connected", "xsatang"}},
+       {"x20-connected", "x10-connected", "x01-connected", "xbaht", "x5-connected", "x10-connected",
+        "xsatang"}},
       {u"21", {"x20-connected", "x10-connected", "x01-connected", "xbaht"}},
       {u"0.05", {"x5-connected", "xsatang"}},
       {u"0", {"x0-connected", "xbaht"}},
@@ -172,10 +172,10 @@ TEST(PlayWords, PlaysEachWordsOwnRecordingElseItsShippedClip) {
                                    shipped / "x01-connected.wav", shipped / "xbaht.wav",
                                    shipped / "x5-connected.wav", shipped / "x10-connected.wav",
                                    shipped / "xsatang.wav"}));
-  EXPECT_EQ(after.played,
-            (std::vector<fs::path>{shipped / "x20-connected.wav", own / "x10.wav",
-                                   shipped / "x01-connected.wav", shipped / "xbaht.wav",
-                                   own / "x5-connected.wav", own / "x10.wav", own / "xsatang.wav"}));
+  EXPECT_EQ(after.played, (std::vector<fs::path>{shipped / "x20-connected.wav", own / "x10.wav",
+                                                 shipped / "x01-connected.wav",
+                                                 shipped / "xbaht.wav", own / "x5-connected.wav",
+                                                 own / "x10.wav", own / "xsatang.wav"}));
   // Without its connected form shipped, a word is said in full.
   fs::remove(shipped / "x20-connected.wav");
   RecordingSound without;

@@ -77,7 +77,7 @@ class Speaker {
   std::mutex lock_;
   std::condition_variable changed_;
   std::deque<Handed> walks_;  // handed over and not yet begun
-  bool walking_ = false;    // a walk has begun and its `heard` has not yet returned
+  bool walking_ = false;      // a walk has begun and its `heard` has not yet returned
   bool ending_ = false;
   std::thread thread_;  // last, so that everything it uses exists before it starts
 };
