@@ -1,6 +1,7 @@
 #include "amount_label.h"
 
 #include "baht/amount.h"
+#include "baht/utf8.h"
 #include "cli/json_string.h"
 
 namespace baht::cli {
@@ -36,6 +37,10 @@ std::string amount_label(std::string_view amount) {
 
 std::string unread_reason(std::string_view amount, NoReading why) {
   std::string said(reason(why));
+  if (why == NoReading::no_start) {
+    const std::size_t at = reading_of(amount).position;
+    return said + ": " + amount_label(amount.substr(at, decode_utf8(amount, at).length));
+  }
   if (why != NoReading::not_whole) return said;
   const std::size_t end = amountend(amount);
   if (end == 0) return said;

@@ -204,8 +204,9 @@ it is complete.
                  included; "clips" the clip files the Sound button would play,
                  in order, without ".wav"; "clip_sources" where each of them
                  comes from: "own" (your recording), "shipped" or "missing";
-                 "error" is null, "invalid", "too_large", "no_digit",
-                 "not_whole" (with --strict) or "too_long"; "position" is,
+                 "error" is null, "invalid", "too_large", "no_start",
+                 "no_digit", "not_whole" (with --strict) or "too_long";
+                 "position" is,
                  for "not_whole", the number of characters before where the
                  amount stops, and null otherwise
       --say      also speak each reading, as the Sound button does
@@ -243,12 +244,12 @@ constexpr std::string_view usage_after_styles =
       --         take every later argument as an amount, except -
 
 An amount may start with - followed by something other than a letter (-5 is an
-amount without a reading). An amount without a reading (no digit, negative, not
-a whole number of baht, 10^15 baht or more, or with --strict more than an
-amount) prints an empty line, and a line on standard error that names the amount
-and the reason. In the spreadsheet and English styles a negative amount is read,
-as ลบห้าบาทถ้วน and Minus Five Baht Only for -5, and counts as read, but nothing
-is spoken or listed for it. A line of nothing but blanks prints an empty line and
+amount without a reading). An amount without a reading (a start that no amount
+has, no digit, negative, not a whole number of baht, 10^15 baht or more, or with
+--strict more than an amount) prints an empty line, and a line on standard error
+that names the amount and the reason. In the spreadsheet and English styles a
+negative amount is read, as ลบห้าบาทถ้วน and Minus Five Baht Only for -5, and
+counts as read, but nothing is spoken or listed for it. A line of nothing but blanks prints an empty line and
 counts as read.
 
 A line of standard input longer than 1 MiB (1048576 bytes, without its LF or

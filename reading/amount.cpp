@@ -56,6 +56,7 @@ struct Satang {
   int count = 0;  // rounded to the nearest satang; 100 is a whole baht
   bool any_digit = false;
   bool nonzero = false;  // any digit but 0, even one that the rounding drops
+  std::size_t read = 0;  // the code units read before the first that is no digit
 };
 
 // The satang of the text after the point: its first two digits as they stand (one
@@ -66,16 +67,18 @@ Satang read_satang(Text<Unit> part) {
   Satang satang;
   std::array<int, 3> digits{};
   std::size_t count = 0;
-  for (std::size_t i = 0; i < part.size();) {
+  std::size_t i = 0;
+  while (i < part.size()) {
     const DecodedCharacter c = character_at(part, i);
-    i += c.length;
     const int digit = detail::quick_digit_class(c.value);
-    if (digit == detail::skipped_character) continue;
     if (digit == detail::other_character) break;
+    i += c.length;
+    if (digit == detail::skipped_character) continue;
     satang.any_digit = true;
     satang.nonzero |= digit != 0;
     if (count < digits.size()) digits[count++] = digit;
   }
+  satang.read = i;
   satang.count = digits[0] * 10 + digits[1] + (digits[2] >= 5 ? 1 : 0);
   return satang;
 }
@@ -87,10 +90,43 @@ struct Amount {
   int satang = 0;                     // 0 to 99
   bool negative = false;              // a minus sign before a value other than zero
   bool nothing = false;               // only skipped characters were typed
+  // Where the number starts, after the blanks and currency marks before it.
+  std::size_t number_at = 0;
+  // The start of the text the reading read: nothing after it was (100 of 100O).
+  std::size_t read_length = 0;
 
   // Whether the amount comes to zero once its satang are rounded.
   [[nodiscard]] bool rounds_to_zero() const { return baht.is_zero() && satang == 0; }
 };
+
+// Whether a number may start with `c`: a digit, a sign, the point, or the & of &H and
+// &O. A text that starts with anything else is no amount, whatever follows.
+constexpr bool may_start_number(char32_t c) {
+  return detail::decimal_digit(c) || c == U'+' || c == U'-' || c == U'.' || c == U'&';
+}
+
+// The end of `typed` when all of it from `at` on is what may stand after an amount:
+// blanks, and a baht sign or บาท; `at` otherwise.
+template <CodeUnit Unit>
+std::size_t end_of_trailing_mark(Text<Unit> typed, std::size_t at) {
+  const auto skip_blanks = [&typed](std::size_t from) {
+    while (from < typed.size()) {
+      const DecodedCharacter c = character_at(typed, from);
+      if (!detail::is_skipped(c.value)) break;
+      from += c.length;
+    }
+    return from;
+  };
+  std::size_t end = skip_blanks(at);
+  const Text<Unit> rest = typed.substr(end);
+  if (rest.starts_with(detail::entry_texts<Unit>[baht_entry].view())) {
+    end += detail::entry_texts<Unit>[baht_entry].length;
+  } else if (!rest.empty() && character_at(rest, 0).value == detail::baht_sign) {
+    end += character_at(rest, 0).length;
+  }
+  end = skip_blanks(end);
+  return end == typed.size() ? end : at;
+}
 
 template <CodeUnit Unit>
 Amount parse_amount(Text<Unit> typed) {
@@ -101,6 +137,11 @@ Amount parse_amount(Text<Unit> typed) {
   if (number.empty()) {
     amount.nothing = !marked;
     if (marked) amount.error = NoReading::no_digit;
+    return amount;
+  }
+  amount.number_at = static_cast<std::size_t>(number.data() - typed.data());
+  if (!may_start_number(character_at(number, 0).value)) {
+    amount.error = NoReading::no_start;
     return amount;
   }
 
@@ -118,6 +159,11 @@ Amount parse_amount(Text<Unit> typed) {
     amount.error = NoReading::no_digit;
     return amount;
   }
+
+  // Nothing after the satang's digits is read, nor after the baht's without a point.
+  amount.read_length = end_of_trailing_mark(
+      typed,
+      amount.number_at + (point == Text<Unit>::npos ? amount.baht.read : point + 1 + satang.read));
 
   amount.negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
   amount.satang = satang.count;
@@ -169,7 +215,8 @@ template <CodeUnit Unit>
 bool reads_strictly(Text<Unit> typed, const Amount& amount) {
   const std::size_t end = amountend(typed);
   return end == typed.size() ||
-         (end == 0 && (amount.nothing || amount.error == NoReading::no_digit));
+         (end == 0 && (amount.nothing || amount.error == NoReading::no_digit ||
+                       amount.error == NoReading::no_start));
 }
 
 // What `typed` reads as.
@@ -232,6 +279,8 @@ AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style sty
   AmountReading<std::basic_string<Unit>> value;
   value.why = outcome.why;
   if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
+  if (outcome.why == NoReading::no_start) value.position = outcome.amount.number_at;
+  value.read_length = outcome.amount.read_length;
   if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
   value.text = reading.written();
   const CanonicalNumber& baht = outcome.amount.baht;

@@ -36,23 +36,12 @@ enum Token : std::uint8_t {
   token_count,
 };
 
-constexpr std::array<char32_t, 4> spacings{U' ', U'\u00A0', U'\u202F', U'\u2009'};
-constexpr std::array<char32_t, 2> blanks{U'\t', U'\n'};
-constexpr std::array<char32_t, 2> invisibles{U'\u200B', U'\uFEFF'};
-// The characters the lenient reading skips anywhere are the comma, the spacings, the
-// blanks and the invisible ones: strict reading places each of them.
-static_assert(std::ranges::all_of(detail::skipped_characters, [](char32_t c) {
-  return c == U',' || std::ranges::count(spacings, c) + std::ranges::count(blanks, c) +
-                              std::ranges::count(invisibles, c) ==
-                          1;
-}));
-
 constexpr Token token_of(char32_t c) {
   if (detail::decimal_digit(c)) return digit;
   if (c == U',') return comma;
-  if (std::ranges::find(spacings, c) != spacings.end()) return spacing;
-  if (std::ranges::find(blanks, c) != blanks.end()) return blank;
-  if (std::ranges::find(invisibles, c) != invisibles.end()) return invisible;
+  if (detail::is_one_of(detail::spacings, c)) return spacing;
+  if (detail::is_one_of(detail::line_blanks, c)) return blank;
+  if (detail::is_one_of(detail::invisibles, c)) return invisible;
   if (c == U'+' || c == U'-') return sign;
   if (c == U'.') return point;
   if (c == detail::baht_sign) return baht_sign;

@@ -71,22 +71,18 @@ inline constexpr std::array<AmountWord, 23> amount_words{{
     {lop, WordKind::minus},
 }};
 
-// Characters that may stand before, between and after the words: blanks and line
-// breaks, and the invisible ones that text copied from documents brings along.
-inline constexpr std::array<char32_t, 14> word_separators{
-    U' ',      U'\t', U'\n', U'\v', U'\f', U'\r',
-    U'\u00A0',  // no-break space
-    U'\u2009',  // thin space
-    U'\u200B',  // zero-width space, which marks word ends in Thai text
-    U'\u202F',  // narrow no-break space
+// Characters that may stand before, between and after the words: the blanks and the
+// invisible characters of figures, and more line breaks than an amount in figures
+// takes, since words are often copied from documents whole, over several lines.
+inline constexpr std::array<char32_t, 5> more_line_breaks{
+    U'\v',     U'\f', U'\r',
     U'\u2028',  // line separator
     U'\u2029',  // paragraph separator
-    U'\u2060',  // word joiner
-    U'\uFEFF',  // byte-order mark, which files saved by some editors begin with
 };
+inline constexpr auto word_separators = joined(spacings, line_blanks, more_line_breaks, invisibles);
 
 constexpr bool is_word_separator(char32_t c) {
-  return std::ranges::find(word_separators, c) != word_separators.end();
+  return is_one_of(word_separators, c);
 }
 
 // The parentheses an amount in words is often written in, as documents write it

@@ -21,6 +21,9 @@ class Cursor {
   explicit Cursor(std::basic_string_view<Unit> text) : text_(text) { settle(); }
 
   [[nodiscard]] bool at_end() const { return pos_ == text_.size(); }
+  // Where the character peek() returns starts: the skipped characters before it are
+  // read.
+  [[nodiscard]] std::size_t position() const { return pos_; }
   // The character, '\0' at the end.
   [[nodiscard]] char32_t peek() const { return current_.value; }
   void next() {
@@ -212,6 +215,7 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
   if (!any_digit) number.found = CanonicalNumber::Found::nothing;
   if (length == 0) number.digits[length++] = '0';
   number.length = static_cast<std::uint8_t>(length);
+  number.read = num.size();
   return true;
 }
 
@@ -228,10 +232,10 @@ CanonicalNumber whole_number(const Decimal& decimal) {
 }
 
 // Everything else: the lenient parse, then the print with 15 significant digits.
+// `cursor` is left where the parse stopped.
 template <class Unit>
-CanonicalNumber parse_and_print(std::basic_string_view<Unit> num) {
+CanonicalNumber parse_and_print(Cursor<Unit>& cursor) {
   using Found = CanonicalNumber::Found;
-  Cursor<Unit> cursor(num);
   if (cursor.peek() == U'&') {
     cursor.next();
     const char32_t kind = ascii_upper(cursor.peek());
@@ -296,7 +300,10 @@ CanonicalNumber parse_and_print(std::basic_string_view<Unit> num) {
 template <class Unit>
 void canonical_of(std::basic_string_view<Unit> num, CanonicalNumber& number) {
   number = CanonicalNumber{};
-  if (!read_plain_digits(num, number)) number = parse_and_print(num);
+  if (read_plain_digits(num, number)) return;
+  Cursor<Unit> cursor(num);
+  number = parse_and_print(cursor);
+  number.read = cursor.position();
 }
 
 }  // namespace

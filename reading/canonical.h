@@ -6,6 +6,7 @@
 // plain decimal digits of one whole number.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct CanonicalNumber {
   // The readers have no reading for a negative amount but -0; the spreadsheet style
   // reads one with the word for minus before it.
   bool negative = false;
+  // The code units of the text read before the parse stopped at a character that
+  // cannot continue the number: the whole text when it stopped at none.
+  std::size_t read = 0;
 
   [[nodiscard]] std::string_view text() const { return {digits.data(), length}; }
   [[nodiscard]] bool is_zero() const { return error == NoReading::none && text() == "0"; }

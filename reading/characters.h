@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -26,16 +27,46 @@ constexpr DecodedCharacter character_at(std::string_view text, std::size_t at) {
   return decode_utf8(text, at);
 }
 
-// Characters skipped wherever they stand, as if they were not there.
-inline constexpr std::array<char32_t, 9> skipped_characters{
-    U' ',      U'\t', U'\n',
-    U',',       // groups digits in amounts as written: 1,250.50
+// The blanks that amounts and words are written with. The spacings may also group
+// the digits of an amount (1 250 000), the line blanks only stand around it.
+inline constexpr std::array<char32_t, 4> spacings{
+    U' ',
     U'\u00A0',  // no-break space, a thousands separator in text copied from documents
     U'\u202F',  // narrow no-break space, likewise
     U'\u2009',  // thin space, likewise
-    U'\u200B',  // zero-width space, invisible in whatever it was copied from
+};
+inline constexpr std::array<char32_t, 2> line_blanks{U'\t', U'\n'};
+
+// Characters that take no room and say nothing, which text copied from documents and
+// files brings along: they count as nothing wherever they stand, in figures and in
+// words alike.
+inline constexpr std::array<char32_t, 3> invisibles{
+    U'\u200B',  // zero-width space, which marks word ends in Thai text
+    U'\u2060',  // word joiner
     U'\uFEFF',  // byte-order mark, which files saved by some editors begin with
 };
+
+template <std::size_t... Sizes>
+constexpr auto joined(const std::array<char32_t, Sizes>&... lists) {
+  std::array<char32_t, (Sizes + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += lists.size()), ...);
+  return all;
+}
+
+// The comma, which groups digits in amounts as written: 1,250.50.
+inline constexpr std::array<char32_t, 1> grouping_comma{U','};
+
+// Characters the lenient reading skips wherever they stand, as if they were not there.
+inline constexpr auto skipped_characters =
+    joined(spacings, line_blanks, grouping_comma, invisibles);
+
+constexpr bool is_one_of(std::span<const char32_t> list, char32_t c) {
+  for (const char32_t listed : list) {
+    if (listed == c) return true;
+  }
+  return false;
+}
 
 // The ASCII ones among them, by character: the parse looks at every character of the
 // text, and most are ASCII.
@@ -49,7 +80,7 @@ inline constexpr auto ascii_skipped = [] {
 
 constexpr bool is_skipped(char32_t c) {
   if (c < ascii_skipped.size()) return ascii_skipped[c];
-  return std::ranges::find(skipped_characters, c) != skipped_characters.end();
+  return is_one_of(skipped_characters, c);
 }
 
 constexpr char32_t ascii_upper(char32_t c) {

@@ -417,7 +417,7 @@ class WordsReader {
 };
 
 template <class String>
-void append_figures(const ExactAmount& amount, String& out) {
+void append_figures(const ExactAmount& amount, String& out, Grouping grouping) {
   using Unit = typename String::value_type;
   // The sign, fifteen digits with four commas, the point and two digits.
   std::array<Unit, 1 + ExactAmount::max_digits + 4 + 3> figures;
@@ -425,7 +425,9 @@ void append_figures(const ExactAmount& amount, String& out) {
   if (amount.negative) figures[length++] = Unit{'-'};
   const std::string_view baht = amount.baht();
   for (std::size_t i = 0; i < baht.size(); ++i) {
-    if (i > 0 && (baht.size() - i) % 3 == 0) figures[length++] = Unit{','};
+    if (grouping == Grouping::commas && i > 0 && (baht.size() - i) % 3 == 0) {
+      figures[length++] = Unit{','};
+    }
     figures[length++] = static_cast<Unit>(baht[i]);
   }
   figures[length++] = Unit{'.'};
@@ -444,12 +446,12 @@ WordsReading readwords(std::string_view text) {
   return WordsReader(text).read();
 }
 
-void appendfigures(const ExactAmount& amount, std::u16string& out) {
-  append_figures(amount, out);
+void appendfigures(const ExactAmount& amount, std::u16string& out, Grouping grouping) {
+  append_figures(amount, out, grouping);
 }
 
-void appendfigures(const ExactAmount& amount, std::string& out) {
-  append_figures(amount, out);
+void appendfigures(const ExactAmount& amount, std::string& out, Grouping grouping) {
+  append_figures(amount, out, grouping);
 }
 
 }  // namespace baht

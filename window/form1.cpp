@@ -190,7 +190,8 @@ void Form1::onText1Changed(const QString& typed) {
   const std::u16string_view text(view.utf16(), view.size());
   const baht::NoReading why = baht::readamount(text, words_, shown_);
   // A text with no digit may be an amount written in words.
-  figures_shown_ = why == baht::NoReading::no_digit && readWords(text);
+  figures_shown_ =
+      (why == baht::NoReading::no_digit || why == baht::NoReading::no_start) && readWords(text);
   has_reading_ = figures_shown_ || (why == baht::NoReading::none && !shown_.empty());
   for (QAction* copy : {copy_reading_, copy_for_document_, copy_in_english_}) {
     copy->setEnabled(has_reading_);

@@ -140,7 +140,7 @@ TEST(BahtWords, ReadsStandardInputLineByLine) {
 // reaches the user: its reading, or an empty line and why there is none. A line is an
 // amount even when it looks like an option, and a blank one counts as read.
 TEST(BahtWords, AnswersEachLineWithTheEnginesReading) {
-  for (const std::string line : {"฿21.50", "abc", "-h", "", "   "}) {
+  for (const std::string line : {"฿21.50", "-h", "", "   "}) {
     baht::SpokenWords words;
     std::string reading;
     const baht::NoReading why = baht::readamount(line, words, reading);
@@ -189,7 +189,7 @@ TEST(BahtWords, EnglishWords) {
   const Finished r = run("--style=english -- 21.50 1,000 -5 abc");
   EXPECT_EQ(r.out,
             "Twenty-One Baht and Fifty Satang\nOne Thousand Baht Only\nMinus Five Baht Only\n\n");
-  EXPECT_EQ(r.err, "baht-words: \"abc\": not an amount: it has no digit\n");
+  EXPECT_EQ(r.err, "baht-words: \"abc\": does not start with an amount: \"a\"\n");
   EXPECT_EQ(r.status, 1);
 
   const Finished json = run("--json --style english -- 101 -5");
@@ -214,7 +214,7 @@ TEST(BahtWords, Strict) {
             "baht-words: \"12abc\": not an amount after \"12\": \"abc\"\n"
             "baht-words: \"1,5\": not an amount after \"1\": \",5\"\n"
             "baht-words: \",5\": not an amount\n"
-            "baht-words: \"abc\": not an amount: it has no digit\n"
+            "baht-words: \"abc\": does not start with an amount: \"a\"\n"
             "baht-words: \"-5\": " +
                 not_valid + "\n");
   EXPECT_EQ(r.status, 1);
@@ -285,7 +285,7 @@ TEST(BahtWords, JsonForAnyInput) {
             "\xEF\xBF\xBD\xEF\xBF\xBD"
             "5");
   EXPECT_EQ(lines[2]["reading"], "");
-  EXPECT_EQ(lines[2]["error"], "no_digit");
+  EXPECT_EQ(lines[2]["error"], "no_start");
   EXPECT_EQ(lines[3]["error"], "too_large");
   EXPECT_EQ(lines[3]["reading"], "");
   EXPECT_TRUE(lines[3]["words"].empty());
@@ -353,7 +353,7 @@ TEST(BahtWords, ChecksAFileOfPairs) {
             "line 5: the words say -5.00, the figures 5.00\n"
             "line 8: the figures have no reading: too large: 10^15 baht or more; the words say "
             "no amount: too large: 10^15 baht or more: \"ล้าน\" at character 13\n"
-            "line 9: the figures have no reading: not an amount: it has no digit\n"
+            "line 9: the figures have no reading: does not start with an amount: \"a\"\n"
             "line 10: the words say no amount: text after the amount's last unit: \"ครับ\" at "
             "character 14\n"
             "line 12: not FIGURES<TAB>WORDS: the line has no tab\n"

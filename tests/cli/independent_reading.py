@@ -146,7 +146,7 @@ class Amount:
         """(text, spoken entries, error name) in `style`."""
         if self.nothing:
             return "", [], None
-        if self.error == "no_digit":
+        if self.error in ("no_digit", "no_start"):
             return "", [], self.error
         if strict and not self.whole:
             return "", [], "not_whole"
@@ -222,22 +222,26 @@ def amount(baht, satang=0, minus=False, whole=True):
 
 
 NO_DIGIT = Amount(error="no_digit")
+NO_START = Amount(error="no_start")  # what it starts with cannot start a number
 AWKWARD = [
     ("", Amount(nothing=True)),
     ("   ", Amount(nothing=True)),
     (" , \ufeff\u00a0", Amount(nothing=True)),
     (".", NO_DIGIT),
-    ("abc", NO_DIGIT),
-    ("file.txt", NO_DIGIT),
+    ("abc", NO_START),
+    ("file.txt", NO_START),
     ("-h", NO_DIGIT),
     ("-", NO_DIGIT),
     ("-.", NO_DIGIT),
     ("&H", NO_DIGIT),
-    ("e5", NO_DIGIT),
-    ("abc12", NO_DIGIT),
-    ("ๅ/", NO_DIGIT),
+    ("e5", NO_START),
+    ("abc12", NO_START),
+    ("ๅ/", NO_START),
     ("฿", NO_DIGIT),
     ("THB", NO_DIGIT),
+    ("(5.00)", NO_START),
+    ("$5", NO_START),
+    ("1\u2060000", amount(1000)),
     ("-0", amount(0, minus=True)),
     (".0", amount(0)),
     (".00", amount(0)),
@@ -265,8 +269,8 @@ AWKWARD = [
     ("1e15", Amount(10**15, nonzero=True, whole=False)),
     ("1e400", Amount(error="too_large", whole=False)),
     ("9" * 16, amount(10**16 - 1)),
-    ('"quoted"\t\\', NO_DIGIT),
-    ("\x01\x1f", NO_DIGIT),
+    ('"quoted"\t\\', NO_START),
+    ("\x01\x1f", NO_START),
     ("5\udcff", Amount(5, nonzero=True, whole=False)),  # a byte that is not UTF-8, after 5
 ]
 

@@ -113,11 +113,10 @@ std::string library_line(const std::string& amount) {
   for (const auto name : clipnames(words)) {
     line["clip_sources"].push_back(sources.contains(name) ? sources.at(name) : "shipped");
   }
-  const std::map<NoReading, nlohmann::json> errors = {{NoReading::none, nullptr},
-                                                      {NoReading::invalid, "invalid"},
-                                                      {NoReading::too_large, "too_large"},
-                                                      {NoReading::no_digit, "no_digit"},
-                                                      {NoReading::not_whole, "not_whole"}};
+  const std::map<NoReading, nlohmann::json> errors = {
+      {NoReading::none, nullptr},          {NoReading::invalid, "invalid"},
+      {NoReading::too_large, "too_large"}, {NoReading::no_digit, "no_digit"},
+      {NoReading::not_whole, "not_whole"}, {NoReading::no_start, "no_start"}};
   line["error"] = errors.at(why);
   line["position"] = nullptr;
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -102,6 +102,7 @@ TEST(ReadAmount, InvisibleSeparatorsAreSkipped) {
       {u"1\u202F250.50", price, price_entries},
       {u"1\u2009250.50", price, price_entries},
       {u"1\u200B250.5\u200B0", price, price_entries},
+      {u"1\u2060250.50", price, price_entries},  // a word joiner, as words may hold
       {u"1250.\u00A050", price, price_entries},
   };
   for (const Case& c : cases) expect_reads(c);
@@ -153,8 +154,6 @@ TEST(ReadAmount, AmountsWithoutReading) {
       {u"9999999999999999", NoReading::too_large},
       {u"999999999999999.995", NoReading::too_large},
       // No digit in the number: what is typed is no amount at all.
-      {u"abc", NoReading::no_digit},
-      {u"file.txt", NoReading::no_digit},
       {u"-h", NoReading::no_digit},
       {u"-", NoReading::no_digit},
       {u"+", NoReading::no_digit},
@@ -164,14 +163,21 @@ TEST(ReadAmount, AmountsWithoutReading) {
       {u"&H", NoReading::no_digit},
       {u"&O8", NoReading::no_digit},
       {u"&X1", NoReading::no_digit},
-      {u"e5", NoReading::no_digit},
-      {u"abc12", NoReading::no_digit},
-      {u"abc.xyz", NoReading::no_digit},
-      {u"abc.5", NoReading::no_digit},
       {u"-฿5", NoReading::no_digit},
-      {u"ๅ/", NoReading::no_digit},  // 12 typed with the Thai keyboard layout on
       {u"฿", NoReading::no_digit},
       {u"THB", NoReading::no_digit},
+      // What it starts with cannot start a number, whatever follows.
+      {u"abc", NoReading::no_start},
+      {u"file.txt", NoReading::no_start},
+      {u"e5", NoReading::no_start},
+      {u"abc12", NoReading::no_start},
+      {u"abc.xyz", NoReading::no_start},
+      {u"abc.5", NoReading::no_start},
+      {u"ๅ/", NoReading::no_start},  // 12 typed with the Thai keyboard layout on
+      {u"(5.00)", NoReading::no_start},
+      {u"$5", NoReading::no_start},
+      {u"\"1,250.00\"", NoReading::no_start},
+      {u"฿ x5", NoReading::no_start},
       {u"฿ .", NoReading::no_digit},
   };
   for (const auto& c : cases) {
@@ -187,6 +193,7 @@ TEST(ReadAmount, AmountsWithoutReading) {
   EXPECT_EQ(utf8(message(NoReading::no_digit)), "จำนวนเงินไม่ถูกต้อง");
   EXPECT_EQ(utf8(message(NoReading::too_large)), "จำนวนเงินมากเกินไป");
   EXPECT_EQ(utf8(message(NoReading::not_whole)), "จำนวนเงินไม่ถูกต้อง");
+  EXPECT_EQ(utf8(message(NoReading::no_start)), "จำนวนเงินไม่ถูกต้อง");
 }
 
 // The reading as a value: the text, or why there is none and where the amount stops,
@@ -219,6 +226,8 @@ TEST(ReadAmount, AsAValue) {
       {"๑๒abc", Style::document, Strictness::strict, NoReading::not_whole, "", "0.00", 6, false},
       {"  ", Style::shown, Strictness::strict, NoReading::none, "", "0.00", 0, false},
       {"1e15", Style::english, Strictness::lenient, NoReading::too_large, "", "0.00", 0, false},
+      // Where the character that no amount starts with stands.
+      {"฿ $5", Style::shown, Strictness::lenient, NoReading::no_start, "", "0.00", 4, false},
   };
   for (const Value& c : cases) {
     const AmountReading<std::string> value = reading_of(c.typed, c.style, c.strictness);
@@ -234,6 +243,28 @@ TEST(ReadAmount, AsAValue) {
     EXPECT_EQ(utf8(value16.text), c.text) << c.typed;
     EXPECT_EQ(utf8(utf16(c.typed).substr(0, value16.position)), c.typed.substr(0, c.position))
         << c.typed;
+  }
+}
+
+// How much of the text was read: nothing after it was, so that what was passed over
+// can be told.
+TEST(ReadAmount, TellsHowMuchOfTheTextWasRead) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"100O", "100"},
+      {"12abc", "12"},
+      {"1.2.3", "1.2"},
+      {"5.00-", "5.00"},
+      {"1e5x", "1e5"},
+      {"&H1G", "&H1"},
+      {"21.50฿ x", "21.50"},
+      {"1,5", "1,5"},
+      {" ฿ 21.50 บาท ", " ฿ 21.50 บาท "},  // blanks and currency marks are read
+      {"12a.50", "12a.50"},                // the satang were read after the letter
+      {"abc", ""},
+  };
+  for (const auto& [typed, read] : cases) {
+    EXPECT_EQ(typed.substr(0, reading_of(typed).read_length), read) << typed;
+    EXPECT_EQ(utf8(utf16(typed).substr(0, reading_of(utf16(typed)).read_length)), read) << typed;
   }
 }
 

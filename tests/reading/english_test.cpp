@@ -163,7 +163,7 @@ TEST(English, NegativeAmountsAndTheWordsSpoken) {
   }
   // What has no reading in the spreadsheet style has none in English either.
   for (const auto& [typed, why] :
-       {std::pair{u"abc", NoReading::no_digit}, std::pair{u"1e15", NoReading::too_large},
+       {std::pair{u"abc", NoReading::no_start}, std::pair{u"1e15", NoReading::too_large},
         std::pair{u"-1e15", NoReading::too_large}, std::pair{u"15e-1", NoReading::invalid}}) {
     SpokenWords words;
     std::u16string text;

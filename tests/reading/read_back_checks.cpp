@@ -89,6 +89,12 @@ Broken ReadBackChecks::all(std::u16string_view text, std::string_view bytes) {
       if (written_ != text)
         return "a text read back, read forward in a style it matched, is itself";
     }
+    std::string plain;
+    appendfigures(read.amount, plain, Grouping::none);
+    const AmountReading value = reading_of(plain, Style::spreadsheet, Strictness::strict);
+    if (!value || !same_amount(value.amount, read.amount)) {
+      return "the figures of the words without grouping read strictly as their amount";
+    }
     // The spreadsheet style writes every amount, negative ones included.
     if (readamount(figures, words_, written_, Style::spreadsheet) != NoReading::none) {
       return "the figures of the words have a reading";

@@ -300,21 +300,29 @@ TEST(ReadBack, StylesNamedForTheirOwnTexts) {
   }
 }
 
-TEST(ReadBack, FiguresInGroupsOfThree) {
-  const Form cases[] = {
-      {u"ห้าสตางค์", "0.05"},
-      {u"หนึ่งพันบาท", "1,000.00"},
-      {u"หนึ่งแสนบาท", "100,000.00"},
-      {u"ลบหนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์", "-1,234,567.89"},
+TEST(ReadBack, FiguresInGroupsOfThreeOrNone) {
+  struct Figures {
+    std::u16string_view text;
+    std::string_view grouped;
+    std::string_view plain;
   };
-  for (const Form& c : cases) {
+  const Figures cases[] = {
+      {u"ห้าสตางค์", "0.05", "0.05"},
+      {u"หนึ่งพันบาท", "1,000.00", "1000.00"},
+      {u"หนึ่งแสนบาท", "100,000.00", "100000.00"},
+      {u"ลบหนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์", "-1,234,567.89", "-1234567.89"},
+  };
+  for (const Figures& c : cases) {
     const WordsReading read = readwords(c.text);
-    std::string figures8 = "before ";
-    appendfigures(read.amount, figures8);
-    std::u16string figures16 = u"before ";
-    appendfigures(read.amount, figures16);
-    EXPECT_EQ(figures8, "before " + std::string(c.figures)) << utf8(c.text);
-    EXPECT_EQ(utf8(figures16), figures8);
+    for (const auto& [grouping, expected] :
+         {std::pair{Grouping::commas, c.grouped}, std::pair{Grouping::none, c.plain}}) {
+      std::string figures8 = "before ";
+      appendfigures(read.amount, figures8, grouping);
+      std::u16string figures16 = u"before ";
+      appendfigures(read.amount, figures16, grouping);
+      EXPECT_EQ(figures8, "before " + std::string(expected)) << utf8(c.text);
+      EXPECT_EQ(utf8(figures16), figures8);
+    }
   }
 }
 

@@ -220,9 +220,9 @@ Broken ReadingChecks::strict(std::u16string_view typed) {
       }
       continue;
     }
-    // No start of a text that reads but nothing, or no digit, is an amount.
-    const bool no_amount =
-        lenient == NoReading::no_digit || (lenient == NoReading::none && styled_.empty());
+    // No start of a text that reads but nothing, no digit or no start is an amount.
+    const bool no_amount = lenient == NoReading::no_digit || lenient == NoReading::no_start ||
+                           (lenient == NoReading::none && styled_.empty());
     if (end != typed.size() && !(end == 0 && no_amount)) {
       return "a text that is more than an amount is read only when none of it is one";
     }
@@ -247,8 +247,17 @@ Broken ReadingChecks::value(std::u16string_view typed) {
       if (static_cast<bool>(value) != (why == NoReading::none && !styled_.empty())) {
         return "reading_of is true exactly for a reading";
       }
-      if (value.position != (why == NoReading::not_whole ? amountend(typed) : 0)) {
-        return "reading_of tells where the amount stops, for a text that is more than one";
+      if (why == NoReading::not_whole  ? value.position != amountend(typed)
+          : why == NoReading::no_start ? value.position >= typed.size() || amountend(typed) != 0
+                                       : value.position != 0) {
+        return "reading_of tells where the amount stops, or the character no amount starts with";
+      }
+      if (value.read_length > typed.size()) return "reading_of reads no more than the text";
+      if (value && strictness == Strictness::strict && value.read_length != typed.size()) {
+        return "read strictly, a text that reads is read whole";
+      }
+      if (value && reading_of(typed.substr(0, value.read_length), texts.style).text != value.text) {
+        return "nothing after what reading_of says it read is read";
       }
       if (!value) {
         if (!(value.amount.baht() == "0" && value.amount.satang == 0 && !value.amount.negative)) {
@@ -322,7 +331,8 @@ Broken ReadingChecks::forms_agree(std::string_view bytes) {
       const AmountReading value8 = reading_of(bytes, texts.style, strictness);
       if (value8.why != value.why || value8.text != utf8(value.text) ||
           amount_of(value8.amount) != amount_of(value.amount) ||
-          utf16(bytes.substr(0, value8.position)) != decoded.substr(0, value.position)) {
+          utf16(bytes.substr(0, value8.position)) != decoded.substr(0, value.position) ||
+          utf16(bytes.substr(0, value8.read_length)) != decoded.substr(0, value.read_length)) {
         return "reading_of reads from UTF-8 what it reads from UTF-16";
       }
     }

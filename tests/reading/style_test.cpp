@@ -134,7 +134,7 @@ TEST(Styles, NothingAndNoReading) {
   };
   const Case cases[] = {{u"", NoReading::none},
                         {u" \uFEFF", NoReading::none},
-                        {u"abc", NoReading::no_digit},
+                        {u"abc", NoReading::no_start},
                         {u"15e-1", NoReading::invalid},
                         {u"-1e400", NoReading::too_large},
                         {u"1e15", NoReading::too_large}};

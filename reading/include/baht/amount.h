@@ -34,9 +34,9 @@ enum class Strictness : std::uint8_t {
 // - optionally a point followed by one digit or more;
 // - blanks, one ฿ or บาท, and blanks.
 // The blanks are those the lenient reading skips but the comma: spaces, tabs, line
-// feeds and the no-break and thin spaces; the zero-width space U+200B and the
-// byte-order mark U+FEFF count as nothing wherever they stand. In code units of
-// `typed`; the UTF-8 form gives the length of the same start of the same text decoded.
+// feeds and the no-break and thin spaces; the zero-width space U+200B, the word
+// joiner U+2060 and the byte-order mark U+FEFF count as nothing wherever they stand. In code units
+// of `typed`; the UTF-8 form gives the length of the same start of the same text decoded.
 [[nodiscard]] std::size_t amountend(std::u16string_view typed);
 [[nodiscard]] std::size_t amountend(std::string_view typed);
 
@@ -50,7 +50,10 @@ enum class Strictness : std::uint8_t {
 //   the empty text included, reads as nothing: `words` and `text` stay empty and the
 //   result is NoReading::none.
 // - An amount without a reading leaves `words` empty, puts the message to show into
-//   `text` and says why: a text with no digit in its number (abc, -, .), a negative
+//   `text` and says why: a text that starts with what cannot start a number (abc,
+//   $5, (5.00): anything but a digit, a sign, the point or &H/&O once the blanks and
+//   currency marks before it are passed over), a text with no digit in its number (-,
+//   ., &H), a negative
 //   amount but one that comes to zero, a fraction of a baht in the baht part, and
 //   10^15 baht or more.
 // - In the spreadsheet and English styles a negative amount is read, with ลบ or Minus
@@ -63,8 +66,8 @@ enum class Strictness : std::uint8_t {
 //
 // Read with Strictness::strict, a text that is all of it an amount (amountend) reads
 // as it does leniently. Any other has no reading, NoReading::not_whole, unless no start
-// of it is an amount and it reads leniently as nothing or as no digit (blanks, abc, -):
-// then it reads so (but ,5 and &H10 are not_whole).
+// of it is an amount and it reads leniently as nothing, no digit or no start (blanks,
+// -, abc): then it reads so (but ,5 and &H10 are not_whole).
 //
 // Reusing `words` and `text` across calls, a reading never allocates.
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
@@ -99,8 +102,14 @@ struct AmountReading {
   // English styles); zero otherwise.
   ExactAmount amount;
   // For not_whole, where the amount stops: the length of the longest start of the text
-  // that is an amount (amountend), in code units of the text; 0 otherwise.
+  // that is an amount (amountend); for no_start, where the character that cannot start
+  // one stands; 0 otherwise. In code units of the text.
   std::size_t position = 0;
+  // How much of the text a lenient reading read: nothing after its first `read_length`
+  // code units was (3 of 100O, 3 of 1.2.3, 2 of 12abc), and all of it was when that is
+  // its length; blanks, separators and currency marks count as read. Read strictly, a
+  // text that reads is read whole. 0 when no number was read.
+  std::size_t read_length = 0;
 
   // Whether the text read as an amount: false without a reading, and for nothing.
   [[nodiscard]] explicit operator bool() const { return why == NoReading::none && !text.empty(); }

@@ -18,6 +18,7 @@ enum class NoReading : std::uint8_t {
   too_large,  // 10^15 or more, or beyond a double
   no_digit,   // no digit at all: not an amount (abc, file.txt, -)
   not_whole,  // read strictly, more than an amount: 12abc, 1,5, 1.2.3
+  no_start,   // what it starts with cannot start an amount: abc, (5.00), $5
 };
 
 // What the program says of one reason, wherever it says it.
@@ -29,7 +30,7 @@ struct NoReadingTexts {
 };
 
 // One row per reason, in the order of the enum.
-inline constexpr std::array<NoReadingTexts, 5> no_reading_texts{{
+inline constexpr auto no_reading_texts = std::to_array<NoReadingTexts>({
     {NoReading::none, u"", "", "null"},
     {NoReading::invalid, u"จำนวนเงินไม่ถูกต้อง",  // the amount is not valid
      "not a valid amount: negative, or not a whole number of baht", R"("invalid")"},
@@ -38,7 +39,9 @@ inline constexpr std::array<NoReadingTexts, 5> no_reading_texts{{
     {NoReading::no_digit, u"จำนวนเงินไม่ถูกต้อง", "not an amount: it has no digit", R"("no_digit")"},
     // Where the amount stops is told beside it: not an amount after "12": "abc".
     {NoReading::not_whole, u"จำนวนเงินไม่ถูกต้อง", "not an amount", R"("not_whole")"},
-}};
+    // The character it starts with is told beside it: does not start with an amount: "$".
+    {NoReading::no_start, u"จำนวนเงินไม่ถูกต้อง", "does not start with an amount", R"("no_start")"},
+});
 
 constexpr const NoReadingTexts& texts_of(NoReading why) {
   return no_reading_texts[static_cast<std::size_t>(why)];

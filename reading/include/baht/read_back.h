@@ -80,11 +80,19 @@ struct WordsReading {
 // the position and length counted in the bytes of `text`.
 [[nodiscard]] WordsReading readwords(std::string_view text);
 
-// Appends `amount` in figures to `out`: a minus sign when negative, the baht in groups
-// of three digits separated by commas, a point and two digits of satang:
-// -1,234,567.89, 0.50. Typed into the amount box, the figures are read as the same
-// amount, zero whatever its sign.
-void appendfigures(const ExactAmount& amount, std::u16string& out);
-void appendfigures(const ExactAmount& amount, std::string& out);
+// How the figures of an amount write its baht.
+enum class Grouping : std::uint8_t {
+  commas,  // in groups of three digits separated by commas, as people read them
+  none,    // as one run of digits, as data files and other programs take them
+};
+
+// Appends `amount` in figures to `out`: a minus sign when negative, the baht (in
+// groups of three digits separated by commas, or as one run), a point and two digits
+// of satang: -1,234,567.89 or -1234567.89, 0.50. Typed into the amount box, or read
+// strictly, the figures are read as the same amount, zero whatever its sign.
+void appendfigures(const ExactAmount& amount, std::u16string& out,
+                   Grouping grouping = Grouping::commas);
+void appendfigures(const ExactAmount& amount, std::string& out,
+                   Grouping grouping = Grouping::commas);
 
 }  // namespace baht
