@@ -1,21 +1,29 @@
 #!/usr/bin/env python3
 """Measures the word clips in a folder and fails when any does not sound right.
 
-Every clip must be a mono 16-bit 22050 Hz PCM WAV file that never reaches full scale,
-at one loudness (BS.1770's K-weighted, gated loudness of the word repeated end to
-end, measured with libebur128: clips/loudness.py). Each syllable's vowel is the part
-of its voicing within 6 dB of its loudest; its tone's shape (the shapes file gives
-each shape as points in semitones from the voice's mid level, at fractions of the
-vowel) is laid over the vowel, and the rest of the rhyme, a nasal or glide coda or
-the quiet end of an open vowel, holds the shape's last level. Over the voiced part
-of the rhyme, the pitch must follow that contour: a correlation of at least 0.8, a
-movement of at least 75 % of the shape's range, and no other tone's contour nearer.
-A second pitch method, with a short window that follows the voicing to its last
-period, must find the last 10 ms of voicing at the shape's last level and no step
-from one frame to the next (no period left at the voice's own pitch), and, for the
-contour tones, most of the final rise or fall within the vowel, where it is heard. Every long vowel must last
-at least 1.6 times the voice's longest short vowel. A word that ends in a stop must
-stay silent once the stop has closed: Thai final stops are not released.
+The folder holds each word of the table of the words in two forms: its citation form
+(the word said on its own) and its connected form (said inside a reading), each with
+its own tone shapes. Every clip must be a mono 16-bit 22050 Hz PCM WAV file that
+never reaches full scale, at one loudness (the K-weighted loudness of its loudest
+150 ms, measured with libebur128: clips/loudness.py). Each syllable's rhyme is its
+voicing from where it comes within 6 dB of its loudest frame to its end, its vowel
+the part within those 6 dB; its tone's shape (the shapes file gives each shape as
+points in semitones from the voice's mid level, at fractions of the rhyme) is laid
+over the whole rhyme, the vowel and a nasal or glide coda. Over the rhyme the pitch
+must follow that contour: a correlation of at least 0.8, a movement of at least 75 %
+of the shape's range (60 % in the short connected forms), and no other tone's
+contour nearer. A second pitch method, with a short window that follows the voicing
+to its last period, must find the last 10 ms of voicing at the shape's last level
+and no step from one frame to the next (no period left at the voice's own pitch),
+and, for the contour tones, part of the final rise or fall within the loud vowel.
+Every long vowel must last at least 1.6 times the longest short vowel of its form,
+and a coda after it less than the shortest coda after a short vowel. A stop that
+begins a syllable must start its voice within its class's range from its release (a
+Thai b voiced before it), and no release may hold digital silence. Over the rhymes,
+no more than REPEATED_MAX of the periods may repeat the one before: the buzz of a
+stretched vowel. A word said on its own must die away at its end, not stop while
+loud; a word that ends in a stop must stay silent once the stop has closed: Thai
+final stops are not released.
 
 Pitch, intensity, harmonics-to-noise ratio and cepstral peak prominence come from
 Praat (frames.praat); the second pitch is a normalised cross-correlation measured
