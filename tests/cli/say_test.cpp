@@ -136,7 +136,11 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
     EXPECT_NE(std::search(first, captured.end(), last_clip.begin(), last_clip.end()),
               captured.end());
     // The first clip is in the capture resampled: it matches the clip read at its
-    // pitch far better than the clip as it is.
+    // pitch far better than the clip as it is. It starts where its first sound does,
+    // less its leading silence, resampled, which the capture may have begun inside.
+    const auto start = first - std::min(static_cast<std::ptrdiff_t>(std::lround(
+                                            static_cast<double>(leading) / walk.front().pitch)),
+                                        first - captured.begin());
     const auto match = [&](double pitch) {
       double product = 0;
       double a = 0;
@@ -144,9 +148,12 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
       for (std::size_t n = 0; n + 1 < static_cast<std::size_t>(first_clip.size() / pitch); ++n) {
         const double at = static_cast<double>(n) * pitch;
         const auto k = static_cast<std::size_t>(at);
-        if (k + 1 >= first_clip.size()) break;
+        if (k + 1 >= first_clip.size() ||
+            start + static_cast<std::ptrdiff_t>(n) >= captured.end()) {
+          break;
+        }
         const double x = first_clip[k] + (first_clip[k + 1] - first_clip[k]) * (at - k);
-        const double y = *(first - leading + static_cast<std::ptrdiff_t>(n));
+        const double y = *(start + static_cast<std::ptrdiff_t>(n));
         product += x * y;
         a += x * x;
         b += y * y;
