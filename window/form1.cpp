@@ -325,12 +325,13 @@ bool Form1::readWords(std::u16string_view typed) {
 
 void Form1::onCommand1Clicked() {
   if (!walks_.mayStart(Command1, [this] { Command1->click(); })) return;
-  std::vector<std::filesystem::path> clips = baht::clip_files(words_, clip_folders_);
-  if (clips.empty()) {
+  const baht::Pace pace = speak_slowly_->isChecked() ? baht::Pace::slow : baht::Pace::phrase;
+  baht::Walk walk = baht::clip_files(words_, clip_folders_, pace);
+  if (walk.empty()) {
     tellAboutText(nothingToSpeak());
     return;
   }
-  tellSoundFailures(walks_.speak(std::move(clips)));
+  tellSoundFailures(walks_.speak(std::move(walk)));
 }
 
 void Form1::tellSoundFailures(const baht::SoundFailures& failures) {

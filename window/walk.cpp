@@ -32,13 +32,13 @@ Walks::Walks(baht::Speaker& speaker, QObject* parent) : QObject(parent), speaker
 
 Walks::~Walks() = default;
 
-baht::SoundFailures Walks::speak(std::vector<std::filesystem::path> clips) {
+baht::SoundFailures Walks::speak(baht::Walk walk) {
   // Nothing to hear: no walk, and no wait that would hold the user's input.
-  if (clips.empty() || walking_) return {};
+  if (walk.empty() || walking_) return {};
   auto waiting = std::make_shared<Waiting>();
   // The application outlives every speaker, so the call back always has a receiver.
   QObject* receiver = QCoreApplication::instance();
-  speaker_.speak(std::move(clips), [waiting, receiver](baht::SoundFailures failures) {
+  speaker_.speak(std::move(walk), [waiting, receiver](baht::SoundFailures failures) {
     QMetaObject::invokeMethod(
         receiver,
         [waiting, failures = std::move(failures)]() mutable {

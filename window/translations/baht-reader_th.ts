@@ -60,6 +60,10 @@
         <translation>ออก (&amp;Q)</translation>
     </message>
     <message>
+        <source>Speak &amp;slowly, word by word</source>
+        <translation>อ่านช้า ๆ ทีละคำ (&amp;S)</translation>
+    </message>
+    <message>
         <source>Read only up to “%1”.</source>
         <translation>อ่านได้ถึง “%1” เท่านั้น</translation>
     </message>
@@ -245,6 +249,14 @@ Recording stops by itself when you pause.</source>
     <message>
         <source>Broken recording</source>
         <translation>เสียงที่อัดไว้เสีย</translation>
+    </message>
+    <message>
+        <source>The take crackles with clicks, too many to smooth over: check the microphone&apos;s cable and plug, and record again.</source>
+        <translation>เสียงที่อัดมีเสียงคลิกแทรกมากเกินกว่าจะแก้ได้ ตรวจสายและปลั๊กของไมโครโฟน แล้วอัดใหม่</translation>
+    </message>
+    <message>
+        <source>Saved your recording of %1, but it stays quieter than the other words: a burst in the take, a plosive into the microphone or a knock, kept it from being raised. Record it again from a little further away to make it as loud.</source>
+        <translation>บันทึกเสียง %1 ที่คุณอัดแล้ว แต่เสียงยังเบากว่าคำอื่น เพราะมีเสียงกระแทกในเสียงที่อัด เช่น ลมจากปากกระทบไมโครโฟนหรือเสียงเคาะ จึงเพิ่มความดังไม่ได้ อัดใหม่โดยอยู่ห่างไมโครโฟนอีกเล็กน้อยเพื่อให้ดังเท่าคำอื่น</translation>
     </message>
 </context>
 <context>

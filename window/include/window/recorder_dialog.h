@@ -15,6 +15,7 @@
 #include "speech/capture.h"
 #include "speech/clip_folder.h"
 #include "speech/live_take.h"
+#include "speech/sound.h"
 #include "speech/sound_failure.h"
 
 class Notice;
@@ -97,7 +98,7 @@ class RecorderDialog : public QDialog {
   // Says why no microphone can be used, in the message and on standard error.
   void tellMicrophoneFailure(const baht::SoundFailure& failure);
   // Speaks `clips` as the window does, and says why when they are not heard whole.
-  void speakClips(std::vector<std::filesystem::path> clips);
+  void speakClips(baht::Walk clips);
 
   Walks& walks_;
   QScrollArea* scroll_ = nullptr;  // everything but Close

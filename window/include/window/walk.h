@@ -3,17 +3,16 @@
 // Speaking from the window without freezing it, and quieting it at once.
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
 
+#include "speech/sound.h"
 #include "speech/sound_failure.h"
 #include "speech/speaker.h"
 
@@ -42,12 +41,12 @@ class Walks : public QObject {
   explicit Walks(baht::Speaker& speaker, QObject* parent = nullptr);
   ~Walks() override;
 
-  // Has the speaker speak `clips` and returns once they have been heard, or the walk
-  // was stopped, with what kept any of them from being heard, each also written to
-  // standard error. Returns at once, with nothing, for no clips, and as soon as the
+  // Has the speaker speak `walk` and returns once it has been heard, or was stopped,
+  // with what kept any of its clips from being heard, each also written to standard
+  // error. Returns at once, with nothing, for a walk of no clips, and as soon as the
   // program quits. One walk at a time: a press during a walk asks mayStart(), which
   // says no.
-  [[nodiscard]] baht::SoundFailures speak(std::vector<std::filesystem::path> clips);
+  [[nodiscard]] baht::SoundFailures speak(baht::Walk walk);
 
   // Ends the walk under way at once; the presses made during it give no more walk.
   // Nothing happens while nothing is spoken.
