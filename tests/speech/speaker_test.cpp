@@ -231,9 +231,9 @@ TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
   }
   std::promise<SoundFailures> first_heard;
   std::promise<SoundFailures> second_heard;
-  speaker.speak(read(u"999999999999999.99"), clips,
+  speaker.speak(as_recorded(read(u"999999999999999.99"), clips),
                 [&](SoundFailures failures) { first_heard.set_value(std::move(failures)); });
-  speaker.speak(read(u"999999999999999.99"), clips,
+  speaker.speak(as_recorded(read(u"999999999999999.99"), clips),
                 [&](SoundFailures failures) { second_heard.set_value(std::move(failures)); });
   ASSERT_TRUE(wait_until_written(capture, hang));
   speaker.stop();
@@ -250,7 +250,7 @@ TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
   EXPECT_LT(cut.size(), long_walk.size() / 2 * clip_frames);
 
   std::promise<SoundFailures> next_heard;
-  speaker.speak(read(u"21.50"), clips,
+  speaker.speak(as_recorded(read(u"21.50"), clips),
                 [&](SoundFailures failures) { next_heard.set_value(std::move(failures)); });
   auto next = next_heard.get_future();
   ASSERT_EQ(next.wait_for(hang), std::future_status::ready);
@@ -263,7 +263,7 @@ TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
 TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
   SdlSound sound;
   std::optional<Speaker> speaker(std::in_place, sound);
-  speaker->speak(read(u"999999999999999.99"), clips, {});
+  speaker->speak(as_recorded(read(u"999999999999999.99"), clips), {});
   ASSERT_TRUE(wait_until_written(capture, hang));
   speaker.reset();
   sound.close();
@@ -272,7 +272,7 @@ TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
 
   std::promise<SoundFailures> heard;
   speaker.emplace(sound);
-  speaker->speak(read(u"21.50"), clips,
+  speaker->speak(as_recorded(read(u"21.50"), clips),
                  [&](SoundFailures failures) { heard.set_value(std::move(failures)); });
   auto failures = heard.get_future();
   ASSERT_EQ(failures.wait_for(hang), std::future_status::ready);
