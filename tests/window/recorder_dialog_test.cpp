@@ -4,12 +4,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -367,6 +369,26 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(stateOf(dialog, baht::words::ha), QString("Shipped clip"));
     select(dialog, baht::words::kao);
     QCOMPARE(stateOf(dialog, baht::words::kao), QString("Own recording"));
+  }
+
+  // Escape while a word plays stops it at once, and leaves the dialog open, where
+  // outside a walk it closes the dialog.
+  void escapeStopsWhatIsPlayed() {
+    using namespace std::chrono_literals;
+    RecorderDialog dialog(*walks, folders());
+    show(dialog);
+    sound.lasts = 10s;
+    QTimer::singleShot(100, [&] { QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape); });
+    QElapsedTimer played;
+    played.start();
+    dialog.play->click();
+    // A bound far below the ten seconds of the walk, not a measure of speed.
+    QVERIFY2(played.elapsed() < 5000, qPrintable(QString::number(played.elapsed())));
+    QTest::qWait(200);
+    QVERIFY(dialog.isVisible());
+    sound.lasts = 0ms;
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog.isVisible());
   }
 
   // The twenty words in speaking order, each with its state; a word whose shipped clip
