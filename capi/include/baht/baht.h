@@ -26,7 +26,7 @@
 /* BAHT_READING_VERSION_MAJOR, _MINOR, _PATCH and BAHT_READING_VERSION (20100 for
    2.1.0): the version of the header, against baht_version_number() for the
    library's. */
-#include "baht/version.h"
+#include "baht/version_number.h"
 
 #if defined(__GNUC__)
 #define BAHT_API __attribute__((visibility("default")))
