@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "baht/read_back.h"
 #include "baht/utf8.h"
 
 namespace baht::c {
@@ -17,14 +19,9 @@ baht_amount c_amount(const ExactAmount& amount) {
 }
 
 void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
-  char* end = figures;
-  if (amount.negative) *end++ = '-';
-  const std::string_view baht = amount.baht();
-  end = std::copy(baht.begin(), baht.end(), end);
-  *end++ = '.';
-  *end++ = static_cast<char>('0' + amount.satang / 10);
-  *end++ = static_cast<char>('0' + amount.satang % 10);
-  *end = '\0';
+  std::string plain;
+  appendfigures(amount, plain, Grouping::none);
+  *std::copy(plain.begin(), plain.end(), figures) = '\0';
 }
 
 std::optional<ExactAmount> exact_amount(const baht_amount& amount) {

@@ -19,7 +19,7 @@ static_assert(BAHT_BAHT_SIZE == ExactAmount::max_digits + 1);
 static_assert(BAHT_FIGURES_SIZE >= 1 + ExactAmount::max_digits + 4 + 3 + 1);
 
 // The C amount of `amount` (no amount, baht "" and the rest 0, is a zero-initialised
-// baht_amount), and its plain figures ("-5.00", "1234.50") in `figures`.
+// baht_amount), and its figures without grouping ("-5.00", "1234.50") in `figures`.
 [[nodiscard]] baht_amount c_amount(const ExactAmount& amount);
 void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]);
 

@@ -70,7 +70,7 @@ baht_status baht_check(const char* figures, size_t figures_size, const char* wor
     baht_check_result check{};
     check.figures_status = said.status;
     check.figures = said.result.amount;
-    check.figures_stop = said.result.stop;
+    check.figures_position = said.result.position;
     check.words_status = written.status;
     check.words = written.result.amount;
     check.words_position = written.result.position;

@@ -15,8 +15,8 @@ FiguresRead read_figures(std::string_view typed, Style style, Strictness strictn
     read.result.amount = c_amount(value.amount);
     write_plain_figures(value.amount, read.result.figures);
   }
-  if (value.why == NoReading::not_whole)
-    read.result.stop = measure(typed.substr(0, value.position));
+  read.result.position = measure(typed.substr(0, value.position));
+  read.result.read = measure(typed.substr(0, value.read_length));
   read.text = std::move(value.text);
   return read;
 }

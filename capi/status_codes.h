@@ -39,6 +39,7 @@ inline constexpr auto status_rows = std::to_array<StatusRow>({
      "จำนวนเงินมากเกินไป: ตั้งแต่ 10^15 บาทขึ้นไป"},
     {BAHT_NO_DIGIT, NoReading::no_digit, {}, {}, "ไม่ใช่จำนวนเงิน: ไม่มีตัวเลข"},
     {BAHT_NOT_WHOLE, NoReading::not_whole, {}, {}, "ไม่ใช่จำนวนเงินทั้งข้อความ"},
+    {BAHT_NO_START, NoReading::no_start, {}, {}, "ไม่ได้ขึ้นต้นด้วยจำนวนเงิน"},
     {BAHT_NOT_A_NUMBER, {}, {}, "not a number (NaN)", "ไม่ใช่ตัวเลข (NaN)"},
     {BAHT_INFINITE, {}, {}, "infinite: not an amount", "ค่าอนันต์: ไม่ใช่จำนวนเงิน"},
     {BAHT_FIGURES, {}, NoAmount::figures, {}, "ไม่ใช่จำนวนเงินที่เขียนเป็นคำ: มีตัวเลข"},

@@ -37,11 +37,9 @@ bool same_amount_fields(const baht_amount& c, const ExactAmount& amount) {
          c.negative == (amount.negative ? 1 : 0);
 }
 
-// The figures appendfigures writes, without their commas.
 std::string plain_figures(const ExactAmount& amount) {
   std::string figures;
-  appendfigures(amount, figures);
-  figures.erase(std::remove(figures.begin(), figures.end(), ','), figures.end());
+  appendfigures(amount, figures, Grouping::none);
   return figures;
 }
 
@@ -89,7 +87,10 @@ Broken figures(std::string_view bytes, Style style, Strictness strictness) {
            : !no_amount(reading.amount, reading.figures)) {
     return "C: the engine's amount and its plain figures";
   }
-  if (!counted(reading.stop, bytes.substr(0, engine.position))) return "C: where the amount stops";
+  if (!counted(reading.position, bytes.substr(0, engine.position)) ||
+      !counted(reading.read, bytes.substr(0, engine.read_length))) {
+    return "C: where the reading stops, and how much it read";
+  }
   if (!read) return {};
 
   // Too small by one byte: refused, and nothing past it written.

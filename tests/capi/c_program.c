@@ -49,166 +49,95 @@ static void test_version(void) {
          baht_version_number(), BAHT_READING_VERSION);
 }
 
+/* Readings that do not fit in a row of the tables. */
+#define FIFTEEN_NINES                                                     \
+  "เก้าร้อยเก้าสิบเก้าล้าน" \
+  "เก้าแสนเก้าหมื่นเก้าพัน" \
+  "เก้าร้อยเก้าสิบเก้าล้าน" \
+  "เก้าแสนเก้าหมื่นเก้าพัน" \
+  "เก้าร้อยเก้าสิบเก้าบาท"
+static const char twenty_one_fifty[] = "ยี่สิบเอ็ดบาทห้าสิบสตางค์";
+static const char five_million_million[] = "ห้าล้านสามล้านบาทหนึ่งสตางค์";
+
 struct text_case {
-  const char* name;
   const char* text;
-  size_t size; /* 0: strlen(text) */
   int style;
   int strictness;
   baht_status status;
   const char* reading;
   const char* figures;
-  baht_position stop;
 };
 
 static void test_read_text(void) {
+  enum { SHOWN = BAHT_STYLE_SHOWN, DOCUMENT = BAHT_STYLE_DOCUMENT };
   static const struct text_case cases[] = {
-      {"plain",
-       "21.50",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_LENIENT,
-       BAHT_OK,
-       "ยี่สิบเอ็ดบาทห้าสิบสตางค์",
-       "21.50",
-       {0, 0, 0}},
-      {"document",
-       "1,000",
-       0,
-       BAHT_STYLE_DOCUMENT,
-       BAHT_STRICT,
-       BAHT_OK,
-       "หนึ่งพันบาทถ้วน",
-       "1000.00",
-       {0, 0, 0}},
-      {"spreadsheet negative",
-       "-5",
-       0,
-       BAHT_STYLE_SPREADSHEET,
-       BAHT_LENIENT,
-       BAHT_OK,
-       "ลบห้าบาทถ้วน",
-       "-5.00",
-       {0, 0, 0}},
-      {"english",
-       "฿ 101",
-       0,
-       BAHT_STYLE_ENGLISH,
-       BAHT_STRICT,
-       BAHT_OK,
-       "One Hundred One Baht Only",
-       "101.00",
-       {0, 0, 0}},
-      {"negative without a reading",
-       "-5",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_LENIENT,
-       BAHT_INVALID,
-       "",
-       "",
-       {0, 0, 0}},
-      {"Thai digits, rounded satang",
-       "๕,๐๐๐,๐๐๓,๐๐๐,๐๐๐.๐๐๕",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_STRICT,
-       BAHT_OK,
-       "ห้าล้านสามล้านบาทหนึ่งสตางค์",
-       "5000003000000.01",
-       {0, 0, 0}},
-      {"largest amount",
-       "999999999999999.99",
-       0,
-       BAHT_STYLE_DOCUMENT,
-       BAHT_STRICT,
-       BAHT_OK,
-       "เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"
-       "เก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์",
-       "999999999999999.99",
-       {0, 0, 0}},
-      {"too large",
-       "1000000000000000",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_LENIENT,
-       BAHT_TOO_LARGE,
-       "",
-       "",
-       {0, 0, 0}},
-      {"empty", "", 0, BAHT_STYLE_SHOWN, BAHT_STRICT, BAHT_NOTHING, "", "", {0, 0, 0}},
-      {"blanks", " \t ", 0, BAHT_STYLE_SHOWN, BAHT_LENIENT, BAHT_NOTHING, "", "", {0, 0, 0}},
-      {"no digit", "abc", 0, BAHT_STYLE_SHOWN, BAHT_LENIENT, BAHT_NO_DIGIT, "", "", {0, 0, 0}},
-      {"lenient passes over the rest",
-       "12abc",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_LENIENT,
-       BAHT_OK,
-       "สิบสองบาท",
-       "12.00",
-       {0, 0, 0}},
-      {"strict stops",
-       "12abc",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_STRICT,
-       BAHT_NOT_WHOLE,
-       "",
-       "",
-       {2, 2, 2}},
-      /* ฿ and two Thai digits: nine bytes, three characters. */
-      {"strict stops after Thai",
-       "฿๑๒😀",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_STRICT,
-       BAHT_NOT_WHOLE,
-       "",
-       "",
-       {9, 3, 3}},
-      {"ill-formed UTF-8 after the amount",
-       "12\xff",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_STRICT,
-       BAHT_NOT_WHOLE,
-       "",
-       "",
-       {2, 2, 2}},
-      {"ill-formed UTF-8 is passed over leniently",
-       "12\xff\xfe",
-       0,
-       BAHT_STYLE_SHOWN,
-       BAHT_LENIENT,
-       BAHT_OK,
-       "สิบสองบาท",
-       "12.00",
-       {0, 0, 0}},
-      {"a NUL is a character",
-       "7\0"
-       "8",
-       3,
-       BAHT_STYLE_SHOWN,
-       BAHT_STRICT,
-       BAHT_NOT_WHOLE,
-       "",
-       "",
-       {1, 1, 1}},
+      {"21.50", SHOWN, BAHT_LENIENT, BAHT_OK, twenty_one_fifty, "21.50"},
+      {"1,000", DOCUMENT, BAHT_STRICT, BAHT_OK, "หนึ่งพันบาทถ้วน", "1000.00"},
+      {"-5", BAHT_STYLE_SPREADSHEET, BAHT_LENIENT, BAHT_OK, "ลบห้าบาทถ้วน", "-5.00"},
+      {"฿ 101", BAHT_STYLE_ENGLISH, BAHT_STRICT, BAHT_OK, "One Hundred One Baht Only", "101.00"},
+      {"-5", SHOWN, BAHT_LENIENT, BAHT_INVALID, "", ""},
+      {"๕,๐๐๐,๐๐๓,๐๐๐,๐๐๐.๐๐๕", SHOWN, BAHT_STRICT, BAHT_OK, five_million_million,
+       "5000003000000.01"},
+      {"1000000000000000", SHOWN, BAHT_LENIENT, BAHT_TOO_LARGE, "", ""},
+      {"", SHOWN, BAHT_STRICT, BAHT_NOTHING, "", ""},
+      {" \t ", SHOWN, BAHT_LENIENT, BAHT_NOTHING, "", ""},
+      {"-", SHOWN, BAHT_LENIENT, BAHT_NO_DIGIT, "", ""},
+      {"abc", SHOWN, BAHT_STRICT, BAHT_NO_START, "", ""},
+      {"12abc", SHOWN, BAHT_LENIENT, BAHT_OK, "สิบสองบาท", "12.00"},
+      {"12abc", SHOWN, BAHT_STRICT, BAHT_NOT_WHOLE, "", ""},
+      {"12\xff\xfe", SHOWN, BAHT_LENIENT, BAHT_OK, "สิบสองบาท", "12.00"},
+      {"999999999999999.99", SHOWN, BAHT_STRICT, BAHT_OK, FIFTEEN_NINES "เก้าสิบเก้าสตางค์",
+       "999999999999999.99"},
   };
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
     const struct text_case* c = &cases[i];
     char out[BAHT_READING_SIZE];
     baht_reading reading = {.struct_size = sizeof reading};
-    const size_t size = c->size != 0 ? c->size : strlen(c->text);
-    const baht_status status =
-        baht_read_text(c->text, size, c->style, c->strictness, out, sizeof out, &reading);
-    check_reading(c->name, status, out, &reading, c->status, c->reading, c->figures);
-    EXPECT(reading.stop.bytes == c->stop.bytes && reading.stop.code_points == c->stop.code_points &&
-               reading.stop.utf16_units == c->stop.utf16_units,
-           "%s: stops at %zu/%zu/%zu, expected %zu/%zu/%zu", c->name, reading.stop.bytes,
-           reading.stop.code_points, reading.stop.utf16_units, c->stop.bytes, c->stop.code_points,
-           c->stop.utf16_units);
+    const baht_status status = baht_read_text(c->text, strlen(c->text), c->style, c->strictness,
+                                              out, sizeof out, &reading);
+    check_reading(c->text, status, out, &reading, c->status, c->reading, c->figures);
+  }
+}
+
+static int same_position(baht_position a, size_t bytes, size_t code_points, size_t utf16_units) {
+  return a.bytes == bytes && a.code_points == code_points && a.utf16_units == utf16_units;
+}
+
+/* Where the reading stops and how much of the text it read, counted three ways. */
+static void test_positions(void) {
+  /* A NUL is a character like any other. */
+  static const char nul_between[] = {'7', '\0', '8'};
+  static const struct {
+    const char* text;
+    size_t size; /* 0: strlen(text) */
+    int strictness;
+    baht_status status;
+    size_t position[3];
+    size_t read[3];
+  } cases[] = {
+      {"21.50", 0, BAHT_LENIENT, BAHT_OK, {0, 0, 0}, {5, 5, 5}},
+      {"12abc", 0, BAHT_LENIENT, BAHT_OK, {0, 0, 0}, {2, 2, 2}},
+      {"12abc", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {2, 2, 2}, {2, 2, 2}},
+      /* ฿ and two Thai digits: nine bytes, three characters; the emoji is two UTF-16
+         units, but it is not before the stop. */
+      {"฿๑๒😀", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {9, 3, 3}, {9, 3, 3}},
+      {"฿ $5", 0, BAHT_LENIENT, BAHT_NO_START, {4, 2, 2}, {0, 0, 0}},
+      {"12\xff", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {2, 2, 2}, {2, 2, 2}},
+      {nul_between, sizeof nul_between, BAHT_STRICT, BAHT_NOT_WHOLE, {1, 1, 1}, {1, 1, 1}},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    char out[BAHT_READING_SIZE];
+    baht_reading reading = {.struct_size = sizeof reading};
+    const size_t size = cases[i].size != 0 ? cases[i].size : strlen(cases[i].text);
+    const baht_status status = baht_read_text(cases[i].text, size, BAHT_STYLE_SHOWN,
+                                              cases[i].strictness, out, sizeof out, &reading);
+    const size_t* at = cases[i].position;
+    const size_t* read = cases[i].read;
+    EXPECT(status == cases[i].status && same_position(reading.position, at[0], at[1], at[2]) &&
+               same_position(reading.read, read[0], read[1], read[2]),
+           "%s: status %d, at %zu/%zu/%zu, read %zu/%zu/%zu", cases[i].text, status,
+           reading.position.bytes, reading.position.code_points, reading.position.utf16_units,
+           reading.read.bytes, reading.read.code_points, reading.read.utf16_units);
   }
 }
 
@@ -271,9 +200,7 @@ static void test_read_double(void) {
        "Eighty-Nine Million Twelve Thousand Three Hundred Forty-Five Baht Only",
        "123456789012345.00"},
       {"the largest double below 10^15", 999999999999999.875, BAHT_STYLE_SHOWN, BAHT_OK,
-       "เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"
-       "เก้าร้อยเก้าสิบเก้าบาทเก้าสิบสตางค์",
-       "999999999999999.90"},
+       FIFTEEN_NINES "เก้าสิบสตางค์", "999999999999999.90"},
       {"999999999999999.99 is 10^15", 999999999999999.99, BAHT_STYLE_SHOWN, BAHT_TOO_LARGE, "", ""},
       {"10^15", 1e15, BAHT_STYLE_SHOWN, BAHT_TOO_LARGE, "", ""},
       {"-10^15", -1e15, BAHT_STYLE_SPREADSHEET, BAHT_TOO_LARGE, "", ""},
@@ -314,9 +241,7 @@ static void test_read_satang(void) {
        "Ninety-Nine Satang",
        "999999999999999.99"},
       {"largest negative", -99999999999999999, BAHT_STYLE_SPREADSHEET, BAHT_OK,
-       "ลบเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"
-       "เก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์",
-       "-999999999999999.99"},
+       "ลบ" FIFTEEN_NINES "เก้าสิบเก้าสตางค์", "-999999999999999.99"},
       {"10^15 baht", 100000000000000000, BAHT_STYLE_SHOWN, BAHT_TOO_LARGE, "", ""},
       {"-10^15 baht", -100000000000000000, BAHT_STYLE_SPREADSHEET, BAHT_TOO_LARGE, "", ""},
       {"INT64_MAX", INT64_MAX, BAHT_STYLE_SHOWN, BAHT_TOO_LARGE, "", ""},
@@ -513,7 +438,7 @@ static void test_check(void) {
       {"strict figures", "12abc", "สิบสองบาท", BAHT_STRICT, BAHT_NOT_WHOLE, 0, BAHT_NOT_WHOLE,
        BAHT_OK},
       {"no words", "5", "", BAHT_STRICT, BAHT_NOTHING, 0, BAHT_OK, BAHT_NOTHING},
-      {"both unread", "abc", "สองสิบ", BAHT_STRICT, BAHT_NO_DIGIT, 0, BAHT_NO_DIGIT,
+      {"both unread", "abc", "สองสิบ", BAHT_STRICT, BAHT_NO_START, 0, BAHT_NO_START,
        BAHT_OUT_OF_PLACE},
   };
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
@@ -529,9 +454,9 @@ static void test_check(void) {
   }
   baht_check_result result = {.struct_size = sizeof result};
   baht_check("12abc", 5, "สองสิบ", strlen("สองสิบ"), BAHT_STRICT, &result);
-  EXPECT(result.figures_stop.bytes == 2 && result.words_position.code_points == 3 &&
+  EXPECT(result.figures_position.bytes == 2 && result.words_position.code_points == 3 &&
              result.words_length.code_points == 3,
-         "12abc against สองสิบ: stop %zu, word at %zu of %zu", result.figures_stop.bytes,
+         "12abc against สองสิบ: stop %zu, word at %zu of %zu", result.figures_position.bytes,
          result.words_position.code_points, result.words_length.code_points);
   EXPECT(strcmp(result.words.baht, "") == 0 && strcmp(result.figures.baht, "") == 0,
          "no amount, yet baht \"%s\" and \"%s\"", result.figures.baht, result.words.baht);
@@ -543,7 +468,7 @@ static void test_texts(void) {
   EXPECT(
       unknown_english != NULL && unknown_thai != NULL && strcmp(unknown_english, unknown_thai) != 0,
       "no text for an unknown status");
-  for (int status = BAHT_ERROR_ARGUMENT; status <= BAHT_AFTER_THE_END; ++status) {
+  for (int status = BAHT_ERROR_ARGUMENT; status <= BAHT_NO_START; ++status) {
     const char* english = baht_reason_text(status, BAHT_ENGLISH);
     const char* thai = baht_reason_text(status, BAHT_THAI);
     EXPECT(english != NULL && thai != NULL && *english != '\0' && *thai != '\0' &&
@@ -631,6 +556,7 @@ static void test_arguments(void) {
 int main(void) {
   test_version();
   test_read_text();
+  test_positions();
   test_buffer_sizes();
   test_read_double();
   test_read_satang();

@@ -47,7 +47,7 @@ typedef enum baht_status {
   BAHT_INVALID = 2,      /* negative (in a style that reads no negative amount), or a
                             fraction of a baht in the baht part */
   BAHT_TOO_LARGE = 3,    /* 10^15 baht or more */
-  BAHT_NO_DIGIT = 4,     /* figures without a digit: not an amount (abc, -, .) */
+  BAHT_NO_DIGIT = 4,     /* figures without a digit: not an amount (-, ., &H) */
   BAHT_NOT_WHOLE = 5,    /* read strictly, more than an amount (12abc, 1,5, 1.2.3) */
   BAHT_NOT_A_NUMBER = 6, /* a double that is NaN */
   BAHT_INFINITE = 7,     /* a double that is infinite */
@@ -59,6 +59,8 @@ typedef enum baht_status {
   BAHT_SATANG_TOO_LARGE = 12,   /* 100 satang or more */
   BAHT_SATANG_BEFORE_BAHT = 13, /* satang words before the baht */
   BAHT_AFTER_THE_END = 14,      /* text after the amount's last unit */
+  /* Figures again: */
+  BAHT_NO_START = 15, /* what the text starts with cannot start an amount (abc, $5, (5.00)) */
   /* The caller's errors: */
   BAHT_ERROR_BUFFER = -1,  /* the output buffer is too small for the text */
   BAHT_ERROR_ARGUMENT = -2 /* a null pointer with a size, an unknown style,
@@ -118,9 +120,15 @@ typedef struct baht_reading {
   /* With BAHT_OK, the amount in plain figures: "21.50", "-5.00", "5000003000000.00";
      otherwise "". */
   char figures[BAHT_FIGURES_SIZE];
-  /* With BAHT_NOT_WHOLE, the length of the longest start of the text that is an
-     amount (2 for 12abc); 0 otherwise. */
-  baht_position stop;
+  /* With BAHT_NOT_WHOLE, where the amount stops: the length of the longest start of
+     the text that is an amount (2 for 12abc). With BAHT_NO_START, where the character
+     stands that cannot start one (2 for "฿ $5"). 0 otherwise. */
+  baht_position position;
+  /* How much of the text a lenient reading reads: nothing after it (2 of 12abc, 3 of
+     1.2.3), all of the text when it reads whole; blanks, separators and currency
+     marks count as read. Read strictly, a text that reads is read whole. 0 when no
+     number is read. */
+  baht_position read;
 } baht_reading;
 
 /* The words an amount is spoken in, in order: each an index into the vocabulary
@@ -158,7 +166,7 @@ typedef struct baht_check_result {
      is read) and baht_read_words give it. */
   baht_status figures_status;
   baht_amount figures;
-  baht_position figures_stop;
+  baht_position figures_position;
   baht_status words_status;
   baht_amount words;
   baht_position words_position;
@@ -173,7 +181,7 @@ typedef struct baht_check_result {
      point are rounded half up to the nearest satang.
    - Returns BAHT_OK with the reading; BAHT_NOTHING for the empty text or blanks
      alone; or the reason there is no reading (BAHT_INVALID, BAHT_TOO_LARGE,
-     BAHT_NO_DIGIT, BAHT_NOT_WHOLE), with `out` the empty text.
+     BAHT_NO_DIGIT, BAHT_NOT_WHOLE, BAHT_NO_START), with `out` the empty text.
    - `out_size` 0 asks for no text (`out` may then be NULL): the status is the
      reading's. Otherwise an `out` too small for the reading holds the empty text and
      the status is BAHT_ERROR_BUFFER; reading->text_size is the size it needs, and
