@@ -6,7 +6,7 @@
 
 #include <pybind11/pybind11.h>
 
-#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,70 +56,74 @@ bool raises(py::handle errors) {
   throw py::value_error("errors must be 'raise' or 'none', not " + std::string(py::repr(errors)));
 }
 
+// The amounts read_many takes from the iterable at a time: read while the GIL is
+// released, then handed out, in a buffer that stays in the cache. Reading the whole
+// iterable first and every reading into one growing buffer spent more time on
+// faulting in its fresh pages than the engine spent reading: 443 ns an amount against
+// 100 ns for the engine's own call.
+constexpr std::size_t chunk_size = 256;
+
 py::list read_many(py::handle values, py::handle style, bool strict, py::handle errors) {
   const int style_read = style_value(style);
   const int strictness = strictness_of(strict);
   const bool raise_first = raises(errors);
 
-  // The amounts, and the values they were made from, which hold their texts.
-  std::vector<py::object> kept;
-  std::vector<Amount> amounts;
-  if (const Py_ssize_t hint = PyObject_LengthHint(values.ptr(), 0); hint > 0) {
-    kept.reserve(static_cast<std::size_t>(hint));
-    amounts.reserve(static_cast<std::size_t>(hint));
-  } else if (hint < 0) {
-    throw py::error_already_set();
-  }
-  for (const py::handle value : py::iter(values)) {
-    kept.push_back(py::reinterpret_borrow<py::object>(value));
-    try {
-      amounts.emplace_back(value);
-    } catch (const py::type_error& error) {
-      throw py::type_error("item " + std::to_string(amounts.size()) + ": " + error.what());
-    }
-  }
-
-  // Every reading, one after the other in one buffer; with raise_first, up to the
-  // first amount without one.
   struct Outcome {
     baht_status status;
-    std::size_t start;
     std::size_t size;
     baht_position position;
   };
-  std::vector<Outcome> outcomes(amounts.size());
-  std::vector<char> texts;
-  std::size_t failed = amounts.size();
-  {
-    py::gil_scoped_release unlocked;
-    std::size_t used = 0;
-    for (std::size_t at = 0; at < amounts.size(); ++at) {
-      if (texts.size() < used + BAHT_READING_SIZE) {
-        texts.resize(std::max(2 * texts.size(), used + BAHT_READING_SIZE));
-      }
-      baht_reading reading{};
-      reading.struct_size = sizeof reading;
-      const baht_status status = amounts[at].read(style_read, strictness, texts.data() + used,
-                                                  BAHT_READING_SIZE, reading);
-      outcomes[at] = {status, used, reading.text_size - 1, reading.position};
-      used += reading.text_size - 1;
-      if (status != BAHT_OK && raise_first) {
-        failed = at;
-        break;
+  // The amounts of a chunk, the values they were made from (which hold their texts),
+  // and what the engine read of them, each reading in its own slot of `texts`.
+  std::vector<py::object> kept;
+  std::vector<Amount> amounts;
+  kept.reserve(chunk_size);
+  amounts.reserve(chunk_size);
+  std::vector<Outcome> outcomes(chunk_size);
+  const std::unique_ptr<char[]> texts(new char[chunk_size * BAHT_READING_SIZE]);
+
+  py::list readings;
+  std::size_t first = 0;  // the index of the chunk's first amount
+  py::iterator next = py::iter(values);
+  while (next != py::iterator::sentinel()) {
+    kept.clear();
+    amounts.clear();
+    for (; amounts.size() < chunk_size && next != py::iterator::sentinel(); ++next) {
+      kept.push_back(py::reinterpret_borrow<py::object>(*next));
+      try {
+        amounts.emplace_back(kept.back());
+      } catch (const py::type_error& error) {
+        throw py::type_error("item " + std::to_string(first + amounts.size()) + ": " +
+                             error.what());
       }
     }
-  }
-  if (failed < amounts.size()) {
-    const Outcome& outcome = outcomes[failed];
-    raise(reading_error(outcome.status, outcome.position, amounts[failed], kept[failed], failed));
-  }
-
-  py::list readings(static_cast<Py_ssize_t>(amounts.size()));
-  for (std::size_t at = 0; at < amounts.size(); ++at) {
-    const Outcome& outcome = outcomes[at];
-    readings[at] = outcome.status == BAHT_OK ? py::object(py::str(texts.data() + outcome.start,
-                                                                  outcome.size))
-                                             : py::object(py::none());
+    std::size_t failed = amounts.size();
+    {
+      py::gil_scoped_release unlocked;
+      for (std::size_t at = 0; at < amounts.size(); ++at) {
+        baht_reading reading{};
+        reading.struct_size = sizeof reading;
+        const baht_status status = amounts[at].read(
+            style_read, strictness, &texts[at * BAHT_READING_SIZE], BAHT_READING_SIZE, reading);
+        outcomes[at] = {status, reading.text_size - 1, reading.position};
+        if (status != BAHT_OK && raise_first) {
+          failed = at;
+          break;
+        }
+      }
+    }
+    if (failed < amounts.size()) {
+      raise(reading_error(outcomes[failed].status, outcomes[failed].position, amounts[failed],
+                          kept[failed], first + failed));
+    }
+    for (std::size_t at = 0; at < amounts.size(); ++at) {
+      if (outcomes[at].status == BAHT_OK) {
+        readings.append(py::str(&texts[at * BAHT_READING_SIZE], outcomes[at].size));
+      } else {
+        readings.append(py::none());
+      }
+    }
+    first += amounts.size();
   }
   return readings;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "results.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "host.h"
@@ -33,13 +31,19 @@ py::tuple styles_of(unsigned bits) {
 
 }  // namespace
 
-AmountRead::AmountRead(const baht_amount& amount) : amount_(amount) {
-  std::snprintf(plain_, sizeof plain_, "%s%s.%02d", amount.negative ? "-" : "", amount.baht,
-                amount.satang);
+AmountRead::AmountRead(const baht_amount& amount) : amount_(amount) {}
+
+std::string AmountRead::plain() const {
+  std::string figures = amount_.negative ? "-" : "";
+  figures += amount_.baht;
+  figures += '.';
+  figures += static_cast<char>('0' + amount_.satang / 10);
+  figures += static_cast<char>('0' + amount_.satang % 10);
+  return figures;
 }
 
 py::object AmountRead::decimal() const {
-  return host().decimal(py::str(plain_));
+  return host().decimal(plain());
 }
 
 py::str AmountRead::figures() const {
@@ -94,7 +98,7 @@ str(reading) is its text. Two readings are equal when their text, style and amou
              if (!py::isinstance<Reading>(other)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
              const auto& that = other.cast<const Reading&>();
              return py::bool_(reading.style == that.style && reading.text.equal(that.text) &&
-                              std::strcmp(reading.amount.plain(), that.amount.plain()) == 0);
+                              reading.amount.plain() == that.amount.plain());
            })
       .def("__hash__", [](const Reading& reading) {
         return py::hash(py::make_tuple(reading.text, reading.style, reading.amount.plain()));
@@ -120,7 +124,7 @@ str(reading) is its text. Two readings are equal when their text, style and amou
           "clips", [](const WordsReading& read) { return read.amount.clips(); },
           "The name of the clip of each of words, in order.")
       .def("__repr__", [](const WordsReading& read) {
-        return "WordsReading(amount=Decimal('" + std::string(read.amount.plain()) +
+        return "WordsReading(amount=Decimal('" + read.amount.plain() +
                "'), styles=" + std::string(py::repr(styles_of(read.styles))) + ")";
       });
 }

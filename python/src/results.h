@@ -6,6 +6,8 @@
 
 #include <pybind11/pybind11.h>
 
+#include <string>
+
 #include "baht/baht.h"
 
 namespace bahtreader {
@@ -26,11 +28,10 @@ class AmountRead {
   [[nodiscard]] py::tuple words() const;
   [[nodiscard]] py::tuple clips() const;
   // Its plain figures: '21.50', '-5.00'.
-  [[nodiscard]] const char* plain() const { return plain_; }
+  [[nodiscard]] std::string plain() const;
 
  private:
   baht_amount amount_;
-  char plain_[BAHT_FIGURES_SIZE];
 };
 
 // An amount in figures, read.

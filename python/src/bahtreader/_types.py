@@ -187,8 +187,8 @@ class Check:
 # would: 1.12499… stays below the half satang, and -1E-999999 stays a negative amount
 # that rounds to zero, without writing out a million zeros.
 _PLACES_KEPT = decimal.Decimal("1E-20")
-# |value| of 10^15 or more is too large: as figures, a Decimal of any exponent is
-# then written with sixteen digits.
+# A value of 10^15 or more either way is too large: it is read as 10^15 with its sign,
+# whatever its exponent, rather than written out digit by digit.
 _TOO_LARGE = decimal.Decimal("1E+15")
 _DECIMAL_CONTEXT = decimal.Context(prec=60)
 
@@ -198,8 +198,8 @@ def _decimal_figures(value: decimal.Decimal) -> str | float:
     engine reads them; for NaN or an infinity, the float it stands for."""
     if not value.is_finite():
         return float("nan") if value.is_nan() else float(value)
-    if abs(value) >= _TOO_LARGE:
-        value = value.copy_sign(_TOO_LARGE) if value.is_signed() else _TOO_LARGE
+    if value and value.adjusted() >= _TOO_LARGE.adjusted():
+        value = _TOO_LARGE.copy_sign(value)
     elif value.as_tuple().exponent < _PLACES_KEPT.as_tuple().exponent:
         value = value.quantize(_PLACES_KEPT, decimal.ROUND_05UP, _DECIMAL_CONTEXT)
     return format(value, "f")
