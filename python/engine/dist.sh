@@ -8,3 +8,5 @@ mkdir -p "$MESON_PROJECT_DIST_ROOT/baht-reader"
 git -C "$repository" archive --format=tar HEAD -- CMakeLists.txt LICENSE cmake data/words.cmake \
   data/words.tsv reading capi | tar -x -C "$MESON_PROJECT_DIST_ROOT/baht-reader"
 cp "$repository/LICENSE" "$MESON_PROJECT_DIST_ROOT/LICENSE"
+# The Debian packaging is scripts/package-python's, not the sdist's.
+rm -rf "$MESON_PROJECT_DIST_ROOT/debian"
