@@ -36,10 +36,12 @@ if [ "$sanitized" = ON ]; then
   # Meson and the engine's CMake build both take these from the environment.
   export CXXFLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   export LDFLAGS="-fsanitize=address,undefined"
-  # Python itself is not built with ASan, so its runtime must be loaded first; Python
-  # keeps what it allocated until the process ends, which is no leak of the module's.
-  run=(env "LD_PRELOAD=$(g++ -print-file-name=libasan.so)" ASAN_OPTIONS=detect_leaks=0
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+  # Python itself is not built with ASan, so its runtime must be loaded first, and
+  # the C++ library with it, whose __cxa_throw ASan must find as it starts (or the
+  # first exception the module throws stops the process). Python keeps what it
+  # allocated until the process ends, which is no leak of the module's.
+  run=(env "LD_PRELOAD=$(g++ -print-file-name=libasan.so) $(g++ -print-file-name=libstdc++.so.6)"
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 fi
 "$work/venv/bin/pip" install --quiet --no-build-isolation "${settings[@]}" "$work/source/python"
 
