@@ -2,26 +2,36 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
+#include <iterator>
 
-#include "baht/read_back.h"
 #include "baht/utf8.h"
 
 namespace baht::c {
 
-baht_amount c_amount(const ExactAmount& amount) {
-  baht_amount out{};
-  out.negative = amount.negative ? 1 : 0;
+void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
+  // As appendfigures writes them without grouping; written here, since it takes a
+  // string, which would be allocated for amounts of sixteen characters or more.
+  char* end = figures;
+  if (amount.negative) *end++ = '-';
   const std::string_view baht = amount.baht();
-  std::copy(baht.begin(), baht.end(), out.baht);
-  out.satang = amount.satang;
-  return out;
+  end = std::copy(baht.begin(), baht.end(), end);
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + amount.satang / 10);
+  *end++ = static_cast<char>('0' + amount.satang % 10);
+  *end = '\0';
 }
 
-void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
-  std::string plain;
-  appendfigures(amount, plain, Grouping::none);
-  *std::copy(plain.begin(), plain.end(), figures) = '\0';
+void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount) {
+  out.negative = amount.negative ? 1 : 0;
+  const std::string_view baht = amount.baht();
+  std::fill(std::copy(baht.begin(), baht.end(), out.baht), std::end(out.baht), '\0');
+  out.satang = amount.satang;
+  write_plain_figures(amount, figures);
+}
+
+void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]) {
+  out = baht_amount{};
+  figures[0] = '\0';
 }
 
 std::optional<ExactAmount> exact_amount(const baht_amount& amount) {

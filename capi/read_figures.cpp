@@ -19,13 +19,6 @@ bool output_given(const char* out, std::size_t out_size, const baht_reading* rea
   return given(out, out_size) && usable(reading);
 }
 
-// No reading of a value that is no amount, for `status`.
-baht_status refuse(baht_status status, char* out, std::size_t out_size, baht_reading* reading) {
-  FiguresRead read;
-  read.status = status;
-  return answer(read, out, out_size, reading);
-}
-
 // 10^15 baht, the least amount too large to read.
 constexpr std::int64_t too_many_baht = [] {
   std::int64_t baht = 1;
@@ -49,8 +42,8 @@ baht_status baht_read_text(const char* text, size_t text_size, int style, int st
         !read_strictness) {
       return BAHT_ERROR_ARGUMENT;
     }
-    return answer(read_figures(view(text, text_size), *read_style, *read_strictness), out, out_size,
-                  reading);
+    return answer_figures(view(text, text_size), *read_style, *read_strictness, out, out_size,
+                          *reading);
   });
 }
 
@@ -59,15 +52,15 @@ baht_status baht_read_double(double value, int style, char* out, size_t out_size
   return guarded([&] {
     const auto read_style = style_of(style);
     if (!output_given(out, out_size, reading) || !read_style) return BAHT_ERROR_ARGUMENT;
-    if (std::isnan(value)) return refuse(BAHT_NOT_A_NUMBER, out, out_size, reading);
-    if (std::isinf(value)) return refuse(BAHT_INFINITE, out, out_size, reading);
+    if (std::isnan(value)) return refuse(BAHT_NOT_A_NUMBER, out, out_size, *reading);
+    if (std::isinf(value)) return refuse(BAHT_INFINITE, out, out_size, *reading);
     if (!(std::fabs(value) < static_cast<double>(too_many_baht))) {
-      return refuse(BAHT_TOO_LARGE, out, out_size, reading);
+      return refuse(BAHT_TOO_LARGE, out, out_size, *reading);
     }
     std::array<char, shortest_decimal_room> figures;
     const std::size_t length = shortest_decimal(value, figures);
-    return answer(read_figures({figures.data(), length}, *read_style, Strictness::lenient), out,
-                  out_size, reading);
+    return answer_figures({figures.data(), length}, *read_style, Strictness::lenient, out, out_size,
+                          *reading);
   });
 }
 
@@ -78,7 +71,7 @@ baht_status baht_read_satang(int64_t satang, int style, char* out, size_t out_si
     if (!output_given(out, out_size, reading) || !read_style) return BAHT_ERROR_ARGUMENT;
     constexpr std::int64_t too_many = too_many_baht * satang_per_baht;
     if (satang <= -too_many || satang >= too_many) {
-      return refuse(BAHT_TOO_LARGE, out, out_size, reading);
+      return refuse(BAHT_TOO_LARGE, out, out_size, *reading);
     }
     // The sign, fifteen digits of baht, the point and two of satang.
     std::array<char, 1 + ExactAmount::max_digits + 3> figures;
@@ -90,7 +83,7 @@ baht_status baht_read_satang(int64_t satang, int style, char* out, size_t out_si
     *end++ = static_cast<char>('0' + magnitude % satang_per_baht / 10);
     *end++ = static_cast<char>('0' + magnitude % 10);
     const std::size_t length = static_cast<std::size_t>(end - figures.data());
-    return answer(read_figures({figures.data(), length}, *read_style, Strictness::lenient), out,
-                  out_size, reading);
+    return answer_figures({figures.data(), length}, *read_style, Strictness::lenient, out, out_size,
+                          *reading);
   });
 }

@@ -18,6 +18,18 @@ namespace {
 static_assert(words::all.size() <= 255);
 static_assert(SpokenWords::slot_count <= BAHT_WORDS_MAX);
 
+// The index in the vocabulary of `entry`, a word of it. The engine's entries are views
+// of the vocabulary's own words, so each is found by where it is, and only a copy by
+// its code units: found by their code units alone, the words made a call of
+// BM_c_spoken_words_lines take 279 ns rather than 199.
+unsigned char word_index(std::u16string_view entry) {
+  for (std::size_t k = 0; k < words::all.size(); ++k) {
+    if (words::all[k].data() == entry.data()) return static_cast<unsigned char>(k);
+  }
+  return static_cast<unsigned char>(std::find(words::all.begin(), words::all.end(), entry) -
+                                    words::all.begin());
+}
+
 }  // namespace
 }  // namespace baht::c
 
@@ -27,9 +39,7 @@ using namespace baht::c;
 baht_status baht_read_words(const char* text, size_t text_size, baht_words_reading* result) {
   return guarded([&] {
     if (!given(text, text_size) || !usable(result)) return BAHT_ERROR_ARGUMENT;
-    const WordsRead read = read_words(view(text, text_size));
-    store(result, read.result);
-    return read.status;
+    return read_words(view(text, text_size), *result);
   });
 }
 
@@ -46,9 +56,7 @@ baht_status baht_spoken_words_of(const baht_amount* amount, baht_spoken_words* w
     readamount(figures, spoken, text, Style::shown);
     baht_spoken_words result{};
     for (const std::u16string_view entry : spoken.entries()) {
-      if (entry.empty()) continue;
-      const auto word = std::find(words::all.begin(), words::all.end(), entry);
-      result.words[result.count++] = static_cast<unsigned char>(word - words::all.begin());
+      if (!entry.empty()) result.words[result.count++] = word_index(entry);
     }
     store(words, result);
     return BAHT_OK;
@@ -64,23 +72,25 @@ baht_status baht_check(const char* figures, size_t figures_size, const char* wor
       return BAHT_ERROR_ARGUMENT;
     }
     // The spreadsheet style reads every amount, negative ones too.
-    const FiguresRead said =
-        read_figures(view(figures, figures_size), Style::spreadsheet, *read_strictness);
-    const WordsRead written = read_words(view(words, words_size));
+    baht_reading said{};
+    const baht_status figures_status =
+        read_figures(view(figures, figures_size), Style::spreadsheet, *read_strictness, said);
+    baht_words_reading written{};
+    const baht_status words_status = read_words(view(words, words_size), written);
     baht_check_result check{};
-    check.figures_status = said.status;
-    check.figures = said.result.amount;
-    check.figures_position = said.result.position;
-    check.words_status = written.status;
-    check.words = written.result.amount;
-    check.words_position = written.result.position;
-    check.words_length = written.result.length;
-    const bool both = said.status == BAHT_OK && written.status == BAHT_OK;
+    check.figures_status = figures_status;
+    check.figures = said.amount;
+    check.figures_position = said.position;
+    check.words_status = words_status;
+    check.words = written.amount;
+    check.words_position = written.position;
+    check.words_length = written.length;
     // Zero is the same amount whatever its sign.
-    check.same =
-        both && same_amount(*exact_amount(check.figures), *exact_amount(check.words)) ? 1 : 0;
+    check.same = figures_status == BAHT_OK && words_status == BAHT_OK &&
+                         same_amount(*exact_amount(said.amount), *exact_amount(written.amount))
+                     ? 1
+                     : 0;
     store(result, check);
-    if (said.status != BAHT_OK) return said.status;
-    return written.status;
+    return figures_status != BAHT_OK ? figures_status : words_status;
   });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The engine's readers with their answers as the C interface gives them, for the
-// functions that read figures, words, or both.
+// The engine's readers with their answers written as the C interface gives them, for
+// the functions that read figures, words, or both.
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "baht/amount.h"
@@ -11,24 +11,21 @@
 
 namespace baht::c {
 
-struct FiguresRead {
-  baht_status status = BAHT_OK;  // of the reading, whatever the caller's buffer
-  baht_reading result{};         // all but its struct_size and text_size
-  std::string text;              // the reading; empty without one
-};
+// Reads `typed` as reading_of does into every field of `reading` but struct_size and
+// text_size; returns the reading's status.
+baht_status read_figures(std::string_view typed, Style style, Strictness strictness,
+                         baht_reading& reading);
 
-// Reads `typed` as reading_of does.
-[[nodiscard]] FiguresRead read_figures(std::string_view typed, Style style, Strictness strictness);
+// Answers a call for the reading of `typed`: its text into `out`, the rest into
+// `reading`.
+baht_status answer_figures(std::string_view typed, Style style, Strictness strictness, char* out,
+                           std::size_t out_size, baht_reading& reading);
 
-// Answers with `read`: its text into `out`, the rest into `*reading`.
-baht_status answer(const FiguresRead& read, char* out, std::size_t out_size, baht_reading* reading);
+// Answers a call for the reading of a value that has none, for `status`.
+baht_status refuse(baht_status status, char* out, std::size_t out_size, baht_reading& reading);
 
-struct WordsRead {
-  baht_status status = BAHT_OK;
-  baht_words_reading result{};  // all but its struct_size
-};
-
-// Reads `text` as readwords does.
-[[nodiscard]] WordsRead read_words(std::string_view text);
+// Reads `text` as readwords does into every field of `reading` but struct_size;
+// returns the status.
+baht_status read_words(std::string_view text, baht_words_reading& reading);
 
 }  // namespace baht::c

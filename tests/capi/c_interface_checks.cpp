@@ -87,9 +87,8 @@ Broken figures(std::string_view bytes, Style style, Strictness strictness) {
            : !no_amount(reading.amount, reading.figures)) {
     return "C: the engine's amount and its plain figures";
   }
-  if (!counted(reading.position, bytes.substr(0, engine.position)) ||
-      !counted(reading.read, bytes.substr(0, engine.read_length))) {
-    return "C: where the reading stops, and how much it read";
+  if (!counted(reading.position, bytes.substr(0, engine.position))) {
+    return "C: where the reading stops";
   }
   if (!read) return {};
 

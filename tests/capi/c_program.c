@@ -103,7 +103,7 @@ static int same_position(baht_position a, size_t bytes, size_t code_points, size
   return a.bytes == bytes && a.code_points == code_points && a.utf16_units == utf16_units;
 }
 
-/* Where the reading stops and how much of the text it read, counted three ways. */
+/* Where the reading stops, counted three ways. */
 static void test_positions(void) {
   /* A NUL is a character like any other. */
   static const char nul_between[] = {'7', '\0', '8'};
@@ -113,17 +113,15 @@ static void test_positions(void) {
     int strictness;
     baht_status status;
     size_t position[3];
-    size_t read[3];
   } cases[] = {
-      {"21.50", 0, BAHT_LENIENT, BAHT_OK, {0, 0, 0}, {5, 5, 5}},
-      {"12abc", 0, BAHT_LENIENT, BAHT_OK, {0, 0, 0}, {2, 2, 2}},
-      {"12abc", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {2, 2, 2}, {2, 2, 2}},
+      {"21.50", 0, BAHT_STRICT, BAHT_OK, {0, 0, 0}},
+      {"12abc", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {2, 2, 2}},
       /* ฿ and two Thai digits: nine bytes, three characters; the emoji is two UTF-16
          units, but it is not before the stop. */
-      {"฿๑๒😀", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {9, 3, 3}, {9, 3, 3}},
-      {"฿ $5", 0, BAHT_LENIENT, BAHT_NO_START, {4, 2, 2}, {0, 0, 0}},
-      {"12\xff", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {2, 2, 2}, {2, 2, 2}},
-      {nul_between, sizeof nul_between, BAHT_STRICT, BAHT_NOT_WHOLE, {1, 1, 1}, {1, 1, 1}},
+      {"฿๑๒😀", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {9, 3, 3}},
+      {"฿ $5", 0, BAHT_LENIENT, BAHT_NO_START, {4, 2, 2}},
+      {"12\xff", 0, BAHT_STRICT, BAHT_NOT_WHOLE, {2, 2, 2}},
+      {nul_between, sizeof nul_between, BAHT_STRICT, BAHT_NOT_WHOLE, {1, 1, 1}},
   };
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
     char out[BAHT_READING_SIZE];
@@ -132,12 +130,9 @@ static void test_positions(void) {
     const baht_status status = baht_read_text(cases[i].text, size, BAHT_STYLE_SHOWN,
                                               cases[i].strictness, out, sizeof out, &reading);
     const size_t* at = cases[i].position;
-    const size_t* read = cases[i].read;
-    EXPECT(status == cases[i].status && same_position(reading.position, at[0], at[1], at[2]) &&
-               same_position(reading.read, read[0], read[1], read[2]),
-           "%s: status %d, at %zu/%zu/%zu, read %zu/%zu/%zu", cases[i].text, status,
-           reading.position.bytes, reading.position.code_points, reading.position.utf16_units,
-           reading.read.bytes, reading.read.code_points, reading.read.utf16_units);
+    EXPECT(status == cases[i].status && same_position(reading.position, at[0], at[1], at[2]),
+           "%s: status %d, at %zu/%zu/%zu", cases[i].text, status, reading.position.bytes,
+           reading.position.code_points, reading.position.utf16_units);
   }
 }
 

@@ -26,7 +26,7 @@
 /* BAHT_READING_VERSION_MAJOR, _MINOR, _PATCH and BAHT_READING_VERSION (20100 for
    2.1.0): the version of the header, against baht_version_number() for the
    library's. */
-#include "baht/version.h"
+#include "baht/version_number.h"
 
 #if defined(__GNUC__)
 #define BAHT_API __attribute__((visibility("default")))
@@ -124,11 +124,6 @@ typedef struct baht_reading {
      the text that is an amount (2 for 12abc). With BAHT_NO_START, where the character
      stands that cannot start one (2 for "฿ $5"). 0 otherwise. */
   baht_position position;
-  /* How much of the text a lenient reading reads: nothing after it (2 of 12abc, 3 of
-     1.2.3), all of the text when it reads whole; blanks, separators and currency
-     marks count as read. Read strictly, a text that reads is read whole. 0 when no
-     number is read. */
-  baht_position read;
 } baht_reading;
 
 /* The words an amount is spoken in, in order: each an index into the vocabulary
