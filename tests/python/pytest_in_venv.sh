@@ -25,9 +25,14 @@ unset PYTHONDONTWRITEBYTECODE
 export PYTHONPYCACHEPREFIX=$work/pycache
 export PIP_NO_CACHE_DIR=1 PIP_NO_INDEX=1 PIP_DISABLE_PIP_VERSION_CHECK=1 PIP_NO_INPUT=1
 
+# meson-python configures its build folder again (and so takes a new version) only
+# when the file it wrote into the copy last time is still there: it is kept.
+native_file=python/.mesonpy-native-file.ini
+[ -f "$work/source/$native_file" ] && mv "$work/source/$native_file" "$work/native-file.ini"
 rm -rf "$work/venv" "$work/source"
 mkdir -p "$work/source"
 tar -C "$source_dir" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -C "$work/source" -xf -
+[ -f "$work/native-file.ini" ] && mv "$work/native-file.ini" "$work/source/$native_file"
 "$python" -m venv --system-site-packages "$work/venv"
 settings=(--config-settings "builddir=$work/meson")
 [ "$werror" = ON ] && settings+=(--config-settings "setup-args=-Dwerror=true")
