@@ -61,7 +61,8 @@ Utf8::Utf8(py::handle text) {
   PyErr_Clear();
   const Py_ssize_t length = PyUnicode_GET_LENGTH(text.ptr());
   copy_.reserve(static_cast<std::size_t>(length) * 3);
-  for (Py_ssize_t at = 0; at < length; ++at) append_utf8(copy_, PyUnicode_READ_CHAR(text.ptr(), at));
+  for (Py_ssize_t at = 0; at < length; ++at)
+    append_utf8(copy_, PyUnicode_READ_CHAR(text.ptr(), at));
   copied_ = true;
 }
 

@@ -77,7 +77,8 @@ baht_status status_named(std::string_view name) {
 
 py::list reason_names() {
   py::list names;
-  for (const ReasonName& reason : reasons) names.append(py::str(reason.name.data(), reason.name.size()));
+  for (const ReasonName& reason : reasons)
+    names.append(py::str(reason.name.data(), reason.name.size()));
   return names;
 }
 

@@ -197,8 +197,8 @@ PYBIND11_MODULE(_core, module) {
   define_results(module);
   module.attr("version") = baht_version();
 
-  module.def("read", &bahtreader::read, py::arg("amount"), py::arg("style") = "shown", py::kw_only(),
-             py::arg("strict").noconvert() = true,
+  module.def("read", &bahtreader::read, py::arg("amount"), py::arg("style") = "shown",
+             py::kw_only(), py::arg("strict").noconvert() = true,
              R"(read(amount, style='shown', *, strict=True)
 --
 

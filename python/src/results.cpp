@@ -89,13 +89,14 @@ str(reading) is its text. Two readings are equal when their text, style and amou
       .def("__str__", [](const Reading& reading) { return reading.text; })
       .def("__repr__",
            [](const Reading& reading) {
-             return "Reading(" + std::string(py::repr(reading.text)) +
-                    ", amount=Decimal('" + reading.amount.plain() + "'), style=" +
-                    std::string(py::repr(host().styles.at(reading.style))) + ")";
+             return "Reading(" + std::string(py::repr(reading.text)) + ", amount=Decimal('" +
+                    reading.amount.plain() +
+                    "'), style=" + std::string(py::repr(host().styles.at(reading.style))) + ")";
            })
       .def("__eq__",
            [](const Reading& reading, py::handle other) -> py::object {
-             if (!py::isinstance<Reading>(other)) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+             if (!py::isinstance<Reading>(other))
+               return py::reinterpret_borrow<py::object>(Py_NotImplemented);
              const auto& that = other.cast<const Reading&>();
              return py::bool_(reading.style == that.style && reading.text.equal(that.text) &&
                               reading.amount.plain() == that.amount.plain());
@@ -104,7 +105,8 @@ str(reading) is its text. Two readings are equal when their text, style and amou
         return py::hash(py::make_tuple(reading.text, reading.style, reading.amount.plain()));
       });
 
-  py::class_<WordsReading>(module, "WordsReading", R"(An amount in Thai words, read back: what read_words() gives.)")
+  py::class_<WordsReading>(module, "WordsReading",
+                           R"(An amount in Thai words, read back: what read_words() gives.)")
       .def_property_readonly(
           "amount", [](const WordsReading& read) { return read.amount.decimal(); },
           "The amount the words say, as a Decimal: Decimal('101.00'), Decimal('-0.50'); "
