@@ -32,8 +32,8 @@ void Form1::fillContextMenu() {
   contextMenu->addAction(tr("Record my &voice…"), this, &Form1::openRecorder)
       ->setObjectName("recordMyVoice");
   contextMenu->addSeparator();
-  // Escape stops whatever is being spoken, and is held back for nothing; the entry
-  // says so, and is offered while something is spoken.
+  // Escape stops whatever is being spoken, in every window: the walk takes the key
+  // itself (walk.h). The entry shows it, and is offered while something is spoken.
   stop_speaking_ = contextMenu->addAction(tr("S&top speaking"), &walks_, &Walks::stop);
   stop_speaking_->setObjectName("stopSpeaking");
   stop_speaking_->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -43,7 +43,7 @@ enum Column { word_column, romanisation_column, tone_column, clip_column };
 constexpr int poll_ms = 20;
 // The meter shows the level from -60 dBFS, where the trim starts to hear sound, to 0.
 constexpr int meter_range_db = 60;
-// The list is never shorter than this many words: below it scrolls.
+// The list shows this many words at least: with less room, the whole dialog scrolls.
 constexpr int fewest_rows = 4;
 
 QString text(std::u16string_view utf16) {

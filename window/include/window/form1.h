@@ -38,8 +38,9 @@ class RecorderDialog;
 // user's keys and clicks wait, to be handled in order once the walk has ended; Escape
 // stops it, and closing the window or Ctrl+Q ends it and the program. Any number of
 // clicks made during a walk speak once more after it. When a walk is not heard whole
-// the notice says why, once for each cause until the cause changes, and a click with
-// nothing to speak says so too. Besides them it offers its context menu, which copies
+// the notice says why, once for each cause until the cause changes; a click with
+// nothing to speak says so too, and a text read only in part says how far once typing
+// pauses. Besides them it offers its context menu, which copies
 // the reading, opens the recorder of the user's own voice, stops speaking and quits,
 // and leaves those three alone.
 class Form1 : public QWidget {
@@ -60,7 +61,7 @@ class Form1 : public QWidget {
   ReadingBox* const Text2;
   QPushButton* const Command1;
   // Says in one sentence, under the button, what kept the window from doing what was
-  // asked.
+  // asked, or how far it read a text that is an amount only in part.
   Notice* const notice;
   // The window's context menu, shown for a right-click anywhere on the window and for
   // the Menu key or Shift+F10; on the amount box its entries follow the box's own
