@@ -5,18 +5,19 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "amount_label.h"
-#include "amount_printer.h"
 #include "cli/json_string.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
 #include "diagnostic_prefix.h"
 #include "exit_status.h"
 #include "options.h"
+#include "printer.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
 #include "speech/player.h"
@@ -41,29 +42,28 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   const baht::ClipFolders clips =
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
-  AmountPrinter printer(options.input, options.format, options.style, options.strictness,
-                        options.say, sources, out, diagnostics);
+  const std::unique_ptr<Printer> printer = make_printer(options, sources, out, diagnostics);
   baht::DeviceSound sound;  // loads nothing until something is spoken
   ExitStatus status = all_read;
 
   // Goes on after a line printed: speaks it if asked; false when nothing more can be
   // printed. `label` names the line when there is no memory for it.
-  auto go_on = [&](AmountPrinter::Printed printed, auto label) {
+  auto go_on = [&](Printer::Printed printed, auto label) {
     switch (printed) {
-      case AmountPrinter::Printed::read:
+      case Printer::Printed::read:
         break;
-      case AmountPrinter::Printed::unread:
+      case Printer::Printed::unread:
         status = some_unread;
         break;
-      case AmountPrinter::Printed::out_of_memory:
-        printer.flush();
+      case Printer::Printed::out_of_memory:
+        printer->flush();
         report(diagnostics, "out of memory reading " + label());
         status = out_of_memory;
         return false;
     }
     if (options.say) {
-      printer.flush();  // the reading is shown while it is spoken
-      for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+      printer->flush();  // the reading is shown while it is spoken
+      for (const auto& failure : baht::playwords(printer->words(), clips, sound)) {
         report(diagnostics, baht::describe(failure));
       }
     }
@@ -75,16 +75,14 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   for (const Operand& operand : options.operands) {
     if (!operand.standard_input) {
       const std::string_view amount = operand.amount;
-      const AmountPrinter::Printed printed = options.input == Input::pairs
-                                                 ? printer.print_pair(amount, operand.words)
-                                                 : printer.print(amount);
+      const Printer::Printed printed = printer->print_operand(operand);
       if (!go_on(printed, [&] { return amount_label(amount); })) return status;
       continue;
     }
     // Nothing is read on once the answers cannot be written.
     if (!input) {
       input.emplace(STDIN_FILENO, [&] {
-        printer.flush();
+        printer->flush();
         return !out.failed();
       });
     }
@@ -93,16 +91,16 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       const LineReader::Status read = input->next(line);
       if (read == LineReader::Status::end) break;
       if (read == LineReader::Status::line) {
-        if (!go_on(printer.print(line), [&] { return amount_label(line); })) return status;
+        if (!go_on(printer->print(line), [&] { return amount_label(line); })) return status;
         continue;
       }
       if (read == LineReader::Status::too_long) {
         const std::size_t length = input->skipped();
-        const AmountPrinter::Printed printed = printer.print_too_long(line, length);
+        const Printer::Printed printed = printer->print_too_long(line, length);
         if (!go_on(printed, [&] { return long_text_label(line, length); })) return status;
         continue;
       }
-      printer.flush();
+      printer->flush();
       if (read == LineReader::Status::read_error) {
         report(diagnostics, std::string("read error: ") + std::strerror(input->error()));
         return read_error;
@@ -113,7 +111,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       return out_of_memory;
     }
   }
-  printer.flush();
+  printer->flush();
   return status;
 }
 

@@ -20,7 +20,7 @@ bool set_style(Options& options, std::string_view name) {
   return true;
 }
 
-// The styles' names as a message lists them: shown, document or spreadsheet.
+// The styles' names as a message lists them: shown, document, spreadsheet or english.
 const std::string style_names = [] {
   std::string names;
   for (std::size_t i = 0; i < style_texts.size(); ++i) {

@@ -1,0 +1,43 @@
+#include "printer.h"
+
+#include "amount_printer.h"
+#include "diagnostic_prefix.h"
+#include "pair_printer.h"
+#include "words_printer.h"
+
+namespace baht::cli {
+
+const SpokenWords& Printer::words() const {
+  static const SpokenWords none;
+  return none;
+}
+
+void Printer::flush() {
+  out_.flush();
+  diagnostics_.flush();
+}
+
+void Printer::say_unread(std::string_view label, std::string_view reason) {
+  diagnostics_.pending()
+      .append(diagnostic_prefix)
+      .append(label)
+      .append(": ")
+      .append(reason)
+      .append("\n");
+}
+
+std::unique_ptr<Printer> make_printer(const Options& options, const ClipSources& sources,
+                                      Output& out, Output& diagnostics) {
+  switch (options.input) {
+    case Input::amounts:
+      return std::make_unique<AmountPrinter>(options.format, options.style, options.strictness,
+                                             options.say, sources, out, diagnostics);
+    case Input::words:
+      return std::make_unique<WordsPrinter>(options.format, options.say, out, diagnostics);
+    case Input::pairs:
+      return std::make_unique<PairPrinter>(options.strictness, out, diagnostics);
+  }
+  return nullptr;
+}
+
+}  // namespace baht::cli

@@ -1,0 +1,103 @@
+#pragma once
+
+// What answers each operand and each line of input, in the job the options ask for:
+// amounts read into words (AmountPrinter), amounts in words read back into figures
+// (WordsPrinter), or pairs of the two checked (PairPrinter). Each prints its lines
+// into the pending output, which is written out once 64 KiB have gathered; an
+// operand or a line without an answer is also named on standard error.
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "baht/spoken_words.h"
+#include "cli/output.h"
+#include "options.h"
+#include "speech/clip_folder.h"
+
+namespace baht::cli {
+
+class Printer {
+ public:
+  // Lines go to `out`, diagnostics to `diagnostics`; both must outlive the printer.
+  Printer(Output& out, Output& diagnostics) : out_(out), diagnostics_(diagnostics) {}
+  virtual ~Printer() = default;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  enum class Printed { read, unread, out_of_memory };
+
+  // Answers one line of standard input (UTF-8; ill-formed bytes read as U+FFFD). One
+  // too long for the memory there is prints nothing and leaves the lines before it as
+  // they were.
+  virtual Printed print(std::string_view line) = 0;
+
+  // Answers an operand given as an argument, as a line of it is answered unless the
+  // job says otherwise.
+  virtual Printed print_operand(const Operand& operand) { return print(operand.amount); }
+
+  // Answers a line of input too long to be read, of `length` bytes, of which `start`
+  // holds the first.
+  virtual Printed print_too_long(std::string_view start, std::size_t length) = 0;
+
+  // The spoken-word list of the last line answered, for --say; empty where nothing is
+  // spoken.
+  [[nodiscard]] virtual const SpokenWords& words() const;
+
+  // Writes what is pending: first the lines, then the diagnostics that go with them.
+  void flush();
+
+ protected:
+  // Runs `write(pending)`, which writes whole lines of output, if any, and gives what
+  // was printed; on running out of memory, takes back what it wrote and frees what
+  // it can.
+  template <typename Write>
+  Printed guarded(Write write);
+
+  // The same for `write_line(pending)`, which writes one line without its line feed.
+  template <typename WriteLine>
+  Printed print_line(WriteLine write_line) {
+    return guarded([&](std::string& pending) {
+      const Printed printed = write_line(pending);
+      pending += '\n';
+      return printed;
+    });
+  }
+
+  // The diagnostic of a line without an answer: "baht-words: LABEL: REASON".
+  void say_unread(std::string_view label, std::string_view reason);
+
+  // Gives back the memory of the buffers kept from line to line.
+  virtual void release_buffers() {}
+
+ private:
+  Output& out_;
+  Output& diagnostics_;
+};
+
+// The printer of the job `options` ask for. `sources` says where each clip comes from,
+// for the JSON lines.
+[[nodiscard]] std::unique_ptr<Printer> make_printer(const Options& options,
+                                                    const ClipSources& sources, Output& out,
+                                                    Output& diagnostics);
+
+template <typename Write>
+Printer::Printed Printer::guarded(Write write) {
+  // Lines are held until this much has gathered, or until flush().
+  constexpr std::size_t flush_at = 1 << 16;
+  std::string& pending = out_.pending();
+  const std::size_t line_start = pending.size();
+  try {
+    const Printed printed = write(pending);
+    if (pending.size() + diagnostics_.pending().size() >= flush_at) flush();
+    return printed;
+  } catch (const std::bad_alloc&) {
+    pending.resize(line_start);
+    release_buffers();
+    return Printed::out_of_memory;
+  }
+}
+
+}  // namespace baht::cli
