@@ -27,11 +27,15 @@ std::string_view text_start(std::string_view text) {
 }
 
 std::string long_text_label(std::string_view start, std::size_t length) {
-  return json_string(text_start(start)) + "... (" + std::to_string(length) + " bytes)";
+  return quoted(text_start(start)) + "... (" + std::to_string(length) + " bytes)";
+}
+
+std::string quoted(std::string_view text) {
+  return json_string(text, Escapes::every_control);
 }
 
 std::string amount_label(std::string_view amount) {
-  if (amount.size() <= longest_named_whole) return json_string(amount);
+  if (amount.size() <= longest_named_whole) return quoted(amount);
   return long_text_label(amount, amount.size());
 }
 

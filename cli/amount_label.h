@@ -11,10 +11,15 @@
 
 namespace baht::cli {
 
-// `amount` as a JSON string. A long one is named by its first characters and its
-// length instead, so that a line of megabytes does not come back whole on standard
-// error: "1234567890123456789012345678901"... (100000000 bytes).
+// `amount` as a diagnostic names it: as a JSON string with every control character
+// escaped (quoted). A long one is named by its first characters and its length
+// instead, so that a line of megabytes does not come back whole on standard error:
+// "1234567890123456789012345678901"... (100000000 bytes).
 [[nodiscard]] std::string amount_label(std::string_view amount);
+
+// `text` as a JSON string with every control character escaped, C0, DEL and C1, so
+// that what a terminal shows of it is what it holds.
+[[nodiscard]] std::string quoted(std::string_view text);
 
 // The label of a text of `length` bytes too long to be held whole, of which `start`
 // holds at least the first 32 bytes.

@@ -2,7 +2,6 @@
 
 #include "amount_label.h"
 #include "cli/line.h"
-#include "words_line.h"
 
 namespace baht::cli {
 
@@ -16,7 +15,7 @@ AmountPrinter::AmountPrinter(Format format, Style style, Strictness strictness, 
   if (format_ == Format::json) json_.emplace(sources);
 }
 
-Printer::Printed AmountPrinter::print(std::string_view amount) {
+Printer::Printed AmountPrinter::answer(std::string_view amount) {
   return print_line([&](std::string& pending) {
     const NoReading why = append_line(pending, amount);
     if (why == NoReading::none) return Printed::read;
@@ -32,27 +31,22 @@ NoReading AmountPrinter::append_line(std::string& out, std::string_view amount) 
       // which is made only to be spoken.
       if (spoken_) readamount(amount, words_, reading_, style_, strictness_);
       return appendamount(amount, out, style_, strictness_);
-    case Format::json: {
-      const NoReading why = readamount(amount, words_, reading_, style_, strictness_);
-      if (why != NoReading::none) reading_.clear();
-      const std::size_t position =
-          why == NoReading::not_whole ? characters_in(amount.substr(0, amountend(amount))) : 0;
-      json_->append(out, {amount, reading_, words_, why, position});
-      return why;
-    }
+    case Format::json:
+      readamount(amount, words_, reading_, style_, strictness_);
+      json_->append(out, {.amount = amount, .reading = reading_, .words = words_});
+      return reading_.why;
   }
   return NoReading::none;
 }
 
-Printer::Printed AmountPrinter::print_too_long(std::string_view start, std::size_t length) {
+Printer::Printed AmountPrinter::answer_too_long(std::string_view start, std::size_t length) {
   return print_line([&](std::string& pending) {
     words_.reset();  // nothing is spoken for it
     if (format_ == Format::json) {
-      json_->append(pending, {.amount = text_start(start),
-                              .reading = {},
-                              .words = words_,
-                              .why = NoReading::none,
-                              .too_long = true});
+      reading_ = {};
+      json_->append(
+          pending,
+          {.amount = text_start(start), .reading = reading_, .words = words_, .too_long = true});
     }
     say_unread(long_text_label(start, length), too_long_reason);
     return Printed::unread;
@@ -60,7 +54,7 @@ Printer::Printed AmountPrinter::print_too_long(std::string_view start, std::size
 }
 
 void AmountPrinter::release_buffers() {
-  std::string().swap(reading_);
+  reading_ = {};
   words_.reset();
 }
 

@@ -25,17 +25,17 @@ class AmountPrinter final : public Printer {
   AmountPrinter(Format format, Style style, Strictness strictness, bool spoken,
                 const ClipSources& sources, Output& out, Output& diagnostics);
 
-  // Prints the reading of `amount`. One without a reading prints an empty line, or
-  // JSON with its error, and a diagnostic naming the amount and the reason.
-  Printed print(std::string_view amount) override;
-
-  // An empty line, or JSON with its error and the start's first characters as its
-  // amount, and a diagnostic naming it by them.
-  Printed print_too_long(std::string_view start, std::size_t length) override;
-
   [[nodiscard]] const SpokenWords& words() const override { return words_; }
 
  private:
+  // Prints the reading of `amount`. One without a reading prints an empty line, or
+  // JSON with its error, and a diagnostic naming the amount and the reason.
+  Printed answer(std::string_view amount) override;
+
+  // An empty line, or JSON with its error and the start's first characters as its
+  // amount, and a diagnostic naming it by them.
+  Printed answer_too_long(std::string_view start, std::size_t length) override;
+
   // Appends the line of `amount`, without its line feed, and says why it has no
   // reading.
   NoReading append_line(std::string& out, std::string_view amount);
@@ -47,7 +47,7 @@ class AmountPrinter final : public Printer {
   bool spoken_;
   std::optional<JsonLine> json_;  // made only for JSON output
   SpokenWords words_;
-  std::string reading_;  // for the JSON lines
+  AmountReading<std::string> reading_;  // the last amount's, whole for the JSON lines
 };
 
 }  // namespace baht::cli

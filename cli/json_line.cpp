@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "baht/read_back.h"
 #include "baht/utf8.h"
 #include "cli/json_string.h"
 
@@ -118,11 +119,21 @@ JsonLine::JsonLine(const ClipSources& sources) {
 }
 
 void JsonLine::append(std::string& out, const Line& line) const {
+  const AmountReading<std::string>& reading = line.reading;
   out += R"({"amount":)";
   append_json_string(out, line.amount);
+  // The amount read, as data files and other programs take figures: -1234567.89.
+  out += R"(,"figures":)";
+  if (reading) {
+    out += '"';
+    appendfigures(reading.amount, out, Grouping::none);
+    out += '"';
+  } else {
+    out += "null";
+  }
   // A reading holds nothing that JSON escapes (amount.h), so it goes in as it is.
   out += R"(,"reading":")";
-  out += line.reading;
+  out += reading.text;
 
   const auto numbers = line.words.entry_numbers();
   Tail tail;
@@ -135,10 +146,12 @@ void JsonLine::append(std::string& out, const Line& line) const {
   tail.put(open_sources);
   tail.put_list(numbers, rows_, &Row::source);
   tail.put(open_error);
-  tail.put(line.too_long ? too_long_json : texts_of(line.why).json);
+  tail.put(line.too_long ? too_long_json : texts_of(reading.why).json);
+  // Where the amount stops, or where what cannot start one stands, in characters.
   tail.put(open_position);
-  if (line.why == NoReading::not_whole) {
-    tail.put_number(line.position);
+  if (!line.too_long &&
+      (reading.why == NoReading::not_whole || reading.why == NoReading::no_start)) {
+    tail.put_number(characters_in(line.amount.substr(0, reading.position)));
   } else {
     tail.put("null");
   }

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "amount_label.h"
-#include "cli/json_string.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
 #include "diagnostic_prefix.h"
 #include "exit_status.h"
+#include "input_check.h"
 #include "options.h"
 #include "printer.h"
 #include "speech/clip_folder.h"
@@ -70,6 +70,21 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     return !out.failed();
   };
 
+  // Standard input must be text in UTF-8. A line that is not is refused, before its
+  // answer is shown, with every line after it, when it has no answer (a NUL or a
+  // byte that is not UTF-8, U+FFFD as read, is part of no amount, nor of words) or,
+  // read leniently, when it holds a NUL, as UTF-16 does after each digit: lenient
+  // reading passes over what follows an amount. Lines that read are not looked at
+  // again, which would take a sixth of the time of plain output.
+  std::size_t lines_read = 0;
+  auto not_text = [&](std::string_view line, Printer::Printed printed) {
+    const bool suspect =
+        printed == Printer::Printed::unread ||
+        (options.strictness == baht::Strictness::lenient && options.input != Input::words &&
+         line.find('\0') != std::string_view::npos);
+    return suspect ? not_text_reason(line, lines_read) : std::string();
+  };
+
   // Every "-" reads on where the one before stopped, so only the first finds lines.
   std::optional<LineReader> input;
   for (const Operand& operand : options.operands) {
@@ -91,10 +106,20 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       const LineReader::Status read = input->next(line);
       if (read == LineReader::Status::end) break;
       if (read == LineReader::Status::line) {
-        if (!go_on(printer->print(line), [&] { return amount_label(line); })) return status;
+        ++lines_read;
+        const Printer::Printed printed = printer->print(line);
+        if (const std::string refusal = not_text(line, printed); !refusal.empty()) {
+          printer->take_back_last();
+          printer->flush();
+          report(diagnostics, refusal + "; line " + std::to_string(lines_read) +
+                                  " and those after it were not read");
+          return not_text_input;
+        }
+        if (!go_on(printed, [&] { return amount_label(line); })) return status;
         continue;
       }
       if (read == LineReader::Status::too_long) {
+        ++lines_read;
         const std::size_t length = input->skipped();
         const Printer::Printed printed = printer->print_too_long(line, length);
         if (!go_on(printed, [&] { return long_text_label(line, length); })) return status;
@@ -107,7 +132,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       }
       report(diagnostics, "out of memory reading a line of more than " +
                               std::to_string(input->unfinished().size()) + " bytes, beginning " +
-                              json_string(text_start(input->unfinished())));
+                              quoted(text_start(input->unfinished())));
       return out_of_memory;
     }
   }

@@ -10,8 +10,7 @@ namespace {
 
 // Whether `line` holds nothing but the characters the reader of words passes over, as
 // readwords(line) reading it as nothing would say, without reading it whole: each
-// character is asked of alone, and the first that is not one, which on a line of
-// pairs is the first character, ends the scan.
+// character is asked of alone, and the first that is not one ends the scan.
 bool blank(std::string_view line) {
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t length = decode_utf8(line, at).length;
@@ -31,22 +30,24 @@ void append_report(std::string& out, std::string_view where, std::string_view wh
 PairPrinter::PairPrinter(Strictness strictness, Output& out, Output& diagnostics)
     : Printer(out, diagnostics), pair_check_(strictness) {}
 
-Printer::Printed PairPrinter::print(std::string_view line) {
+Printer::Printed PairPrinter::answer(std::string_view line) {
   ++lines_of_pairs_;
-  if (blank(line)) return Printed::read;
-  const std::string where = "line " + std::to_string(lines_of_pairs_);
+  // A line with a tab is a pair, whatever its sides hold: one of blanks alone is
+  // reported as saying no amount.
   const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos && blank(line)) return Printed::read;
+  const std::string where = "line " + std::to_string(lines_of_pairs_);
   if (tab == std::string_view::npos) {
     return report(where, "not FIGURES<TAB>WORDS: the line has no tab");
   }
   return check(line.substr(0, tab), line.substr(tab + 1), where);
 }
 
-Printer::Printed PairPrinter::print_operand(const Operand& operand) {
+Printer::Printed PairPrinter::answer_operand(const Operand& operand) {
   return check(operand.amount, operand.words, amount_label(operand.amount));
 }
 
-Printer::Printed PairPrinter::print_too_long(std::string_view /*start*/, std::size_t /*length*/) {
+Printer::Printed PairPrinter::answer_too_long(std::string_view /*start*/, std::size_t /*length*/) {
   ++lines_of_pairs_;
   return report("line " + std::to_string(lines_of_pairs_), too_long_reason);
 }

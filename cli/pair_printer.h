@@ -18,18 +18,19 @@ class PairPrinter final : public Printer {
   // The figures are read as `strictness` says.
   PairPrinter(Strictness strictness, Output& out, Output& diagnostics);
 
+ private:
   // Checks a line of FIGURES<TAB>WORDS, named by its number in the input: a pair that
-  // agrees prints nothing and counts as read, as does a line of blanks alone; one
-  // that does not prints "line N: " and what each side says, and counts as unread.
-  Printed print(std::string_view line) override;
+  // agrees prints nothing and counts as read, as does a line of blanks alone without
+  // a tab; one that does not, a side of blanks alone included, prints "line N: " and
+  // what each side says, and counts as unread.
+  Printed answer(std::string_view line) override;
 
   // Checks the pair given as operands, named by its figures.
-  Printed print_operand(const Operand& operand) override;
+  Printed answer_operand(const Operand& operand) override;
 
   // "line N: " and that the line is too long to be read.
-  Printed print_too_long(std::string_view start, std::size_t length) override;
+  Printed answer_too_long(std::string_view start, std::size_t length) override;
 
- private:
   Printed check(std::string_view figures, std::string_view words, std::string_view where);
   // Prints that the line at `where` is not a pair that agrees, for the reason `what`.
   Printed report(std::string_view where, std::string_view what);

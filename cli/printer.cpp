@@ -17,6 +17,18 @@ void Printer::flush() {
   diagnostics_.flush();
 }
 
+void Printer::begin_answer() {
+  constexpr std::size_t flush_at = 1 << 16;
+  if (out_.pending().size() + diagnostics_.pending().size() >= flush_at) flush();
+  last_line_ = out_.pending().size();
+  last_diagnostics_ = diagnostics_.pending().size();
+}
+
+void Printer::take_back_last() {
+  out_.pending().resize(last_line_);
+  diagnostics_.pending().resize(last_diagnostics_);
+}
+
 void Printer::say_unread(std::string_view label, std::string_view reason) {
   diagnostics_.pending()
       .append(diagnostic_prefix)

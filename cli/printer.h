@@ -32,15 +32,27 @@ class Printer {
   // Answers one line of standard input (UTF-8; ill-formed bytes read as U+FFFD). One
   // too long for the memory there is prints nothing and leaves the lines before it as
   // they were.
-  virtual Printed print(std::string_view line) = 0;
+  Printed print(std::string_view line) {
+    begin_answer();
+    return answer(line);
+  }
 
-  // Answers an operand given as an argument, as a line of it is answered unless the
-  // job says otherwise.
-  virtual Printed print_operand(const Operand& operand) { return print(operand.amount); }
+  // Answers an operand given as an argument.
+  Printed print_operand(const Operand& operand) {
+    begin_answer();
+    return answer_operand(operand);
+  }
 
   // Answers a line of input too long to be read, of `length` bytes, of which `start`
   // holds the first.
-  virtual Printed print_too_long(std::string_view start, std::size_t length) = 0;
+  Printed print_too_long(std::string_view start, std::size_t length) {
+    begin_answer();
+    return answer_too_long(start, length);
+  }
+
+  // Takes back what the last answer printed, lines and diagnostics, which is still
+  // pending: what is pending is written out only before an answer, never after.
+  void take_back_last();
 
   // The spoken-word list of the last line answered, for --say; empty where nothing is
   // spoken.
@@ -50,9 +62,15 @@ class Printer {
   void flush();
 
  protected:
+  // What each job answers, as the public functions of the same names say.
+  virtual Printed answer(std::string_view line) = 0;
+  // As a line of input is answered unless the job says otherwise.
+  virtual Printed answer_operand(const Operand& operand) { return answer(operand.amount); }
+  virtual Printed answer_too_long(std::string_view start, std::size_t length) = 0;
+
   // Runs `write(pending)`, which writes whole lines of output, if any, and gives what
-  // was printed; on running out of memory, takes back what it wrote and frees what
-  // it can.
+  // was printed; on running out of memory, takes back what the answer wrote and frees
+  // what it can.
   template <typename Write>
   Printed guarded(Write write);
 
@@ -73,8 +91,15 @@ class Printer {
   virtual void release_buffers() {}
 
  private:
+  // Writes out what is pending once 64 KiB have gathered, or it is flushed, and marks
+  // where the answer's output starts.
+  void begin_answer();
+
   Output& out_;
   Output& diagnostics_;
+  // Where what the last answer printed starts, in each pending output.
+  std::size_t last_line_ = 0;
+  std::size_t last_diagnostics_ = 0;
 };
 
 // The printer of the job `options` ask for. `sources` says where each clip comes from,
@@ -85,16 +110,10 @@ class Printer {
 
 template <typename Write>
 Printer::Printed Printer::guarded(Write write) {
-  // Lines are held until this much has gathered, or until flush().
-  constexpr std::size_t flush_at = 1 << 16;
-  std::string& pending = out_.pending();
-  const std::size_t line_start = pending.size();
   try {
-    const Printed printed = write(pending);
-    if (pending.size() + diagnostics_.pending().size() >= flush_at) flush();
-    return printed;
+    return write(out_.pending());
   } catch (const std::bad_alloc&) {
-    pending.resize(line_start);
+    take_back_last();
     release_buffers();
     return Printed::out_of_memory;
   }

@@ -11,7 +11,7 @@ namespace baht::cli {
 WordsPrinter::WordsPrinter(Format format, bool spoken, Output& out, Output& diagnostics)
     : Printer(out, diagnostics), format_(format), spoken_(spoken) {}
 
-Printer::Printed WordsPrinter::print(std::string_view text) {
+Printer::Printed WordsPrinter::answer(std::string_view text) {
   return print_line([&](std::string& pending) {
     const WordsReading read = readwords(text);
     append_words_line(pending, format_, text, read);
@@ -27,7 +27,7 @@ Printer::Printed WordsPrinter::print(std::string_view text) {
   });
 }
 
-Printer::Printed WordsPrinter::print_too_long(std::string_view start, std::size_t length) {
+Printer::Printed WordsPrinter::answer_too_long(std::string_view start, std::size_t length) {
   return print_line([&](std::string& pending) {
     words_.reset();  // nothing is spoken for it
     append_too_long_words_line(pending, format_, text_start(start));

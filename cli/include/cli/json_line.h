@@ -1,8 +1,8 @@
 #pragma once
 
 // The lines of --json output: one object per amount,
-//   {"amount":…,"reading":…,"words":[…],"clips":[…],"clip_sources":[…],"error":…,
-//    "position":…}
+//   {"amount":…,"figures":…,"reading":…,"words":[…],"clips":[…],"clip_sources":[…],
+//    "error":…,"position":…}
 
 #include <array>
 #include <cstddef>
