@@ -6,6 +6,11 @@
 # the template that becomes one line per word, in the table's order: FORMAT with
 # @name@, @word@, @clip@, @phonemes@, @romanisation@, @tones@ and @meaning@ of that
 # word's row.
+#
+#   baht_word_clips(OUT)
+#
+# sets OUT to the clips' file names (CLIP.wav), in the table's order: the files of
+# clips/ that are copied into the build tree and installed, and no others.
 
 set(BAHT_WORDS_TABLE ${CMAKE_CURRENT_LIST_DIR}/words.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAHT_WORDS_TABLE})
@@ -74,4 +79,16 @@ function(baht_words_header template output)
     math(EXPR at "${at} + 2")
   endwhile()
   configure_file(${template} ${output} @ONLY)
+endfunction()
+
+function(baht_word_clips out)
+  baht_read_words()
+  list(FIND BAHT_WORDS_COLUMNS clip index)
+  math(EXPR last_row "${BAHT_WORDS_COUNT} - 1")
+  set(clips)
+  foreach(k RANGE ${last_row})
+    list(GET BAHT_WORDS_ROW_${k} ${index} clip)
+    list(APPEND clips ${clip}.wav)
+  endforeach()
+  set(${out} ${clips} PARENT_SCOPE)
 endfunction()

@@ -99,20 +99,34 @@ TEST(Say, SdlIsLoadedOnlyWhenSomethingIsSpoken) {
   }
 }
 
-TEST(Say, WithoutItsSoundModuleEachWalkWarnsOnceAndTheReadingsArePrinted) {
+// Without the module or a device nothing can be spoken for any amount: the run says
+// why once, and reads every amount.
+TEST(Say, WithoutSoundTheRunSaysWhyOnceAndTheReadingsArePrinted) {
   baht::test::TempFolder temp;
   fs::create_directory(temp.path() / "bin");
   const fs::path alone = temp.path() / "bin/baht-words";
   fs::copy_file(BAHT_WORDS, alone);
-  const Ran ran = run(alone.string() + " --say 1 2", temp.path());
-  EXPECT_EQ(ran.status, 0);
-  EXPECT_EQ(ran.out, "หนึ่งบาท\nสองบาท\n");
-  const std::string warning =
-      "No sound: cannot load " + (temp.path() / "lib/baht-reader/baht-sdl-sound.so").string();
-  const auto first = ran.err.find(warning);
-  ASSERT_NE(first, std::string::npos) << ran.err;
-  EXPECT_NE(ran.err.find(warning, first + 1), std::string::npos) << "one warning per walk";
-  EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 2) << ran.err;
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"without the sound module", alone.string(),
+       "baht-words: No sound: cannot load " +
+           (temp.path() / "lib/baht-reader/baht-sdl-sound.so").string()},
+      {"without a sound device", "SDL_AUDIODRIVER=none-such " + std::string(BAHT_WORDS),
+       "baht-words: No sound: SDL_InitSubSystem(SDL_INIT_AUDIO): Audio target 'none-such' not "
+       "available"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ran ran = run(c.command + " --say 1 2 3", temp.path());
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, "หนึ่งบาท\nสองบาท\nสามบาท\n");
+    EXPECT_EQ(ran.err.find(c.warning), 0u) << ran.err;
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+  }
 }
 
 // What the sound code has to say comes with the program's name before it, as the
@@ -122,7 +136,7 @@ TEST(Say, EveryWarningStartsWithTheProgramsName) {
   fs::create_directory(temp.path() / "bin");
   const fs::path alone = temp.path() / "bin/baht-words";
   fs::copy_file(BAHT_WORDS, alone);
-  const fs::path own = temp.path() / "data/baht-reader/clips";
+  const fs::path own = temp.path() / "data/baht-reader/voice";
   fs::create_directories(own);
   std::ofstream(own / "x7.wav") << "not a WAV file";
   struct Case {

@@ -49,26 +49,33 @@ depends_on "$sound_deb" | grep -qi 'qt' && fail "baht-sound depends on Qt: $(dpk
 dpkg-deb -f "$reader_deb" Depends | grep -qF "baht-sound (= $version)" ||
   fail "baht-reader does not depend on baht-sound $version"
 
-# Every file that the build installs is in one of the packages, or is the engine's
-# `development` component, which none carries.
+# The build installs exactly the files of installed_files.txt, under /usr, and the
+# folders that hold them; each package holds exactly those of its component (the
+# engine's `development` goes into none). A cache, an empty folder or a stray file
+# fails here, as lintian would fail it.
+expected_paths() {
+  cmake -D "BUILD=$work/build" -D "COMPONENTS=$1" -D TOP=usr -D "OUT=$2" \
+    -P "$(dirname "$0")/expected_files.cmake"
+}
+paths_below() { (cd "$1" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o \( ! -type d -printf '%P\n' \) | LC_ALL=C sort); }
 remove_tree "$work/install"
-DESTDIR=$work/install/all cmake --install "$work/build" >/dev/null
-DESTDIR=$work/install/development cmake --install "$work/build" --component development >/dev/null
-files() { (cd "$1" && find . ! -type d | sed 's|^\./|/|' | sort); }
-comm -23 <(files "$work/install/all") <(files "$work/install/development") >"$work/expected-files"
+DESTDIR=$work/install cmake --install "$work/build" >/dev/null
+expected_paths "words;sound;window;development" "$work/expected-install"
+diff -u "$work/expected-install" <(paths_below "$work/install") ||
+  fail "the build does not install exactly what installed_files.txt lists (+ unlisted, - missing)"
 remove_tree "$work/contents"
 mkdir -p "$work/contents"
-for deb in "${debs[@]}"; do
-  dpkg-deb -x "$deb" "$work/contents/$(basename "$deb")"
+for component in words sound window; do
+  case $component in
+    words) deb=$words_deb ;;
+    sound) deb=$sound_deb ;;
+    window) deb=$reader_deb ;;
+  esac
+  dpkg-deb -x "$deb" "$work/contents/$component"
+  expected_paths "$component" "$work/expected-$component"
+  diff -u "$work/expected-$component" <(paths_below "$work/contents/$component") ||
+    fail "$(basename "$deb") does not hold exactly what installed_files.txt lists for $component (+ unlisted, - missing)"
 done
-for deb in "${debs[@]}"; do files "$work/contents/$(basename "$deb")"; done | sort >"$work/packaged-files"
-diff -u "$work/expected-files" "$work/packaged-files" || fail "the packages do not hold exactly what the build installs"
-# The sound module and the clips are baht-sound's (and no other's: the list above
-# holds each file once).
-sound_files=$(files "$work/contents/$(basename "$sound_deb")")
-grep -q '/baht-reader/baht-sdl-sound\.so$' <<<"$sound_files" || fail "baht-sound holds no sound module"
-[ "$(grep -c '^/usr/share/baht-reader/clips/x[0-9a-z]*\.wav$' <<<"$sound_files")" -eq "$clip_count" ] ||
-  fail "baht-sound does not hold the $clip_count clips"
 # No path of the build machine: neither the source tree nor the package's build tree.
 if grep -rlF -e "$source_dir" -e "$(realpath "$work")" "$work/contents"; then
   fail "the files above hold a path of the build machine"
@@ -142,7 +149,7 @@ report=$(in_root baht-reader --check-clips) || fail "baht-reader --check-clips: 
 # The two folders, then each clip from the shipped one, by its name.
 clips=$(sed -n '3,$p' <<<"$report")
 { [ "$(sed -n 1p <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
-  [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/clips" ] &&
+  [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/voice" ] &&
   [ "$(wc -l <<<"$clips")" -eq "$clip_count" ] &&
   ! grep -qv '^\(x[0-9a-z]*\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
   fail "baht-reader --check-clips gives '$report'"

@@ -122,7 +122,7 @@ class RecorderDialogTest : public QObject {
     speaker = std::make_unique<baht::Speaker>(sound);
     temp = std::make_unique<baht::test::TempFolder>();
     shipped = temp->path() / "shipped";
-    own = temp->path() / "data/baht-reader/clips";
+    own = temp->path() / "data/baht-reader/voice";
     take_file = temp->path() / "take.raw";
     fs::create_directories(shipped);
     for (const baht::Clip& clip : baht::clip_table) {

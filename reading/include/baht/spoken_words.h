@@ -5,6 +5,8 @@
 // from the readers to the clip player. Its owner (the window, or a command-line run)
 // keeps one instance; the amount reader alone resets it.
 
+#include "baht/requires_cxx20.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
