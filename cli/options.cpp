@@ -251,9 +251,9 @@ read as usual, and memory stays bounded whatever the input.
 
 Standard input must be text in UTF-8. Input that looks like UTF-16, or holds a
 NUL byte or bytes that are not UTF-8, is refused at the first line that shows
-it, with one line on standard error saying what it looks like, where; that line
-and those after it are not read. Amounts given as arguments are read as they
-are, each byte that is not UTF-8 as U+FFFD, which no amount holds.
+it, with one line on standard error that says what it looks like and where; that
+line and those after it are not read. Amounts given as arguments are read as
+they are, each byte that is not UTF-8 as U+FFFD, which no amount holds.
 
 Exit status:
  0  every amount was read (with --check: every pair agreed)
