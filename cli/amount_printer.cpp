@@ -19,7 +19,11 @@ Printer::Printed AmountPrinter::answer(std::string_view amount) {
   return print_line([&](std::string& pending) {
     const NoReading why = append_line(pending, amount);
     if (why == NoReading::none) return Printed::read;
-    say_unread(amount_label(amount), unread_reason(amount, why));
+    say_unread([&](std::string& out) {
+      append_amount_label(out, amount);
+      out += ": ";
+      append_unread_reason(out, amount, why);
+    });
     return Printed::unread;
   });
 }
@@ -48,7 +52,10 @@ Printer::Printed AmountPrinter::answer_too_long(std::string_view start, std::siz
           pending,
           {.amount = text_start(start), .reading = reading_, .words = words_, .too_long = true});
     }
-    say_unread(long_text_label(start, length), too_long_reason);
+    say_unread([&](std::string& out) {
+      append_long_text_label(out, start, length);
+      out.append(": ").append(too_long_reason);
+    });
     return Printed::unread;
   });
 }

@@ -1,7 +1,6 @@
 #include "printer.h"
 
 #include "amount_printer.h"
-#include "diagnostic_prefix.h"
 #include "pair_printer.h"
 #include "words_printer.h"
 
@@ -27,15 +26,6 @@ void Printer::begin_answer() {
 void Printer::take_back_last() {
   out_.pending().resize(last_line_);
   diagnostics_.pending().resize(last_diagnostics_);
-}
-
-void Printer::say_unread(std::string_view label, std::string_view reason) {
-  diagnostics_.pending()
-      .append(diagnostic_prefix)
-      .append(label)
-      .append(": ")
-      .append(reason)
-      .append("\n");
 }
 
 std::unique_ptr<Printer> make_printer(const Options& options, const ClipSources& sources,

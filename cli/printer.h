@@ -14,6 +14,7 @@
 
 #include "baht/spoken_words.h"
 #include "cli/output.h"
+#include "diagnostic_prefix.h"
 #include "options.h"
 #include "speech/clip_folder.h"
 
@@ -84,8 +85,16 @@ class Printer {
     });
   }
 
-  // The diagnostic of a line without an answer: "baht-words: LABEL: REASON".
-  void say_unread(std::string_view label, std::string_view reason);
+  // Writes the diagnostic of a line without an answer: "baht-words: ", what
+  // `say(out)` appends to `out` (the text's label, ": " and the reason), and a line
+  // feed.
+  template <typename Say>
+  void say_unread(Say say) {
+    std::string& out = diagnostics_.pending();
+    out += diagnostic_prefix;
+    say(out);
+    out += '\n';
+  }
 
   // Gives back the memory of the buffers kept from line to line.
   virtual void release_buffers() {}

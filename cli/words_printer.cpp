@@ -22,7 +22,10 @@ Printer::Printed WordsPrinter::answer(std::string_view text) {
       readamount(figures_, words_, reading_);
     }
     if (read.why == NoAmount::none || read.why == NoAmount::nothing) return Printed::read;
-    say_unread(amount_label(text), words_refusal(text, read));
+    say_unread([&](std::string& out) {
+      append_amount_label(out, text);
+      out.append(": ").append(words_refusal(text, read));
+    });
     return Printed::unread;
   });
 }
@@ -31,7 +34,10 @@ Printer::Printed WordsPrinter::answer_too_long(std::string_view start, std::size
   return print_line([&](std::string& pending) {
     words_.reset();  // nothing is spoken for it
     append_too_long_words_line(pending, format_, text_start(start));
-    say_unread(long_text_label(start, length), too_long_reason);
+    say_unread([&](std::string& out) {
+      append_long_text_label(out, start, length);
+      out.append(": ").append(too_long_reason);
+    });
     return Printed::unread;
   });
 }
