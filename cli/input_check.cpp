@@ -1,6 +1,5 @@
 #include "input_check.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
