@@ -62,9 +62,10 @@ constexpr std::size_t frame_room = open_words.size() + open_clips.size() + open_
                                    open_position.size() + position_room + 1;
 
 // The part of a line after its reading, written into room of its own and appended to
-// the line at once: a list of 15 entries is 45 items, and one append each took a
-// quarter of the JSON output's time. A piece is copied with the whole of its room, a
-// copy of a size known when compiling, which needs that room past the last one.
+// the line at once, each piece copied with the whole of its room, a copy of a size
+// known when compiling, which needs that room past the last one: a reading's lists
+// are some 45 items, and an append each made the million lines of the benchmark take
+// 500 ms against 173 to /dev/null (bench-cli json).
 class Tail {
  public:
   void put(std::string_view text) {
@@ -78,20 +79,18 @@ class Tail {
   // no item asks whether it comes first.
   void put_list(std::span<const std::uint8_t> numbers, std::span<const JsonLine::Row> rows,
                 JsonLine::Piece JsonLine::Row::*item) {
-    // Written through a pointer of its own, which the bytes written cannot alias.
-    char* at = at_;
+    char* const first = at_;
     for (const std::uint8_t number : numbers) {
       const JsonLine::Piece& piece = rows[number].*item;
-      std::memcpy(at, piece.bytes.data(), JsonLine::piece_room);
-      at += piece.size;
+      std::memcpy(at_, piece.bytes.data(), JsonLine::piece_room);
+      at_ += piece.size;
     }
-    if (at == at_) {
-      *at++ = '[';
+    if (at_ == first) {
+      *at_++ = '[';
     } else {
-      *at_ = '[';
+      *first = '[';
     }
-    *at++ = ']';
-    at_ = at;
+    *at_++ = ']';
   }
 
   [[nodiscard]] std::string_view written() const {
