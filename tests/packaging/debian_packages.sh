@@ -151,7 +151,7 @@ clips=$(sed -n '3,$p' <<<"$report")
 { [ "$(sed -n 1p <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
   [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/voice" ] &&
   [ "$(wc -l <<<"$clips")" -eq "$clip_count" ] &&
-  ! grep -qv '^\(x[0-9a-z]*\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
+  ! grep -qv '^\(x[0-9a-z]*\(-connected\)\?\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
   fail "baht-reader --check-clips gives '$report'"
 echo "baht-reader --check-clips: $(sed -n 1p <<<"$report"), $clip_count clips shipped"
 [ "$(in_root baht-reader --version)" = "baht-reader $version" ] || fail "baht-reader --version"
