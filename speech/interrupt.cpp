@@ -18,10 +18,6 @@ void interrupt_speech() noexcept {
   cut.store(true);
 }
 
-bool speech_interrupted() noexcept {
-  return for_good.load();
-}
-
 void stop_speech() noexcept {
   cut.store(true);
 }

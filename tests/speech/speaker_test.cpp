@@ -266,7 +266,7 @@ TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
   speaker->speak(as_recorded(read(u"999999999999999.99"), clips), {});
   ASSERT_TRUE(wait_until_written(capture, hang));
   speaker.reset();
-  sound.close();
+  sound.rest();
   const Samples cut = read_capture(capture);
   EXPECT_LT(cut.size(), clipnames(read(u"999999999999999.99")).size() / 2 * clip_frames);
 
@@ -278,7 +278,7 @@ TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
   ASSERT_EQ(failures.wait_for(hang), std::future_status::ready);
   EXPECT_EQ(failures.get(), SoundFailures{});
   speaker.reset();
-  sound.close();
+  sound.rest();
   EXPECT_EQ(find_walk(read_capture(capture), walk_21_50).size(), walk_21_50.size());
 }
 

@@ -15,9 +15,6 @@ namespace baht {
 // handler and from any thread.
 void interrupt_speech() noexcept;
 
-// Whether interrupt_speech() has been called.
-[[nodiscard]] bool speech_interrupted() noexcept;
-
 // Ends the walk under way at once, dropping what it has not yet played, as
 // interrupt_speech() does, but for that walk alone: once resume_speech() has been
 // called, the next walk is heard. Safe to call from any thread.
@@ -29,8 +26,8 @@ void stop_speech() noexcept;
 void resume_speech() noexcept;
 
 // The flag that ends the walk under way, which interrupt_speech() and stop_speech()
-// set, for the sound module: loaded apart from the program, it has no flag of its own
-// and must read the program's.
+// set, for the sounds, which stop once it is set: the sound module, loaded apart from
+// the program, has no flag of its own and must read the program's.
 [[nodiscard]] const std::atomic<bool>& speech_interruption() noexcept;
 
 }  // namespace baht
