@@ -12,6 +12,7 @@
 #include "baht/style.h"
 #include "format.h"
 #include "input.h"
+#include "speech/player.h"
 
 namespace baht::cli {
 
@@ -30,9 +31,11 @@ struct Options {
   Input input = Input::amounts;
   Format format = Format::plain;
   Style style = Style::shown;  // how the printed reading is written
-  // How much of each amount, or each pair's figures, must be an amount.
-  Strictness strictness = Strictness::lenient;
-  bool say = false;  // speak each reading after printing it
+  // How much of each amount, or each pair's figures, must be an amount: all of it
+  // unless --lenient is given, so that a typo is not read as another amount.
+  Strictness strictness = Strictness::strict;
+  bool say = false;          // speak each reading after printing it
+  Pace pace = Pace::phrase;  // how --say speaks it
   // In the order given; standard input alone when no operand was given.
   std::vector<Operand> operands;
 };

@@ -8,26 +8,32 @@ namespace baht {
 Speaker::Speaker(Sound& sound) : sound_(sound) {}
 
 Speaker::~Speaker() {
+  stop();
   {
     const std::scoped_lock locked(lock_);
-    if (walking_ || !walks_.empty()) interrupt_speech();
     ending_ = true;
   }
   changed_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 
-void Speaker::speak(std::vector<std::filesystem::path> clips, Heard heard) {
+void Speaker::speak(Walk walk, Heard heard) {
   {
     const std::scoped_lock locked(lock_);
-    walks_.push_back({std::move(clips), std::move(heard)});
+    walks_.push_back({std::move(walk), std::move(heard)});
     if (!thread_.joinable()) thread_ = std::thread(&Speaker::run, this);
   }
   changed_.notify_all();
 }
 
-void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard heard) {
-  speak(clip_files(words, folders), std::move(heard));
+void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard heard, Pace pace) {
+  speak(clip_files(words, folders, pace), std::move(heard));
+}
+
+void Speaker::stop() {
+  const std::scoped_lock locked(lock_);
+  if (walking_) stop_speech();
+  for (Handed& handed : walks_) handed.stopped = true;
 }
 
 void Speaker::run() {
@@ -43,14 +49,16 @@ void Speaker::run() {
       continue;
     }
     changed_.wait(locked, has_work);
-    // Walks handed over before the end are heard, or cut short by the interruption.
+    // Walks handed over before the end are heard, or cut short by a stop.
     if (walks_.empty()) break;
-    Walk walk = std::move(walks_.front());
+    Handed handed = std::move(walks_.front());
     walks_.pop_front();
+    // Under the lock, so that a stop() meant for the walk before cannot reach this one.
+    resume_speech();
     walking_ = true;
     locked.unlock();
-    SoundFailures failures = play_clips(walk.clips, sound_);
-    if (walk.heard) walk.heard(std::move(failures));
+    SoundFailures failures = handed.stopped ? SoundFailures{} : play_clips(handed.walk, sound_);
+    if (handed.heard) handed.heard(std::move(failures));
     locked.lock();
     walking_ = false;
     ready = true;

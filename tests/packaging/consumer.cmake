@@ -114,11 +114,12 @@ if(MODE STREQUAL "find_package")
   check_c_program(${WORK}/build/consumer-c)
 
   # The version file turns away a request for another major version.
+  math(EXPR next_major "${major} + 1")
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${consumer_source} -B ${WORK}/build-2 ${common}
-                          -DCMAKE_PREFIX_PATH=${prefix} -DBAHT_READING_VERSION=2.0
+                          -DCMAKE_PREFIX_PATH=${prefix} -DBAHT_READING_VERSION=${next_major}.0
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(status EQUAL 0 OR NOT output MATCHES "version: ${VERSION}")
-    message(FATAL_ERROR "find_package(baht-reading 2.0) was not turned away "
+    message(FATAL_ERROR "find_package(baht-reading ${next_major}.0) was not turned away "
                         "for version ${VERSION}:\n${output}")
   endif()
 
@@ -138,17 +139,27 @@ if(MODE STREQUAL "find_package")
   if(NOT output MATCHES "-I${WORK}/moved/")
     message(FATAL_ERROR "pkg-config does not point into the moved prefix: ${output}")
   endif()
-  # The flags alone must be enough: no -std here, which the headers need.
+  # The flags name the headers and the library, and no -std: the program keeps the
+  # standard it is built to, here the newest this compiler knows.
+  if(output MATCHES "-std")
+    message(FATAL_ERROR "pkg-config's flags choose a standard: ${output}")
+  endif()
   separate_arguments(pc_flags UNIX_COMMAND "${output}")
   separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+  set(newest -std=c++23)
+  execute_process(COMMAND ${CXX} ${newest} -x c++ -fsyntax-only /dev/null
+                  RESULT_VARIABLE unknown OUTPUT_QUIET ERROR_QUIET)
+  if(unknown)
+    set(newest -std=c++2b)
+  endif()
   set(pc_work ${WORK}/pkg-config)
   file(MAKE_DIRECTORY ${pc_work})
-  run(${CXX} ${cxx_flags} ${consumer_source}/main.cpp ${consumer_source}/read_amounts.cpp
+  run(${CXX} ${newest} ${cxx_flags} ${consumer_source}/main.cpp ${consumer_source}/read_amounts.cpp
       ${pc_flags} -o ${pc_work}/consumer)
   check_consumer(${pc_work}/consumer)
-  run(${CXX} ${cxx_flags} -shared -fPIC ${consumer_source}/read_amounts.cpp ${pc_flags}
+  run(${CXX} ${newest} ${cxx_flags} -shared -fPIC ${consumer_source}/read_amounts.cpp ${pc_flags}
       -o ${pc_work}/libconsumer-reading.so)
-  run(${CXX} ${cxx_flags} ${consumer_source}/main.cpp -L${pc_work} -lconsumer-reading
+  run(${CXX} ${newest} ${cxx_flags} ${consumer_source}/main.cpp -L${pc_work} -lconsumer-reading
       -Wl,-rpath,${pc_work} -o ${pc_work}/consumer-shared)
   check_consumer(${pc_work}/consumer-shared)
   # The C program as C is built: no -std of the module's, which is C++'s alone.
@@ -166,31 +177,51 @@ if(MODE STREQUAL "find_package")
   if(NOT libraries MATCHES "libbaht-reading\\.so\\.1")
     message(FATAL_ERROR "The C program does not link libbaht-reading.so.1: ${libraries}")
   endif()
-
-  # The README's example program, as it stands there, prints what the README says.
-  file(READ ${SOURCE}/README.md readme)
-  foreach(block program printed)
-    if(block STREQUAL program)
-      set(marker "<!-- app.cpp -->\n```cpp\n")
-    else()
-      set(marker "<!-- app.cpp prints -->\n```\n")
-    endif()
-    string(FIND "${readme}" "${marker}" start)
-    if(start EQUAL -1)
-      message(FATAL_ERROR "README.md has no block after ${marker}")
-    endif()
-    string(LENGTH "${marker}" marker_length)
-    math(EXPR start "${start} + ${marker_length}")
-    string(SUBSTRING "${readme}" ${start} -1 rest)
-    string(FIND "${rest}" "```" end)
-    string(SUBSTRING "${rest}" 0 ${end} ${block})
-  endforeach()
-  file(WRITE ${pc_work}/app.cpp "${program}")
-  run(${CXX} ${cxx_flags} ${pc_work}/app.cpp ${pc_flags} -o ${pc_work}/app)
-  run(${pc_work}/app)
-  if(NOT output STREQUAL printed)
-    message(FATAL_ERROR "The README's app.cpp printed:\n${output}\nThe README says:\n${printed}")
+  # The C header is C++ of any standard too, for programs built to an older one.
+  file(WRITE ${pc_work}/c_header.cpp "#include \"baht/baht.h\"\n"
+       "int main() { return baht_version_number() == BAHT_READING_VERSION ? 0 : 1; }\n")
+  run(${CXX} -std=c++11 -Wall -Wextra -Werror ${cxx_flags} ${pc_work}/c_header.cpp ${pc_c_flags}
+      -Wl,-rpath,${pc_libdir} -o ${pc_work}/c-header)
+  run(${pc_work}/c-header)
+  # Below C++20 the headers stop the compile at once, saying why.
+  execute_process(COMMAND ${CXX} -std=c++17 ${cxx_flags} -fsyntax-only
+                          ${consumer_source}/read_amounts.cpp ${pc_flags}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status EQUAL 0 OR NOT output MATCHES "#error \"Baht Reader's engine needs C\\+\\+20 or later")
+    message(FATAL_ERROR "Compiled at -std=c++17 (exit status ${status}), without the "
+                        "engine's #error:\n${output}")
   endif()
+
+  # The README's example programs, in C++ and in C, as they stand there, print what
+  # the README says.
+  file(READ ${SOURCE}/README.md readme)
+  foreach(app cpp c)
+    set(marker_program "<!-- app.${app} -->\n```${app}\n")
+    set(marker_printed "<!-- app.${app} prints -->\n```\n")
+    foreach(block program printed)
+      set(marker "${marker_${block}}")
+      string(FIND "${readme}" "${marker}" start)
+      if(start EQUAL -1)
+        message(FATAL_ERROR "README.md has no block after ${marker}")
+      endif()
+      string(LENGTH "${marker}" marker_length)
+      math(EXPR start "${start} + ${marker_length}")
+      string(SUBSTRING "${readme}" ${start} -1 rest)
+      string(FIND "${rest}" "```" end)
+      string(SUBSTRING "${rest}" 0 ${end} ${block})
+    endforeach()
+    file(WRITE ${pc_work}/app.${app} "${program}")
+    if(app STREQUAL cpp)
+      run(${CXX} -std=c++20 ${cxx_flags} ${pc_work}/app.cpp ${pc_flags} -o ${pc_work}/app-cpp)
+    else()
+      run(${CC} -std=c11 -Wall -Wextra -Werror ${cxx_flags} ${pc_work}/app.c ${pc_c_flags}
+          -Wl,-rpath,${pc_libdir} -o ${pc_work}/app-c)
+    endif()
+    run(${pc_work}/app-${app})
+    if(NOT output STREQUAL printed)
+      message(FATAL_ERROR "The README's app.${app} printed:\n${output}\nThe README says:\n${printed}")
+    endif()
+  endforeach()
 
 elseif(MODE STREQUAL "add_subdirectory")
   # A REQUIRED package that is disabled stops the configuration: the engine, added

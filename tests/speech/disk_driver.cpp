@@ -6,6 +6,7 @@
 
 #include "baht/amount.h"
 #include "speech/clips.h"
+#include "speech/player.h"
 
 namespace baht::test {
 namespace {
@@ -41,6 +42,16 @@ SpokenWords read(std::u16string_view typed) {
   return words;
 }
 
+baht::Walk as_recorded(const SpokenWords& words, const ClipFolders& folders) {
+  baht::Walk walk = clip_files(words, folders);
+  for (ClipStep& step : walk) step = ClipStep(step.clip);
+  return walk;
+}
+
+SoundFailures play_as_recorded(const SpokenWords& words, const ClipFolders& folders, Sound& sound) {
+  return play_clips(as_recorded(words, folders), sound);
+}
+
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> found;
   std::istringstream in(text);
@@ -73,7 +84,7 @@ std::vector<std::size_t> DiskDriver::find_walk(const Samples& captured, const Wa
 }
 
 void DiskDriver::expect_captured(SdlSound& sound, const std::vector<Walk>& walks) {
-  sound.close();
+  sound.rest();
   std::vector<Samples> expected;
   std::vector<bool> starts_walk;
   for (const Walk& walk : walks) {

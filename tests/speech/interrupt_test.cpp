@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <optional>
 #include <thread>
 
 #include "disk_driver.h"
@@ -33,7 +32,7 @@ std::size_t sounding(const Samples& captured) {
 class Interrupt : public DiskDriver {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(speech_interrupted()) << "each of these tests needs a process of its own";
+    ASSERT_FALSE(speech_interruption().load()) << "each of these tests needs a process of its own";
     DiskDriver::SetUp();
   }
 
@@ -47,8 +46,8 @@ class Interrupt : public DiskDriver {
   // Checks that the walk of the long amount went no further than its start.
   void expect_cut_short(SdlSound& sound) {
     if (interrupter.joinable()) interrupter.join();
-    EXPECT_TRUE(speech_interrupted());
-    sound.close();
+    EXPECT_TRUE(speech_interruption().load());
+    sound.rest();
     const std::size_t whole_walk = clipnames(read(long_amount)).size() * clip_frames;
     const std::size_t heard = sounding(read_capture(capture));
     EXPECT_GT(heard, 0U);
@@ -91,16 +90,6 @@ TEST_F(Interrupt, ASpeakersWalkEndsAndItsNextWalksAreHeardAtOnce) {
   ASSERT_EQ(second.get_future().wait_for(10s), std::future_status::ready);
   expect_cut_short(sound);
   expect_later_walks_silent();
-}
-
-// A Speaker destroyed while it speaks is the program ending: its walk ends at once.
-TEST_F(Interrupt, DestroyingASpeakerEndsItsWalk) {
-  SdlSound sound;
-  std::optional<Speaker> speaker(std::in_place, sound);
-  speaker->speak(read(long_amount), clips, {});
-  ASSERT_TRUE(wait_until_written(capture, 10s));
-  speaker.reset();
-  expect_cut_short(sound);
 }
 
 }  // namespace

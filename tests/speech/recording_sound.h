@@ -11,16 +11,25 @@
 #include <thread>
 #include <vector>
 
+#include "speech/interrupt.h"
 #include "speech/sound.h"
 
 namespace baht {
 
 class RecordingSound final : public Sound {
  public:
-  void play(const std::filesystem::path& clip) override { played.push_back(clip); }
+  void play(const ClipStep& step) override {
+    played.push_back(step.clip);
+    steps.push_back(step);
+  }
 
   SoundFailures finish() override {
-    std::this_thread::sleep_for(lasts);
+    // As long as the walk lasts, or until it is stopped, as a device's walk ends.
+    const auto end = std::chrono::steady_clock::now() + lasts;
+    while (std::chrono::steady_clock::now() < end &&
+           !speech_interruption().load(std::memory_order_relaxed)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ++finishes;
     played_before_finish = played.size();
     return failures;
@@ -34,12 +43,13 @@ class RecordingSound final : public Sound {
     return stems;
   }
 
-  // How long each finish() takes, as a walk that long would.
+  // How long each finish() takes, as a walk that long would, unless speech is stopped.
   std::chrono::milliseconds lasts{0};
   // What every finish() reports.
   SoundFailures failures;
 
   std::vector<std::filesystem::path> played;  // every clip handed over, in order
+  std::vector<ClipStep> steps;                // with its pitch and pause
   int finishes = 0;                           // how often finish() was called
   // How many clips had been handed over at the last finish(): equal to
   // played.size() when finish() came after the last clip.

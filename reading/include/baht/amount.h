@@ -3,6 +3,8 @@
 
 // The amount reader: the text of the amount box as baht and satang in Thai words.
 
+#include "baht/requires_cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -123,5 +125,11 @@ struct AmountReading {
 [[nodiscard]] AmountReading<std::string> reading_of(std::string_view typed,
                                                     Style style = Style::shown,
                                                     Strictness strictness = Strictness::lenient);
+
+// Reads UTF-8 `typed` into `reading` as reading_of reads it, and rebuilds `words` as
+// readamount does: for a caller that tells all there is of each amount, such as a line
+// of JSON. Reusing `words` and `reading`, a reading never allocates.
+void readamount(std::string_view typed, SpokenWords& words, AmountReading<std::string>& reading,
+                Style style = Style::shown, Strictness strictness = Strictness::lenient);
 
 }  // namespace baht

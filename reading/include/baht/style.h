@@ -5,6 +5,8 @@
 // spoken words, and so the clips played, are the program's reading in every style.
 // A new style is a value here, its row in style_texts and its rule (restyle.cpp).
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>

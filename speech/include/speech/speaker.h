@@ -15,9 +15,9 @@
 // that outlives the Speaker, not the loop itself, which is gone if the application
 // quit first), and carries what kept the walk from being heard whole, for the window
 // to show and to write to standard error. The input made during the walk is then
-// handled in order: a second click speaks again. Ctrl-C, SIGTERM and closing the
-// window end a walk at once with interrupt_speech() (speech/interrupt.h); `heard`
-// then follows at once.
+// handled in order. Ctrl-C and SIGTERM end a walk at once with interrupt_speech()
+// (speech/interrupt.h), for good; stop() ends it for the walks after it to be heard;
+// `heard` then follows at once.
 
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +30,7 @@
 
 #include "baht/spoken_words.h"
 #include "speech/clip_folder.h"
+#include "speech/player.h"
 #include "speech/sound.h"
 
 namespace baht {
@@ -48,25 +49,32 @@ class Speaker {
   // Plays through `sound`, which must outlive the Speaker and, from the first walk
   // on, is used only on the speaker's thread. The thread starts with the first walk.
   explicit Speaker(Sound& sound);
-  // A Speaker goes with its program: with walks still to be heard this is the program
-  // ending, so speech is interrupted for good, as interrupt_speech() does. Waits for
-  // the thread, every `heard` having been called.
+  // Stops what is still to be heard, as stop() does, and waits for the thread, every
+  // `heard` having been called.
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  // Hands over a walk of `clips` and returns at once; it plays after every walk handed
-  // over before it.
-  void speak(std::vector<std::filesystem::path> clips, Heard heard);
+  // Hands over a walk and returns at once; it plays after every walk handed over
+  // before it.
+  void speak(Walk walk, Heard heard);
 
-  // Hands over the walk of `words` as clip_files() finds it now: a later change of
-  // `words`, or of a clip folder, does not change this walk.
-  void speak(const SpokenWords& words, const ClipFolders& folders, Heard heard);
+  // Hands over the walk of `words` as clip_files() finds it now, at `pace`: a later
+  // change of `words`, or of a clip folder, does not change this walk.
+  void speak(const SpokenWords& words, const ClipFolders& folders, Heard heard,
+             Pace pace = Pace::phrase);
+
+  // Ends the walk under way at once, cut where it is (its `heard` follows with what
+  // kept it from being heard before then), and empties the walks handed over and not
+  // yet begun, whose `heard` follows with nothing heard. Walks handed over afterwards
+  // are heard. Safe to call from any thread; nothing happens while nothing is spoken.
+  void stop();
 
  private:
-  struct Walk {
-    std::vector<std::filesystem::path> clips;
+  struct Handed {
+    Walk walk;
     Heard heard;
+    bool stopped = false;  // stop() came before it began: nothing of it is played
   };
 
   void run();
@@ -74,8 +82,8 @@ class Speaker {
   Sound& sound_;
   std::mutex lock_;
   std::condition_variable changed_;
-  std::deque<Walk> walks_;  // handed over and not yet begun
-  bool walking_ = false;    // a walk has begun and its `heard` has not yet returned
+  std::deque<Handed> walks_;  // handed over and not yet begun
+  bool walking_ = false;      // a walk has begun and its `heard` has not yet returned
   bool ending_ = false;
   std::thread thread_;  // last, so that everything it uses exists before it starts
 };

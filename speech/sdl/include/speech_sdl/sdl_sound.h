@@ -26,13 +26,14 @@ class SdlSound final : public Sound {
   SdlSound& operator=(const SdlSound&) = delete;
 
   // Opens the device when it is not open, asking for the clips' own format but taking
-  // whatever it offers. Converts the clip to the device's format and queues it right
-  // behind the clips before it; the device starts with the first. A clip that is
+  // whatever it offers. Converts the clip to the device's format, resampled as if its
+  // rate were the step's pitch times its own, and queues it right behind the clips
+  // before it, then the step's pause as silence; the device starts with the first. A clip that is
   // missing, not a regular file, not a WAV that SDL reads or outside clip_limits is
   // skipped (its file is read without ever blocking on it). Plays nothing once speech
   // is interrupted. When the device cannot be opened, nothing plays until the next
   // finish(), which says so once; the next walk tries again.
-  void play(const std::filesystem::path& clip) override;
+  void play(const ClipStep& step) override;
 
   // Sleeps in small steps until the device has played out every clip queued, its own
   // buffers included. Returns at once when nothing was queued since the last finish(),
@@ -41,14 +42,11 @@ class SdlSound final : public Sound {
   // is dropped, and said.
   [[nodiscard]] SoundFailures finish() override;
 
-  // Closes the device, so that no sound stream runs while nothing is spoken; SDL's
-  // audio stays started, so that the next play() opens the device again at once.
-  // Pausing would not do: a paused SDL 2 device goes on playing silence.
+  // Closes the device, dropping whatever is still queued, so that no sound stream
+  // runs while nothing is spoken; SDL's audio stays started, so that the next play()
+  // opens the device again at once. Pausing would not do: a paused SDL 2 device goes
+  // on playing silence. Safe to call more than once.
   void rest() override;
-
-  // Stops at once, dropping whatever is still queued, and releases the device and
-  // SDL's audio; a later play() starts them again. Safe to call more than once.
-  void close();
 
  private:
   class Device;
