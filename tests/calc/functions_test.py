@@ -402,6 +402,29 @@ class EnglishCalc(unittest.TestCase):
               f"reads the double's exact value", file=sys.stderr)
         self.assertLess(len(differ), last // 100)
 
+    def test_past_10_13_bahttext_loses_satang_where_bahtwords_reads_the_cell(self):
+        """Counted and printed, for the README; BAHTWORDS's words are checked against
+        baht-words, which reads the same figures."""
+        rng = random.Random(7)
+        amounts = []
+        for _ in range(3000):
+            digits = rng.choice([14, 15])
+            whole = str(rng.randint(10 ** (digits - 1), 10 ** digits - 1))
+            satang = "".join(rng.choice("0123456789") for _ in range(15 - digits))
+            amounts.append(float(whole + ("." + satang if satang else "")))
+        document, sheet = self.sheet()
+        last = len(amounts)
+        sheet.getCellRangeByPosition(0, 0, 0, last - 1).setDataArray(tuple((a,) for a in amounts))
+        sheet.getCellRangeByPosition(1, 0, 2, last - 1).setFormulaArray(
+            tuple((f"=BAHTTEXT(A{r + 1})", f"=BAHTWORDS(A{r + 1})") for r in range(last)))
+        document.calculateAll()
+        rows = shown_texts(sheet, (1, 0, 2, last - 1))
+        expected = [r for r, _ in readings("spreadsheet", [shortest_decimal(a) for a in amounts])]
+        self.assertEqual([ours for _, ours in rows], expected)
+        differ = sum(theirs != ours for theirs, ours in rows)
+        print(f"\nBAHTTEXT: {differ} of {last} amounts of 14 and 15 significant digits in other "
+              f"words than BAHTWORDS, which reads them as their cells show them", file=sys.stderr)
+
     # Documents.
 
     def test_a_saved_document_shows_its_values_and_recalculates_them(self):
