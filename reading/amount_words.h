@@ -18,6 +18,7 @@
 #include "characters.h"
 #include "style_words.h"
 #include "utf8_code.h"
+#include "wrong_table.h"
 
 namespace baht::detail {
 
@@ -96,8 +97,8 @@ inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing, 0, fals
 constexpr bool thai_letter(char32_t c) {
   return c > 0x0E00 && c <= 0x0E7F;
 }
-static_assert(std::ranges::all_of(amount_words, [](const AmountWord& word) {
-  return word.text.size() >= 2 && std::ranges::all_of(word.text, thai_letter);
+static_assert(std::all_of(amount_words.begin(), amount_words.end(), [](const AmountWord& word) {
+  return word.text.size() >= 2 && std::all_of(word.text.begin(), word.text.end(), thai_letter);
 }));
 
 constexpr std::size_t letter_key(char32_t first, char32_t second) {
@@ -117,7 +118,7 @@ inline constexpr auto keyed_words = [] {
   for (std::size_t i = 0; i < amount_words.size(); ++i) {
     const auto text = amount_words[i].text;
     KeyedWord& word = keyed[letter_key(text[0], text[1])];
-    if (word.row != 0) throw "two words begin with the same two letters";
+    if (word.row != 0) wrong_table("two words begin with the same two letters");
     word = {static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(text.size()),
             static_cast<std::uint8_t>(3 * text.size())};
   }

@@ -1,10 +1,12 @@
 #include "canonical.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
-#include <system_error>
 
 #include "characters.h"
 
@@ -95,19 +97,26 @@ class Decimal {
 
   // The nearest double, or nullopt when the value is beyond a double's range.
   // Only called when the magnitude lies within a few hundred of zero.
+  //
+  // The conversion is the C library's strtod, which rounds correctly (glibc's and
+  // musl's, emscripten's C library, alike), on a text of digits and an exponent alone:
+  // with no decimal point in it, no locale reads it otherwise. The floating-point
+  // from_chars would do as well, but not every standard library has it (libc++ 14
+  // has not).
   [[nodiscard]] std::optional<double> to_double() const {
-    std::array<char, kept + 32> text{};
-    char* end = std::copy_n(digits_.begin(), count_, text.begin());
+    std::array<char, kept + 32> text{};  // ends in a NUL, as strtod needs
+    char* end = std::copy_n(digits_.data(), count_, text.data());
     std::int64_t exponent = exponent_;
     if (sticky_) {
       *end++ = '1';
       --exponent;
     }
     *end++ = 'e';
-    end = std::to_chars(end, text.end(), exponent).ptr;
-    double value = 0;
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    std::to_chars(end, text.data() + text.size() - 1, exponent);
+    errno = 0;
+    const double value = std::strtod(text.data(), nullptr);
+    // Out of range both ways: infinite, or so small that it is no double but zero.
+    if (errno == ERANGE && (std::isinf(value) || value == 0)) return std::nullopt;
     return value;
   }
 
@@ -159,21 +168,30 @@ CanonicalNumber read_radix(Cursor<Unit>& cursor, unsigned radix) {
 
 // Prints a double with 15 significant digits, the way the value would be shown, and
 // keeps it only when that print is a plain whole number.
+//
+// The print is the C library's printf, which prints the double's exact value rounded
+// (glibc's and musl's, emscripten's C library, alike); the floating-point to_chars
+// would do as well, but not every standard library has it (emscripten 3.1's has
+// not). Its decimal point is the locale's, which a program may have set, so the
+// digits are taken as the digits before the exponent, whatever stands between them.
 CanonicalNumber print_whole(double value) {
-  std::array<char, 32> text{};
-  auto end = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific,
-                           CanonicalNumber::max_digits - 1)
-                 .ptr;
+  constexpr int digits = CanonicalNumber::max_digits;
+  std::array<char, 64> buffer{};
+  const int printed = std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, value);
+  const char* const text = buffer.data();
+  const char* const end = text + printed;
   // text is d.dddddddddddddde±x: 15 significant digits and the power of ten.
-  auto e = std::find(text.begin(), end, 'e');
+  const char* const e = std::find(text, end, 'e');
+  std::array<char, CanonicalNumber::max_digits> significant{};
+  std::size_t count = 0;
+  for (const char* c = text; c != e; ++c) {
+    if (*c >= '0' && *c <= '9' && count < significant.size()) significant[count++] = *c;
+  }
   int power = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
   if (power >= static_cast<int>(CanonicalNumber::max_digits)) return failure(NoReading::too_large);
   if (power < 0) return failure(NoReading::invalid);
 
-  std::array<char, CanonicalNumber::max_digits> significant{};
-  significant[0] = text[0];
-  std::copy(text.begin() + 2, e, significant.begin() + 1);
   auto whole_end = significant.begin() + power + 1;
   if (std::any_of(whole_end, significant.end(), [](char c) { return c != '0'; })) {
     return failure(NoReading::invalid);

@@ -125,7 +125,9 @@ constexpr void write_english(const StyledAmount& amount, Sink& sink) {
 template <CodeUnit Unit>
 constexpr auto english_texts = [] {
   constexpr std::size_t longest =
-      std::ranges::max(english_words, {}, &std::u16string_view::size).size();
+      std::max_element(english_words.begin(), english_words.end(), [](auto a, auto b) {
+        return a.size() < b.size();
+      })->size();
   std::array<Written<Unit, longest>, english_words.size()> texts{};
   for (std::size_t i = 0; i < texts.size(); ++i)
     texts[i] = written<Unit, longest>(english_words[i]);
