@@ -52,6 +52,12 @@ class Cursor {
   DecodedCharacter current_{};
 };
 
+CanonicalNumber failure(NoReading why) {
+  CanonicalNumber number;
+  number.error = why;
+  return number;
+}
+
 // A decimal number as the integer formed by its significant digits times a power of
 // ten. Only the first `kept` significant digits are stored: 767 digits are the most
 // that can decide how a decimal rounds to a double, and the digits past those count
@@ -76,17 +82,23 @@ class Decimal {
 
   [[nodiscard]] bool is_zero() const { return count_ == 0; }
 
-  // The whole value's decimal digits when it is an integer below 10^15: such values
-  // are exact in a double and print back unchanged, so the double can be skipped.
-  [[nodiscard]] std::optional<CanonicalNumber> exact_integer() const {
-    if (sticky_ || exponent_ < 0 ||
-        magnitude() > static_cast<std::int64_t>(CanonicalNumber::max_digits)) {
-      return std::nullopt;
+  // What a value of at most fifteen significant digits reads as, found without a
+  // double: a double holds fifteen decimal digits, so such a value prints back as it
+  // was typed, and is a whole number below 10^15 exactly when it is one as typed.
+  // nullopt for more digits, which the double rounds.
+  [[nodiscard]] std::optional<CanonicalNumber> without_a_double() const {
+    std::size_t significant = count_;
+    while (significant > 0 && digits_[significant - 1] == '0') --significant;
+    const std::int64_t zeros = exponent_ + static_cast<std::int64_t>(count_ - significant);
+    if (sticky_ || significant > CanonicalNumber::max_digits) return std::nullopt;
+    if (magnitude() > static_cast<std::int64_t>(CanonicalNumber::max_digits)) {
+      return failure(NoReading::too_large);
     }
+    if (zeros < 0) return failure(NoReading::invalid);
     CanonicalNumber number;
-    std::copy_n(digits_.begin(), count_, number.digits.begin());
-    std::fill_n(number.digits.begin() + count_, exponent_, '0');
-    number.length = static_cast<std::uint8_t>(count_ + exponent_);
+    std::copy_n(digits_.data(), significant, number.digits.data());
+    std::fill_n(number.digits.data() + significant, zeros, '0');
+    number.length = static_cast<std::uint8_t>(magnitude());
     return number;
   }
 
@@ -127,12 +139,6 @@ class Decimal {
   bool sticky_ = false;
   std::int64_t exponent_ = 0;
 };
-
-CanonicalNumber failure(NoReading why) {
-  CanonicalNumber number;
-  number.error = why;
-  return number;
-}
 
 CanonicalNumber zero(CanonicalNumber::Found found = CanonicalNumber::Found::digits) {
   CanonicalNumber number;
@@ -226,9 +232,7 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
     any_digit = true;
     // Past the first significant digit every digit is one.
     if (length == CanonicalNumber::max_digits) return false;
-    // A leading zero is written and then written over, without a branch.
-    number.digits[length] = static_cast<char>('0' + digit);
-    length += static_cast<std::size_t>(length != 0 || digit != 0);
+    if (length != 0 || digit != 0) number.digits[length++] = static_cast<char>('0' + digit);
   }
   if (!any_digit) number.found = CanonicalNumber::Found::nothing;
   if (length == 0) number.digits[length++] = '0';
@@ -240,7 +244,7 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
 // The whole number a decimal stands for, printed the way the value would be shown.
 CanonicalNumber whole_number(const Decimal& decimal) {
   if (decimal.is_zero()) return zero();
-  if (auto exact = decimal.exact_integer()) return *exact;
+  if (auto exact = decimal.without_a_double()) return *exact;
   if (decimal.magnitude() > beyond_double) return failure(NoReading::too_large);
   // So small that it is not zero but no whole number either.
   if (decimal.magnitude() < -beyond_double) return failure(NoReading::invalid);
