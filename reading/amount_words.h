@@ -14,6 +14,7 @@
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
 #include "characters.h"
+#include "entries.h"
 #include "style_words.h"
 #include "utf8_code.h"
 #include "wrong_table.h"
@@ -39,36 +40,53 @@ enum class WordKind : std::uint8_t {
 struct AmountWord {
   std::u16string_view text;
   WordKind kind;
-  std::uint8_t value = 0;
-  bool styled = true;  // some style writes it; ตรง only people do
+  std::uint8_t value = 0;  // a digit's value, a place word's power of ten
 };
 
-// Every word, each in exactly the code points that the readings write it in.
-inline constexpr std::array<AmountWord, 23> amount_words{{
-    {words::sun, WordKind::zero},
-    {words::nueng, WordKind::digit, 1},
-    {words::song, WordKind::digit, 2},
-    {words::sam, WordKind::digit, 3},
-    {words::si, WordKind::digit, 4},
-    {words::ha, WordKind::digit, 5},
-    {words::hok, WordKind::digit, 6},
-    {words::chet, WordKind::digit, 7},
-    {words::paet, WordKind::digit, 8},
-    {words::kao, WordKind::digit, 9},
-    {words::et, WordKind::et, 1},
-    {words::yi, WordKind::yi, 2},
-    {words::sip, WordKind::place, 1},
-    {words::roi, WordKind::place, 2},
-    {words::phan, WordKind::place, 3},
-    {words::muen, WordKind::place, 4},
-    {words::saen, WordKind::place, 5},
-    {words::lan, WordKind::million, 6},
-    {words::baht, WordKind::baht},
-    {words::satang, WordKind::satang},
+// What a word of the table of the words does in an amount, by its role.
+constexpr AmountWord amount_word_of(const words::Row& row) {
+  const auto value = static_cast<std::uint8_t>(row.value);
+  switch (row.role) {
+    case words::Role::digit:
+      return {row.word, row.value == 0 ? WordKind::zero : WordKind::digit, value};
+    case words::Role::place:
+      return {row.word, WordKind::place, value};
+    case words::Role::million:
+      return {row.word, WordKind::million, value};
+    case words::Role::last_one:
+      return {row.word, WordKind::et, value};
+    case words::Role::tens_two:
+      return {row.word, WordKind::yi, value};
+    case words::Role::unit:
+      return {row.word, row.value == 0 ? WordKind::baht : WordKind::satang};
+  }
+  wrong_table("a role with no kind of word");
+  return {};
+}
+
+// The words the written styles add, which are never spoken.
+inline constexpr std::array<AmountWord, 3> style_words{{
     {thuan, WordKind::exactly},
-    {trong, WordKind::exactly, 0, false},
+    {trong, WordKind::exactly},
     {lop, WordKind::minus},
 }};
+
+// Every word, each in exactly the code points that the readings write it in: the
+// table's words, in its order, then the styles' words.
+inline constexpr auto amount_words = [] {
+  std::array<AmountWord, words::rows.size() + style_words.size()> all{};
+  for (std::size_t i = 0; i < words::rows.size(); ++i) all[i] = amount_word_of(words::rows[i]);
+  for (std::size_t i = 0; i < style_words.size(); ++i) all[words::rows.size() + i] = style_words[i];
+  return all;
+}();
+
+// A word's place in amount_words is that of its entry, before it: 0 is the empty entry.
+static_assert([] {
+  for (std::size_t i = 0; i < amount_words.size(); ++i) {
+    if (amount_words[i].text != entry_words[i + 1]) return false;
+  }
+  return amount_words.size() + 1 == entry_words.size();
+}());
 
 // Characters that may stand before, between and after the words: the blanks and the
 // invisible characters of figures, and more line breaks than an amount in figures
@@ -86,8 +104,8 @@ constexpr bool is_word_separator(char32_t c) {
 
 // The parentheses an amount in words is often written in, as documents write it
 // after its figures. They are ASCII, one code unit in either form.
-inline constexpr AmountWord opening_parenthesis{u"(", WordKind::opening, 0, false};
-inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing, 0, false};
+inline constexpr AmountWord opening_parenthesis{u"(", WordKind::opening};
+inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing};
 
 // Every word is Thai letters alone, U+0E01 to U+0E7F, at least two of them: the low
 // seven bits of a letter tell it, and the first two letters of each word differ from

@@ -96,9 +96,9 @@ class Decimal {
     }
     if (zeros < 0) return failure(NoReading::invalid);
     CanonicalNumber number;
-    std::copy_n(digits_.data(), significant, number.digits.data());
-    std::fill_n(number.digits.data() + significant, zeros, '0');
-    number.length = static_cast<std::uint8_t>(magnitude());
+    std::copy_n(digits_.data(), significant, number.value.digits.data());
+    std::fill_n(number.value.digits.data() + significant, zeros, '0');
+    number.value.length = static_cast<std::uint8_t>(magnitude());
     return number;
   }
 
@@ -142,17 +142,18 @@ class Decimal {
 
 CanonicalNumber zero(CanonicalNumber::Found found = CanonicalNumber::Found::digits) {
   CanonicalNumber number;
-  number.digits[0] = '0';
-  number.length = 1;
+  number.value.digits[0] = '0';
+  number.value.length = 1;
   number.found = found;
   return number;
 }
 
 CanonicalNumber from_integer(std::uint64_t value) {
   CanonicalNumber number;
-  auto end =
-      std::to_chars(number.digits.data(), number.digits.data() + number.digits.size(), value).ptr;
-  number.length = static_cast<std::uint8_t>(end - number.digits.data());
+  auto end = std::to_chars(number.value.digits.data(),
+                           number.value.digits.data() + number.value.digits.size(), value)
+                 .ptr;
+  number.value.length = static_cast<std::uint8_t>(end - number.value.digits.data());
   return number;
 }
 
@@ -203,8 +204,8 @@ CanonicalNumber print_whole(double value) {
     return failure(NoReading::invalid);
   }
   CanonicalNumber number;
-  std::copy(significant.begin(), whole_end, number.digits.begin());
-  number.length = static_cast<std::uint8_t>(power + 1);
+  std::copy(significant.begin(), whole_end, number.value.digits.begin());
+  number.value.length = static_cast<std::uint8_t>(power + 1);
   return number;
 }
 
@@ -232,11 +233,11 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
     any_digit = true;
     // Past the first significant digit every digit is one.
     if (length == CanonicalNumber::max_digits) return false;
-    if (length != 0 || digit != 0) number.digits[length++] = static_cast<char>('0' + digit);
+    if (length != 0 || digit != 0) number.value.digits[length++] = static_cast<char>('0' + digit);
   }
   if (!any_digit) number.found = CanonicalNumber::Found::nothing;
-  if (length == 0) number.digits[length++] = '0';
-  number.length = static_cast<std::uint8_t>(length);
+  if (length == 0) number.value.digits[length++] = '0';
+  number.value.length = static_cast<std::uint8_t>(length);
   number.read = num.size();
   return true;
 }
@@ -341,18 +342,18 @@ void canonical(std::string_view num, CanonicalNumber& number) {
 CanonicalNumber plus_one(const CanonicalNumber& number) {
   if (number.error != NoReading::none) return number;
   CanonicalNumber sum = number;
-  for (auto i = sum.length; i-- > 0;) {
-    if (sum.digits[i] != '9') {
-      ++sum.digits[i];
+  for (auto i = sum.value.length; i-- > 0;) {
+    if (sum.value.digits[i] != '9') {
+      ++sum.value.digits[i];
       return sum;
     }
-    sum.digits[i] = '0';
+    sum.value.digits[i] = '0';
   }
   // Every digit was a nine: the sum has one digit more.
-  if (sum.length == CanonicalNumber::max_digits) return failure(NoReading::too_large);
-  sum.digits[sum.length] = '0';
-  sum.digits[0] = '1';
-  ++sum.length;
+  if (sum.value.length == CanonicalNumber::max_digits) return failure(NoReading::too_large);
+  sum.value.digits[sum.value.length] = '0';
+  sum.value.digits[0] = '1';
+  ++sum.value.length;
   return sum;
 }
 

@@ -27,8 +27,9 @@ struct CanonicalNumber {
     no_number,  // text that does not begin with a number: abc, e5, &H
   };
 
-  std::array<char, max_digits> digits{};  // ASCII digits, no leading zeros; "0" for zero
-  std::uint8_t length = 0;
+  // The number's ASCII digits, without leading zeros, "0" for zero, as an amount of
+  // that many baht: its satang and sign are the amount reader's to set.
+  ExactAmount value;
   NoReading error = NoReading::none;
   Found found = Found::digits;
   // The number carried a minus sign; `digits` and `error` are those of its magnitude.
@@ -39,7 +40,7 @@ struct CanonicalNumber {
   // cannot continue the number: the whole text when it stopped at none.
   std::size_t read = 0;
 
-  [[nodiscard]] std::string_view text() const { return {digits.data(), length}; }
+  [[nodiscard]] std::string_view text() const { return value.baht(); }
   [[nodiscard]] bool is_zero() const { return error == NoReading::none && text() == "0"; }
 };
 

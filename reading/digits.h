@@ -18,4 +18,9 @@ void readdigits(std::string_view digits, ReadingBuffer<Unit>& out);
 template <CodeUnit Unit>
 void readdigits(int value, ReadingBuffer<Unit>& out);
 
+// The words of the same readings alone, appended to `out`: those of the text, without
+// the empty entries.
+void digitwords(std::string_view digits, WrittenWords& out);
+void digitwords(int value, WrittenWords& out);
+
 }  // namespace baht::detail

@@ -6,24 +6,31 @@
 #include <span>
 #include <tuple>
 
-#include "baht/vocabulary.h"
 #include "digits.h"
+#include "word_roles.h"
 
 namespace baht {
 namespace {
 
 using detail::CanonicalNumber;
 
-// Place words by (place mod 6), place 1 being the units; the units have no word, and
-// places 7 and 13 become "million" below.
-constexpr std::array<std::u16string_view, 6> place_words{words::saen, u"",         words::sip,
-                                                         words::roi,  words::phan, words::muen};
-static_assert(place_words[1].empty());
+using words::Role;
 
-// Digit words by the digit's value.
-constexpr std::array<std::u16string_view, 10> digit_words{
-    words::sun, words::nueng, words::song, words::sam,  words::si,
-    words::ha,  words::hok,   words::chet, words::paet, words::kao};
+// The place words by the power of ten they stand for within a group of six places;
+// the units, the power 0, have no word.
+constexpr auto place_words = detail::words_by_value<6>(Role::place);
+static_assert(place_words[0].empty());
+
+// The digit words by the digit's value.
+constexpr auto digit_words = detail::words_by_value<10>(Role::digit);
+
+constexpr std::u16string_view one = detail::word_of(Role::digit, 1);
+constexpr std::u16string_view two = detail::word_of(Role::digit, 2);
+constexpr std::u16string_view zero = detail::word_of(Role::digit, 0);
+constexpr std::u16string_view ten = detail::word_of(Role::place, 1);
+constexpr std::u16string_view last_one = detail::word_of(Role::last_one, 1);
+constexpr std::u16string_view tens_two = detail::word_of(Role::tens_two, 2);
+constexpr std::u16string_view million = detail::word_of(Role::million, 6);
 
 // The words one digit is read with, by the Thai place rules, each rule seeing what
 // the ones before it changed. `first` is whether it is the number's leftmost digit.
@@ -34,22 +41,26 @@ struct DigitWords {
 };
 
 constexpr DigitWords read_digit(int p, int digit, bool first) {
-  std::u16string_view place = place_words[p % 6];
-  std::u16string_view spoken = digit_words[digit];
+  // Copied by their parts: a plain copy of the element, g++ 12 takes at compile time for
+  // the element itself, which the assignments below then may not change.
+  const std::u16string_view& of_place = place_words[static_cast<std::size_t>(p - 1) % 6];
+  const std::u16string_view& of_digit = digit_words[static_cast<std::size_t>(digit)];
+  std::u16string_view place(of_place.data(), of_place.size());
+  std::u16string_view spoken(of_digit.data(), of_digit.size());
   // Ten is "sip" alone, with no word for the one before it.
-  if (place == words::sip && spoken == words::nueng) spoken = u"";
+  if (place == ten && spoken == one) spoken = u"";
   // A one closing a group of six (units, millions, million-millions) is "et", unless
   // it is the number's first digit: 21 is "yi sip et", one million "nueng lan".
-  if (place.empty() && spoken == words::nueng && !first) spoken = words::et;
+  if (place.empty() && spoken == one && !first) spoken = last_one;
   // Twenty is "yi sip".
-  if (place == words::sip && spoken == words::song) spoken = words::yi;
+  if (place == ten && spoken == two) spoken = tens_two;
   // Places 7 and 13 close a group of six with the word for million, even after a zero.
-  if (place.empty() && p > 6) place = words::lan;
+  if (place.empty() && p > 6) place = million;
 
   // A spoken digit is always two entries, the empty ones included; a zero is silent
   // but for the million it brings in.
-  if (spoken != words::sun) return {spoken, place, 2};
-  if (place == words::lan) return {u"", place, 1};
+  if (spoken != zero) return {spoken, place, 2};
+  if (place == million) return {u"", place, 1};
   return {u"", u"", 0};
 }
 
@@ -64,6 +75,8 @@ struct DigitReading {
   std::uint8_t length = 0;
   std::uint8_t count = 0;                 // how many entries go into the list
   std::array<std::uint8_t, 2> entries{};  // which ones, in order
+  std::uint8_t word_count = 0;            // how many words the text has
+  std::array<std::uint8_t, 2> words{};    // which ones: the entries but the empty ones
 };
 
 template <detail::CodeUnit Unit>
@@ -78,6 +91,7 @@ constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
   for (auto word : {words.spoken, words.place}) {
     const auto text = detail::written<Unit, longest_entry>(word);
     for (Unit c : text.view()) reading.text[reading.length++] = c;
+    if (!word.empty()) reading.words[reading.word_count++] = entry_index(word);
   }
   return reading;
 }
@@ -120,6 +134,8 @@ struct SmallReading {
   std::uint8_t length = 0;
   std::uint8_t count = 0;
   std::array<std::uint8_t, 4> entries{};
+  std::uint8_t word_count = 0;
+  std::array<std::uint8_t, 4> words{};
 };
 
 template <detail::CodeUnit Unit>
@@ -134,6 +150,9 @@ constexpr std::array<SmallReading<Unit>, 100> compile_small() {
     walk_digits<Unit>(digits, [&small](const DigitReading<Unit>& read) {
       for (std::size_t k = 0; k < read.length; ++k) small.text[small.length++] = read.text[k];
       for (std::size_t k = 0; k < read.count; ++k) small.entries[small.count++] = read.entries[k];
+      for (std::size_t k = 0; k < read.word_count; ++k) {
+        small.words[small.word_count++] = read.words[k];
+      }
     });
   }
   return table;
@@ -166,6 +185,21 @@ void readdigits(int value, ReadingBuffer<Unit>& out) {
   const SmallReading<Unit>& read = small_readings<Unit>[value];
   out.put_text(read.text, read.length);
   out.put_entries(read.entries, read.count);
+}
+
+void digitwords(std::string_view digits, WrittenWords& out) {
+  // The words are the same in either code unit. The count is kept here, as the lengths
+  // of readdigits are.
+  std::size_t count = out.count;
+  walk_digits<char16_t>(digits, [&](const DigitReading<char16_t>& read) {
+    count = out.put_at(count, read.words, read.word_count);
+  });
+  out.count = count;
+}
+
+void digitwords(int value, WrittenWords& out) {
+  const SmallReading<char16_t>& read = small_readings<char16_t>[value];
+  out.append(read.words, read.word_count);
 }
 
 template void readdigits(std::string_view, ReadingBuffer<char16_t>&);

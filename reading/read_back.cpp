@@ -267,9 +267,11 @@ class WordsReader {
     while (at < text_.size()) {
       if (const auto found = detail::word_at(text_, at)) {
         if (!take({found->word, at, found->length})) return refused();
+        note_word(*found->word);
         at += found->length;
         continue;
       }
+      only_words_ = false;
       const DecodedCharacter c = detail::character_at(text_, at);
       if (detail::is_word_separator(c.value)) {
         at += c.length;
@@ -292,6 +294,16 @@ class WordsReader {
   }
 
  private:
+  // Keeps the word read for the styles, in its place in amount_words, which is that of
+  // its entry.
+  void note_word(const AmountWord& word) {
+    if (read_words_.count == read_words_.room) {
+      only_words_ = false;  // more words than any style writes
+      return;
+    }
+    read_words_.append(static_cast<std::uint8_t>(1 + (&word - detail::amount_words.data())));
+  }
+
   static const AmountWord* parenthesis_of(char32_t c) {
     if (c == detail::opening_parenthesis.text[0]) return &detail::opening_parenthesis;
     if (c == detail::closing_parenthesis.text[0]) return &detail::closing_parenthesis;
@@ -464,20 +476,17 @@ class WordsReader {
     amount.length = static_cast<std::uint8_t>(written.ptr - amount.digits.data());
     amount.satang = satang_;
     amount.negative = negative_;
-    // Each style is the reading as shown, written once, rewritten in that style.
-    using Reading = detail::ReadingBuffer<typename Text::value_type>;
-    Reading shown;
-    detail::write(amount, Style::shown, shown);
+    // A style writes its words run together: a text of nothing else is a style's
+    // exactly when its words are the style's words for the amount, written from those
+    // of the reading as shown.
+    if (!only_words_) return;
+    detail::WrittenWords shown;
+    detail::shown_words(amount, shown);
     for (const StyleTexts& style : style_texts) {
-      if (!style.thai_words || !detail::writes(style.style, amount)) continue;
-      if (style.style == Style::shown) {
-        if (shown.written() == text_) read_.styles.insert(style.style);
-        continue;
-      }
-      Reading styled;
-      styled.assign(shown);
-      detail::restyle(style.style, amount, styled);
-      if (styled.written() == text_) read_.styles.insert(style.style);
+      if (!detail::writes_thai(style.style) || !detail::writes(style.style, amount)) continue;
+      detail::WrittenWords styled;
+      detail::words_in_style(style.style, amount, shown, styled);
+      if (styled == read_words_) read_.styles.insert(style.style);
     }
   }
 
@@ -534,10 +543,13 @@ class WordsReader {
   int satang_ = 0;
   bool negative_ = false;
   bool opened_ = false;
+  // The words read, which the text is exactly when nothing else is in it.
+  detail::WrittenWords read_words_;
+  bool only_words_ = true;
 };
 
 template <class String>
-void append_figures(const ExactAmount& amount, String& out, Grouping grouping) {
+void write_figures(const ExactAmount& amount, String& out, Grouping grouping) {
   using Unit = typename String::value_type;
   // The sign, fifteen digits with four commas, the point and two digits.
   std::array<Unit, 1 + ExactAmount::max_digits + 4 + 3> figures;
@@ -567,11 +579,11 @@ WordsReading readwords(std::string_view text) {
 }
 
 void appendfigures(const ExactAmount& amount, std::u16string& out, Grouping grouping) {
-  append_figures(amount, out, grouping);
+  write_figures(amount, out, grouping);
 }
 
 void appendfigures(const ExactAmount& amount, std::string& out, Grouping grouping) {
-  append_figures(amount, out, grouping);
+  write_figures(amount, out, grouping);
 }
 
 }  // namespace baht

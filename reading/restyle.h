@@ -1,7 +1,7 @@
 #pragma once
 
-// Writes a reading in the styles of documents, from the words the program speaks and
-// the amount they are of.
+// The styles of Thai words: a reading as shown written in the styles of documents,
+// word for word.
 
 #include <string_view>
 
@@ -11,8 +11,14 @@
 
 namespace baht::detail {
 
-// Rewrites the text of `reading`, the reading as shown of `amount`, in `style`; its
-// entries, the words spoken, stay as they are.
+// The words of `amount` in `style`, a style of Thai words, written from `shown`, those
+// of its reading as shown, into `out`. A style of Thai words is this and its row in
+// the table of writers (writer.h); its text is its words run together.
+void words_in_style(Style style, const ExactAmount& amount, const WrittenWords& shown,
+                    WrittenWords& out);
+
+// Rewrites the text and the words of `reading`, the reading as shown of `amount`, in
+// `style`, a style of Thai words; its entries, the words spoken, stay as they are.
 template <CodeUnit Unit>
 void restyle(Style style, const ExactAmount& amount, ReadingBuffer<Unit>& reading);
 

@@ -1,18 +1,21 @@
 #include "writer.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
-#include "baht/vocabulary.h"
 #include "digits.h"
+#include "english.h"
 #include "restyle.h"
+#include "word_roles.h"
 
 namespace baht::detail {
 namespace {
 
-// The entries the writer puts in itself.
-constexpr std::uint8_t sun = entry_index(words::sun);
-constexpr std::uint8_t baht_entry = entry_index(words::baht);
-constexpr std::uint8_t satang_entry = entry_index(words::satang);
+// The entries the writer puts in itself: zero, and the units.
+constexpr std::uint8_t sun = entry_index(word_of(Role::digit, 0));
+constexpr std::uint8_t baht_entry = entry_index(word_of(Role::unit, 0));
+constexpr std::uint8_t satang_entry = entry_index(word_of(Role::unit, -2));
 
 // The program's reading of an amount's magnitude, as the window shows it.
 template <CodeUnit Unit>
@@ -34,22 +37,38 @@ void write_shown(const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
 
 }  // namespace
 
-bool reads_negative(Style style) {
-  // As spreadsheets' function does; the English words are written beside it.
-  return style == Style::spreadsheet || style == Style::english;
-}
-
-bool writes(Style style, const ExactAmount& amount) {
-  return !amount.negative || amount.is_zero() || reads_negative(style);
+void shown_words(const ExactAmount& amount, WrittenWords& out) {
+  out.count = 0;
+  const bool any_baht = amount.baht() != "0";
+  if (any_baht) {
+    digitwords(amount.baht(), out);
+  } else if (amount.satang == 0) {
+    out.append(sun);
+  }
+  if (any_baht || amount.satang == 0) out.append(baht_entry);
+  if (amount.satang != 0) {
+    digitwords(amount.satang, out);
+    out.append(satang_entry);
+  }
 }
 
 template <CodeUnit Unit>
-void write(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading) {
-  write_shown(amount, reading);
-  restyle(style, amount, reading);
+void write(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading, Spoken spoken) {
+  if (writes_thai(style)) {
+    write_shown(amount, reading);
+    restyle(style, amount, reading);
+    return;
+  }
+  // The words spoken stay the Thai reading's: its entries, made with its text, which
+  // the English text then replaces.
+  if (spoken == Spoken::words) {
+    write_shown(amount, reading);
+    reading.length = 0;
+  }
+  write_english(amount, reading);
 }
 
-template void write(const ExactAmount&, Style, ReadingBuffer<char16_t>&);
-template void write(const ExactAmount&, Style, ReadingBuffer<char>&);
+template void write(const ExactAmount&, Style, ReadingBuffer<char16_t>&, Spoken);
+template void write(const ExactAmount&, Style, ReadingBuffer<char>&, Spoken);
 
 }  // namespace baht::detail

@@ -19,15 +19,13 @@
 namespace baht {
 namespace {
 
-// Every style of Thai words, from the table of them, so that a new style is tested too.
+// Every style of Thai words: every style but the English one, from the table of them,
+// so that a new style is tested too.
 constexpr auto all_styles = [] {
-  constexpr std::size_t count =
-      std::count_if(style_texts.begin(), style_texts.end(),
-                    [](const StyleTexts& style) { return style.thai_words; });
-  std::array<Style, count> styles{};
+  std::array<Style, style_texts.size() - 1> styles{};
   std::size_t next = 0;
   for (const StyleTexts& style : style_texts) {
-    if (style.thai_words) styles[next++] = style.style;
+    if (style.style != Style::english) styles[next++] = style.style;
   }
   return styles;
 }();
@@ -258,8 +256,7 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"ห้าล้านล้านสามล้านล้าน", NoAmount::too_large, u"ล้าน", 18},
       {u"ห้าล้านล้านสามล้านสองล้าน", NoAmount::too_large, u"ล้าน", 21},
       {u"หนึ่งล้านสองล้านล้าน", NoAmount::too_large, u"ล้าน", 16},
-      {u"ห้าบาทสามล้านล้านสองล้านสตางค์", NoAmount::satang_too_large,
-       u"สามล้านล้านสองล้านสตางค์", 6},
+      {u"ห้าบาทสามล้านล้านสองล้านสตางค์", NoAmount::satang_too_large, u"สามล้านล้านสองล้านสตางค์", 6},
       // Text after the last unit.
       {u"หนึ่งบาทถ้วนสอง", NoAmount::after_the_end, u"สอง", 12},
       {u"ห้าบาทถ้วนตรง", NoAmount::after_the_end, u"ตรง", 10},

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "baht/amount.h"
+#include "baht/utf8.h"
 #include "baht/vocabulary.h"
 
 namespace baht {
@@ -52,6 +54,55 @@ TEST(Vocabulary, LookAlikesDiffer) {
   std::vector<std::u16string_view> sorted(words::all.begin(), words::all.end());
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+}
+
+// Each word's role and value in the table, which the engine makes its lists of words
+// from, say where the readings use it.
+TEST(Vocabulary, RolesSayWhereTheReadingsUseEachWord) {
+  const auto entries_of = [](std::u16string_view typed) {
+    SpokenWords words;
+    std::u16string text;
+    readamount(typed, words, text);
+    return std::vector<std::u16string_view>(words.entries().begin(), words.entries().end());
+  };
+  for (const words::Row& row : words::rows) {
+    SCOPED_TRACE(utf8(row.word));
+    std::u16string power_of_ten =
+        u"1" + std::u16string(static_cast<std::size_t>(std::max(row.value, 0)), u'0');
+    std::vector<std::u16string_view> expected;
+    std::vector<std::u16string_view> read;
+    switch (row.role) {
+      case words::Role::digit:
+        // The digit alone: ศูนย์บาท, หนึ่งบาท, ห้าบาท.
+        read = entries_of(std::u16string(1, static_cast<char16_t>(u'0' + row.value)));
+        expected = row.value == 0 ? std::vector{row.word, words::baht}
+                                  : std::vector{row.word, std::u16string_view{}, words::baht};
+        break;
+      case words::Role::place:
+      case words::Role::million:
+        // One of the place: สิบ alone, หนึ่งร้อย, หนึ่งล้าน, then the zeros' empty entries.
+        read = entries_of(power_of_ten);
+        ASSERT_GE(read.size(), 2u);
+        expected = {read[0], row.word};
+        read.resize(2);
+        break;
+      case words::Role::last_one:
+        read = entries_of(u"11");  // สิบเอ็ด
+        expected = {std::u16string_view{}, words::sip, row.word, std::u16string_view{},
+                    words::baht};
+        break;
+      case words::Role::tens_two:
+        read = entries_of(u"20");  // ยี่สิบ
+        expected = {row.word, words::sip, words::baht};
+        break;
+      case words::Role::unit:
+        // The units of 1 and 0.01: หนึ่งบาท, หนึ่งสตางค์.
+        read = entries_of(row.value == 0 ? u"1" : u"0.01");
+        expected = {words::nueng, std::u16string_view{}, row.word};
+        break;
+    }
+    EXPECT_EQ(read, expected);
+  }
 }
 
 }  // namespace
