@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "options.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
+#include "speech/earlier_recordings.h"
 #include "speech/player.h"
 
 namespace {
@@ -38,12 +40,20 @@ void report(Output& diagnostics, const std::string& what) {
 ExitStatus read_operands(const Options& options, Output& out, Output& diagnostics) {
   // Looked up once: the clips' folders, and for the JSON where each clip comes from.
   const bool json = options.format == Format::json;
+  if (options.say || json) {
+    const baht::EarlierRecordings found = baht::move_earlier_recordings();
+    if (!found.moved.empty()) report(diagnostics, found.moved);
+    for (const std::string& left : found.left) report(diagnostics, left);
+  }
   const baht::ClipFolders clips =
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
   AmountPrinter printer(options.input, options.format, options.style, options.strictness,
                         options.say, sources, out, diagnostics);
   baht::DeviceSound sound;  // loads nothing until something is spoken
+  // A missing sound module or device is missing for every amount after the first:
+  // "No sound" is said once a run for each reason, not once an amount.
+  baht::SoundFailures said;
   ExitStatus status = all_read;
 
   // Goes on after a line printed: speaks it if asked; false when nothing more can be
@@ -63,7 +73,11 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     }
     if (options.say) {
       printer.flush();  // the reading is shown while it is spoken
-      for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+      for (const auto& failure : baht::playwords(printer.words(), clips, sound, options.pace)) {
+        const bool no_sound = failure.cause == baht::SoundCause::no_module ||
+                              failure.cause == baht::SoundCause::no_device;
+        if (no_sound && std::ranges::find(said, failure) != said.end()) continue;
+        if (no_sound) said.push_back(failure);
         report(diagnostics, baht::describe(failure));
       }
     }

@@ -4,13 +4,20 @@
 #
 # configures TEMPLATE into OUTPUT (configure_file, @ONLY). Each LIST is a variable of
 # the template that becomes one line per word, in the table's order: FORMAT with
-# @name@, @word@, @clip@, @phonemes@, @romanisation@, @tones@, @meaning@, @role@ and
-# @value@ of that word's row.
+# @name@, @word@, @clip@, @connected@, @phonemes@, @romanisation@, @tones@, @meaning@,
+# @role@ and @value@ of that word's row; a field that is "-" in the table (no such
+# clip) is empty.
+#
+#   baht_word_clips(OUT)
+#
+# sets OUT to the clips' file names, in the table's order, each word's citation form
+# (CLIP.wav) and then its connected form (CONNECTED.wav) when it has one: the files of
+# clips/ that are copied into the build tree and installed, and no others.
 
 set(BAHT_WORDS_TABLE ${CMAKE_CURRENT_LIST_DIR}/words.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAHT_WORDS_TABLE})
 
-set(BAHT_WORDS_COLUMNS name word clip phonemes romanisation tones meaning role value)
+set(BAHT_WORDS_COLUMNS name word clip connected phonemes romanisation tones meaning role value)
 
 # A semicolon in a field (the phonemes have some) stands as this in the rows, which
 # are CMake lists.
@@ -66,6 +73,9 @@ function(baht_words_header template output)
         list(FIND BAHT_WORDS_COLUMNS ${column} index)
         list(GET BAHT_WORDS_ROW_${k} ${index} field)
         string(REPLACE "${BAHT_WORDS_SEMICOLON}" ";" ${column} "${field}")
+        if(field STREQUAL "-")
+          set(${column} "")
+        endif()
       endforeach()
       string(CONFIGURE "${format}" line @ONLY)
       string(APPEND ${list} "${line}\n")
@@ -74,4 +84,21 @@ function(baht_words_header template output)
     math(EXPR at "${at} + 2")
   endwhile()
   configure_file(${template} ${output} @ONLY)
+endfunction()
+
+function(baht_word_clips out)
+  baht_read_words()
+  list(FIND BAHT_WORDS_COLUMNS clip index)
+  list(FIND BAHT_WORDS_COLUMNS connected connected_index)
+  math(EXPR last_row "${BAHT_WORDS_COUNT} - 1")
+  set(clips)
+  foreach(k RANGE ${last_row})
+    list(GET BAHT_WORDS_ROW_${k} ${index} clip)
+    list(GET BAHT_WORDS_ROW_${k} ${connected_index} connected)
+    list(APPEND clips ${clip}.wav)
+    if(NOT connected STREQUAL "-")
+      list(APPEND clips ${connected}.wav)
+    endif()
+  endforeach()
+  set(${out} ${clips} PARENT_SCOPE)
 endfunction()

@@ -17,39 +17,39 @@ constexpr std::uint8_t sun = entry_index(word_of(Role::digit, 0));
 constexpr std::uint8_t baht_entry = entry_index(word_of(Role::unit, 0));
 constexpr std::uint8_t satang_entry = entry_index(word_of(Role::unit, -2));
 
-// The program's reading of an amount's magnitude, as the window shows it.
-template <CodeUnit Unit>
-void write_shown(const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
-  // No baht are read for a satang-only amount, and an amount that comes to zero is
-  // read as zero baht, so that the unit never stands without a number.
+// The program's reading of an amount's magnitude, as the window shows it, piece by
+// piece: `number` for the digits of the baht or the value of the satang, `word` for
+// an entry of its own. No baht are read for a satang-only amount, and an amount that
+// comes to zero is read as zero baht, so that the unit never stands without a number.
+template <class Number, class Word>
+void walk_shown(const ExactAmount& amount, Number number, Word word) {
   const bool any_baht = amount.baht() != "0";
   if (any_baht) {
-    readdigits(amount.baht(), reading);
+    number(amount.baht());
   } else if (amount.satang == 0) {
-    reading.put(sun);
+    word(sun);
   }
-  if (any_baht || amount.satang == 0) reading.put(baht_entry);
+  if (any_baht || amount.satang == 0) word(baht_entry);
   if (amount.satang != 0) {
-    readdigits(amount.satang, reading);
-    reading.put(satang_entry);
+    number(amount.satang);
+    word(satang_entry);
   }
+}
+
+template <CodeUnit Unit>
+void write_shown(const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
+  walk_shown(
+      amount, [&reading](auto number) { readdigits(number, reading); },
+      [&reading](std::uint8_t entry) { reading.put(entry); });
 }
 
 }  // namespace
 
 void shown_words(const ExactAmount& amount, WrittenWords& out) {
   out.count = 0;
-  const bool any_baht = amount.baht() != "0";
-  if (any_baht) {
-    digitwords(amount.baht(), out);
-  } else if (amount.satang == 0) {
-    out.append(sun);
-  }
-  if (any_baht || amount.satang == 0) out.append(baht_entry);
-  if (amount.satang != 0) {
-    digitwords(amount.satang, out);
-    out.append(satang_entry);
-  }
+  walk_shown(
+      amount, [&out](auto number) { digitwords(number, out); },
+      [&out](std::uint8_t entry) { out.append(entry); });
 }
 
 template <CodeUnit Unit>

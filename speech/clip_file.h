@@ -17,8 +17,9 @@ struct ClipFile {
 };
 
 // The whole content of `clip` when it is a regular file (a link to one counts) no
-// larger than a clip within the limits can be. Anything else is not read: opening
-// never blocks and nothing but a regular file is read from.
+// larger than a clip within the limits can be, and its WAV header, if it has one that
+// tells, announces a clip within the limits. Anything else is not read, or not beyond
+// its header: opening never blocks and nothing but a regular file is read from.
 [[nodiscard]] ClipFile read_clip_file(const std::filesystem::path& clip);
 
 }  // namespace baht

@@ -7,6 +7,7 @@ namespace baht {
 namespace {
 
 const std::filesystem::path clips_in_data = "baht-reader/clips";
+const std::filesystem::path voice_in_data = "baht-reader/voice";
 
 // The base folder of a user's data, by the XDG rules: a relative $XDG_DATA_HOME is
 // to be ignored like an unset one.
@@ -30,16 +31,6 @@ std::filesystem::path shipped_folder(const ClipSearch& search) {
   return search.executable.empty() ? search.build_tree : installed(search);
 }
 
-// Whether two folders are one, through links and "..", whether or not they exist.
-bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code unknown;
-  const auto real_a = std::filesystem::weakly_canonical(a, unknown);
-  if (unknown) return a.lexically_normal() == b.lexically_normal();
-  const auto real_b = std::filesystem::weakly_canonical(b, unknown);
-  if (unknown) return a.lexically_normal() == b.lexically_normal();
-  return real_a == real_b;
-}
-
 bool holds_clip(const std::filesystem::path& folder, const Clip& clip) {
   if (folder.empty()) return false;
   std::error_code unreadable;
@@ -53,6 +44,15 @@ std::string_view environment(const char* name) {
 
 }  // namespace
 
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code unknown;
+  const auto real_a = std::filesystem::weakly_canonical(a, unknown);
+  if (unknown) return a.lexically_normal() == b.lexically_normal();
+  const auto real_b = std::filesystem::weakly_canonical(b, unknown);
+  if (unknown) return a.lexically_normal() == b.lexically_normal();
+  return real_a == real_b;
+}
+
 std::vector<std::filesystem::path> shipped_clip_folders(const ClipSearch& search) {
   std::vector<std::filesystem::path> folders;
   if (auto folder = installed(search); !folder.empty()) folders.push_back(folder);
@@ -63,18 +63,26 @@ std::vector<std::filesystem::path> shipped_clip_folders(const ClipSearch& search
 ClipFolders clip_folders(const ClipSearch& search) {
   ClipFolders folders(shipped_folder(search));
   if (auto home = data_home(search); !home.empty()) {
-    folders.own = home / clips_in_data;
+    folders.own = home / voice_in_data;
     if (same_folder(folders.own, folders.shipped)) folders.own.clear();
   }
   return folders;
 }
 
-ClipFolders clip_folders() {
+std::filesystem::path earlier_own_folder(const ClipSearch& search) {
+  const auto home = data_home(search);
+  return home.empty() ? home : home / clips_in_data;
+}
+
+ClipSearch clip_search() {
   std::error_code unknown;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
   if (unknown) executable.clear();
-  return clip_folders(
-      {environment("XDG_DATA_HOME"), environment("HOME"), executable, BAHT_BUILD_TREE_CLIPS});
+  return {environment("XDG_DATA_HOME"), environment("HOME"), executable, BAHT_BUILD_TREE_CLIPS};
+}
+
+ClipFolders clip_folders() {
+  return clip_folders(clip_search());
 }
 
 ClipSource clip_source(const ClipFolders& folders, const Clip& clip) {

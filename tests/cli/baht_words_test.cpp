@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -296,8 +297,8 @@ TEST(BahtWords, JsonForAnyInput) {
 // keys that are as they were.
 TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
   const std::string data_home = (scratch() / "data_home").string();
-  std::filesystem::create_directories(data_home + "/baht-reader/clips");
-  std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
+  std::filesystem::create_directories(data_home + "/baht-reader/voice");
+  std::ofstream(data_home + "/baht-reader/voice/x10.wav") << "a recording";
 
   const Finished r = run("--json 21.50 -1", "", "XDG_DATA_HOME=" + data_home);
   EXPECT_EQ(
@@ -311,6 +312,25 @@ TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
       R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid",)"
       R"("position":null})"
       "\n");
+  std::filesystem::remove_all(data_home);
+}
+
+// A recording where version 1.0.0 kept them is moved into the own folder, said once,
+// and spoken from there.
+TEST(BahtWords, ARecordingOfTheEarlierFolderIsMovedAndUsed) {
+  const std::string data_home = (scratch() / "earlier_data_home").string();
+  std::filesystem::create_directories(data_home + "/baht-reader/clips");
+  std::ofstream(data_home + "/baht-reader/clips/x10.wav") << "a recording";
+
+  Finished r = run("--json 10", "", "XDG_DATA_HOME=" + data_home);
+  EXPECT_NE(r.out.find(R"("clip_sources":["own","shipped"])"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "baht-words: Moved your recordings from " + data_home +
+                       "/baht-reader/clips to " + data_home + "/baht-reader/voice: x10.wav\n");
+  std::ifstream moved(data_home + "/baht-reader/voice/x10.wav");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "a recording");
+
+  r = run("--json 10", "", "XDG_DATA_HOME=" + data_home);
+  EXPECT_EQ(r.err, "");
   std::filesystem::remove_all(data_home);
 }
 

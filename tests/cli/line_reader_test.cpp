@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 namespace {
 
 using baht::cli::LineReader;
+using namespace std::chrono_literals;
 constexpr std::size_t longest = LineReader::longest_line;
 
 // What next() gave: a line, or the start and length of a line skipped.
@@ -95,15 +98,19 @@ TEST(LineReader, ALongLineArrivingInPiecesIsSkippedAsItComes) {
   int pipe_ends[2];
   ASSERT_EQ(::pipe(pipe_ends), 0);
   const std::size_t length = 3 * longest;
+  std::atomic<int> waits = 0;
   std::thread writer([&] {
     const std::string piece(4096, 'a');
     for (std::size_t written = 0; written < length; written += piece.size()) {
+      // Half the line is held back until the reader has waited for it, which it does
+      // only once it has read what came, so that it cannot have waited for the end
+      // of the line before skipping it, however the two threads are scheduled.
+      while (written == length / 2 && waits == 0) std::this_thread::sleep_for(1ms);
       ASSERT_EQ(::write(pipe_ends[1], piece.data(), piece.size()), 4096);
     }
     ASSERT_EQ(::write(pipe_ends[1], "\n7\n", 3), 3);
     ::close(pipe_ends[1]);
   });
-  int waits = 0;
   LineReader reader(pipe_ends[0], [&] {
     ++waits;
     return true;

@@ -19,8 +19,8 @@ struct Layout {
   fs::path home = root.path() / "home";
   fs::path xdg = root.path() / "xdg";
   fs::path executable = root.path() / "usr/bin/baht-reader";
-  fs::path user_clips = home / ".local/share/baht-reader/clips";
-  fs::path xdg_clips = xdg / "baht-reader/clips";
+  fs::path user_voice = home / ".local/share/baht-reader/voice";
+  fs::path xdg_voice = xdg / "baht-reader/voice";
   fs::path installed_clips = root.path() / "usr/share/baht-reader/clips";
   fs::path build_clips = root.path() / "build/share/baht-reader/clips";
 };
@@ -43,7 +43,7 @@ TEST(ClipFolders, ShippedClipsComeFromTheFirstPlaceThatExists) {
     const fs::path places[] = {layout.installed_clips, layout.build_clips};
     for (const Place place : c.existing) fs::create_directories(places[place]);
     // A user's own folder, even a full one, never stands in for the shipped clips.
-    fs::create_directories(layout.xdg_clips);
+    fs::create_directories(layout.xdg_voice);
 
     const ClipFolders found = clip_folders(
         {layout.xdg.string(), layout.home.string(), layout.executable, layout.build_clips});
@@ -52,6 +52,7 @@ TEST(ClipFolders, ShippedClipsComeFromTheFirstPlaceThatExists) {
 }
 
 // The own folder is where recordings go, so it is named whether or not it exists yet.
+// The earlier one is where version 1.0.0 kept them.
 TEST(ClipFolders, OwnRecordingsGoToTheDataHome) {
   Layout layout;
   fs::create_directories(layout.installed_clips);
@@ -62,23 +63,32 @@ TEST(ClipFolders, OwnRecordingsGoToTheDataHome) {
     std::string home;
     fs::path executable;
     fs::path own;
+    fs::path earlier;
   };
+  const fs::path user_earlier = layout.home / ".local/share/baht-reader/clips";
   const Case cases[] = {
       {"XDG_DATA_HOME", layout.xdg.string(), layout.home.string(), layout.executable,
-       layout.xdg_clips},
+       layout.xdg_voice, layout.xdg / "baht-reader/clips"},
       {"without XDG_DATA_HOME, ~/.local/share", "", layout.home.string(), layout.executable,
-       layout.user_clips},
+       layout.user_voice, user_earlier},
       {"a relative XDG_DATA_HOME counts as unset", "xdg", layout.home.string(), layout.executable,
-       layout.user_clips},
-      {"no data home at all", "", "", layout.executable, ""},
-      // Installed with the prefix ~/.local, the program's clips are in the data home:
-      // recording there would replace them.
-      {"the installed clips' own folder", "", layout.home.string(), local / "bin/baht-reader", ""},
+       layout.user_voice, user_earlier},
+      {"no data home at all", "", "", layout.executable, "", ""},
+      // Installed with the prefix ~/.local, the program's clips are in the data home,
+      // in a folder of their own: the recordings are apart from them.
+      {"installed in ~/.local", "", layout.home.string(), local / "bin/baht-reader",
+       layout.user_voice, user_earlier},
   };
-  fs::create_directories(layout.user_clips);
+  fs::create_directories(user_earlier);
   for (const auto& c : cases) {
     EXPECT_EQ(clip_folders({c.xdg, c.home, c.executable, ""}).own, c.own) << c.why;
+    EXPECT_EQ(earlier_own_folder({c.xdg, c.home, c.executable, ""}), c.earlier) << c.why;
   }
+  // An own folder that is the installed clips through a link: recording there would
+  // replace them.
+  fs::create_directories(layout.user_voice.parent_path());
+  fs::create_directory_symlink(user_earlier, layout.user_voice);
+  EXPECT_EQ(clip_folders({"", layout.home.string(), local / "bin/baht-reader", ""}).own, "");
 }
 
 TEST(ClipFolders, LeavesOutPlacesWhoseInputsAreUnknown) {
@@ -149,7 +159,7 @@ TEST(ClipSource, WithoutAnOwnFolderEveryClipIsShipped) {
 TEST(ClipFolders, ThisProgramFindsTheBuildTreeCopyOfTheClips) {
   test::TempFolder data_home;
   ASSERT_EQ(setenv("XDG_DATA_HOME", data_home.path().c_str(), 1), 0);
-  const fs::path own_voice = data_home.path() / "baht-reader/clips";
+  const fs::path own_voice = data_home.path() / "baht-reader/voice";
   fs::create_directories(own_voice);
 
   const ClipFolders found = clip_folders();

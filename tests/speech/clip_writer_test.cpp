@@ -61,7 +61,7 @@ class FileSizeLimit {
 
 TEST(SaveClip, WritesAWavFileInTheClipsFormatCreatingItsFolder) {
   test::TempFolder temp;
-  const fs::path clip = temp.path() / "data/baht-reader/clips/x5.wav";
+  const fs::path clip = temp.path() / "data/baht-reader/voice/x5.wav";
   const Samples samples = test::voice(100, 5000);
 
   ASSERT_EQ(save_clip(clip, samples), "");

@@ -123,7 +123,7 @@ TEST(ModuleLoading, AFifoAtTheModulesPlaceIsNotWaitedOn) {
 }
 
 // A module in its place whose entry makes nothing: the line still says why there is
-// no sound, and the readings are printed.
+// no sound, once a run, and the readings are printed.
 TEST(ModuleLoading, AModuleThatMakesNoSoundSaysSo) {
   TempFolder temp;
   const fs::path mark = temp.path() / "mark";
@@ -141,7 +141,7 @@ TEST(ModuleLoading, AModuleThatMakesNoSoundSaysSo) {
   EXPECT_EQ(run.output(), "หนึ่งบาท\nสองบาท\n");
   const std::string line =
       "No sound: the sound module's baht_make_sdl_sound made no sound operation\n";
-  EXPECT_EQ(run.errors(), "baht-words: " + line + "baht-words: " + line);
+  EXPECT_EQ(run.errors(), "baht-words: " + line);
 }
 
 }  // namespace

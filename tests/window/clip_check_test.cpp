@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ struct ClipFolder {
   }
 
   baht::test::TempFolder temp;
-  fs::path folder = temp.path() / "baht-reader/clips";
+  fs::path folder = temp.path() / "baht-reader/voice";
 };
 
 std::vector<std::string> lines(const std::string& text) {
@@ -60,14 +61,14 @@ void expect_check(const ClipFolder& clips, std::vector<std::string> listed, cons
   std::ostringstream out;
   const int status = check_clips(baht::ClipFolders(clips.folder), out);
   if (listed.empty() && *reason != '\0') {
-    for (const auto& clip : baht::clip_table) listed.emplace_back(clip.name);
+    for (const auto& clip : baht::clip_forms) listed.emplace_back(clip.name);
   }
   const auto said = lines(out.str());
-  ASSERT_EQ(said.size(), 2 + baht::clip_table.size()) << out.str();
+  ASSERT_EQ(said.size(), 2 + baht::clip_forms.size()) << out.str();
   EXPECT_EQ(said[0], "shipped clips: " + clips.folder.string());
   EXPECT_EQ(said[1], "own clips: none");
-  for (std::size_t k = 0; k < baht::clip_table.size(); ++k) {
-    const std::string name(baht::clip_table[k].name);
+  for (std::size_t k = 0; k < baht::clip_forms.size(); ++k) {
+    const std::string name(baht::clip_forms[k].name);
     const std::string& line = said[2 + k];
     const std::string file = clips.clip(name.c_str()).string();
     if (std::ranges::find(listed, name) != listed.end()) {
@@ -157,10 +158,10 @@ TEST(CheckClips, SaysWhereEachClipComesFrom) {
   std::ostringstream out;
   EXPECT_EQ(check_clips(folders, out), 1);
   const auto said = lines(out.str());
-  ASSERT_EQ(said.size(), 2 + baht::clip_table.size()) << out.str();
+  ASSERT_EQ(said.size(), 2 + baht::clip_forms.size()) << out.str();
   EXPECT_EQ(said[1], "own clips: " + folders.own.string());
-  for (std::size_t k = 0; k < baht::clip_table.size(); ++k) {
-    const std::string name(baht::clip_table[k].name);
+  for (std::size_t k = 0; k < baht::clip_forms.size(); ++k) {
+    const std::string name(baht::clip_forms[k].name);
     std::string expected = name + ": shipped " + shipped.clip(name.c_str()).string();
     if (name == "x5") expected = "x5: own " + (folders.own / "x5.wav").string();
     if (name == "x7") {
@@ -189,6 +190,28 @@ TEST(CheckClips, TheProgramEndsWithStatusOneOnASymlinkLoop) {
   EXPECT_NE(said.find("; own recording " + clips.clip("x5").string() + " not used: "),
             std::string::npos)
       << said;
+}
+
+// Started with a recording of version 1.0.0 that cannot be moved, as another
+// recording of its word is in the own folder now: it says so and ends with status 1,
+// and both recordings stay.
+TEST(CheckClips, TheProgramEndsWithStatusOneOnARecordingLeftInTheEarlierFolder) {
+  using namespace std::chrono_literals;
+  const ClipFolder clips;
+  const fs::path earlier = clips.temp.path() / "baht-reader/clips";
+  fs::create_directories(earlier);
+  std::ofstream(earlier / "x5.wav") << "an older recording";
+  baht::test::ChildProcess reader({BAHT_READER, "--check-clips"},
+                                  {"XDG_DATA_HOME=" + clips.temp.path().string()});
+  const auto status = reader.wait(30s);
+  ASSERT_TRUE(status.has_value()) << "still checking";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << baht::test::describe(*status);
+  EXPECT_EQ(reader.errors(), "baht-reader: Your recording " + (earlier / "x5.wav").string() +
+                                 " stays where it is: " + clips.clip("x5").string() +
+                                 " is another recording of that word\n");
+  EXPECT_TRUE(fs::exists(earlier / "x5.wav"));
+  EXPECT_NE(reader.output().find("x5: own " + clips.clip("x5").string() + "\n"), std::string::npos)
+      << reader.output();
 }
 
 }  // namespace

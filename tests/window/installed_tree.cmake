@@ -1,10 +1,15 @@
-# Installs the build tree BUILD into a fresh PREFIX, then checks the installation as
-# the desktop sees it (appstreamcli validate-tree: metainfo and desktop entry agree;
-# the entry's program and icon are installed) and that the installed program finds
-# its clips inside PREFIX, not in the build tree it came from.
+# Installs from the build tree BUILD into a fresh PREFIX what the package baht-reader
+# holds, with baht-sound, on which it depends (the components window and sound),
+# then checks the installation as the desktop sees it (appstreamcli validate-tree:
+# metainfo and desktop entry agree; the entry's program and icon are installed; the
+# metainfo names no program but those installed with it) and that the installed
+# program finds its clips inside PREFIX, not in the build tree it came from.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+foreach(component window sound)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component ${component}
+                          --prefix ${PREFIX}
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
                 OUTPUT_VARIABLE validation ERROR_VARIABLE validation RESULT_VARIABLE status)
@@ -23,6 +28,16 @@ file(GLOB icons ${PREFIX}/${DATADIR}/icons/hicolor/*/apps/${CMAKE_MATCH_1}.*)
 if(NOT icons)
   message(FATAL_ERROR "The desktop entry's icon '${CMAKE_MATCH_1}' is not installed")
 endif()
+
+file(READ ${PREFIX}/${DATADIR}/metainfo/org.bahtreader.BahtReader.metainfo.xml metainfo)
+string(REGEX MATCHALL "<binary>[^<]*</binary>" binaries "${metainfo}")
+list(TRANSFORM binaries REPLACE "</?binary>" "")
+foreach(binary IN LISTS binaries)
+  if(NOT EXISTS ${PREFIX}/${BINDIR}/${binary})
+    message(FATAL_ERROR "The metainfo provides the program '${binary}', which its package "
+                        "does not install, nor any it depends on")
+  endif()
+endforeach()
 
 execute_process(COMMAND ${PREFIX}/${BINDIR}/baht-reader --check-clips
                 OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)

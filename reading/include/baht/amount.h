@@ -3,6 +3,8 @@
 
 // The amount reader: the text of the amount box as baht and satang in Thai words.
 
+#include "baht/requires_cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -3,6 +3,8 @@
 
 // An amount of money exactly, as the readers find it in figures and in words.
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,8 @@
 
 // Why a text written in Thai words says no amount, and what is said of each reason.
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

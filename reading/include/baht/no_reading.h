@@ -3,6 +3,8 @@
 
 // Why an amount or a number has no reading, and what is said of each reason.
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,8 @@
 
 // The number reader: one whole number in Thai words, by the Thai place-value rules.
 
+#include "baht/requires_cxx20.h"
+
 #include <string>
 #include <string_view>
 

@@ -4,6 +4,8 @@
 // The reader of amounts written in Thai words: a reading, or an amount written by
 // hand, back into its exact value, and that value in figures.
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

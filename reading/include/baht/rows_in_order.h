@@ -4,6 +4,8 @@
 // The tables of texts kept beside an enum hold one row per value, in the enum's
 // order, so that a value is the index of its row; this checks it at compile time.
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstddef>
 

@@ -6,6 +6,8 @@
 // keeps one instance, which each reading rebuilds (readamount, writeamount), and which
 // the clip player only reads.
 
+#include "baht/requires_cxx20.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>

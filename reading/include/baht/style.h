@@ -7,6 +7,8 @@
 // engine's table of writers and its text (restyle.cpp, or a writer of its own as the
 // English style has).
 
+#include "baht/requires_cxx20.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -5,6 +5,8 @@
 // and take no space of their own: a terminal gives them no column, and a line that
 // starts with one shows it alone, on a dotted circle.
 
+#include "baht/requires_cxx20.h"
+
 namespace baht {
 
 [[nodiscard]] constexpr bool is_thai_combining_mark(char32_t c) {

@@ -5,6 +5,8 @@
 // terminals and JSON. Neither direction can fail: what is not well formed becomes
 // U+FFFD, so any bytes give a text and any text gives valid UTF-8.
 
+#include "baht/requires_cxx20.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -44,16 +44,29 @@ struct ClipFolders {
 // `shipped`: the first of shipped_clip_folders() that exists; when none does, the
 // installed place, or the build tree's when the executable is unknown, so that the
 // warnings for the missing clips name where they belong.
-// `own`: <data home>/baht-reader/clips, the data home being $XDG_DATA_HOME, or
-// $HOME/.local/share when that is unset, empty or not absolute. Left empty when
-// neither is known, and when it is the shipped folder itself (a program installed
-// with the prefix ~/.local), whose clips must never be replaced or deleted.
+// `own`: <data home>/baht-reader/voice, the data home being $XDG_DATA_HOME, or
+// $HOME/.local/share when that is unset, empty or not absolute: a folder of its own,
+// which no installation writes into, also one with the prefix ~/.local, whose clips
+// are in <data home>/baht-reader/clips. Left empty when neither is known, and when it
+// is the shipped folder itself (through a link), whose clips must never be replaced
+// or deleted.
 [[nodiscard]] ClipFolders clip_folders(const ClipSearch& search);
 
-// The clip folders of this process: from its environment, /proc/self/exe and, only
-// in a build that is never installed (BAHT_BUILD_TREE_CLIPS_FALLBACK), the build tree
-// it was built in.
+// Where version 1.0.0 kept the own recordings: <data home>/baht-reader/clips, which
+// an installation with the prefix ~/.local shares with its shipped clips (see
+// earlier_recordings.h). Empty when the data home is unknown.
+[[nodiscard]] std::filesystem::path earlier_own_folder(const ClipSearch& search);
+
+// What this process looks its clip folders up from: its environment, /proc/self/exe
+// and, only in a build that is never installed (BAHT_BUILD_TREE_CLIPS_FALLBACK), the
+// build tree it was built in.
+[[nodiscard]] ClipSearch clip_search();
+
+// The clip folders of this process: clip_folders(clip_search()).
 [[nodiscard]] ClipFolders clip_folders();
+
+// Whether two folders are one, through links and "..", whether or not they exist.
+[[nodiscard]] bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
 
 enum class ClipSource { shipped, own, missing };
 

@@ -35,6 +35,8 @@ struct ClipShape {
   std::uint32_t channels = 0;
   std::uint32_t bytes_per_sample = 0;  // of one channel
   std::uint64_t data_bytes = 0;        // all of its samples
+
+  friend bool operator==(const ClipShape&, const ClipShape&) = default;
 };
 
 // Why a clip of this shape is not played, in words for a warning; empty when it is
