@@ -254,9 +254,23 @@ NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Un
 template <CodeUnit Unit, class Value>
 void place_in(Text<Unit> typed, const Amount& amount, NoReading why, Value& value) {
   value.why = why;
-  if (why == NoReading::not_whole) value.position = amountend(typed);
-  if (why == NoReading::no_start) value.position = amount.number_at;
-  if (amount.digits_end != 0) value.read_length = end_of_trailing_mark(typed, amount.digits_end);
+  value.position = why == NoReading::not_whole  ? amountend(typed)
+                   : why == NoReading::no_start ? amount.number_at
+                                                : 0;
+  value.read_length = amount.digits_end != 0 ? end_of_trailing_mark(typed, amount.digits_end) : 0;
+}
+
+// Makes `value` what `typed` read as, `outcome`, with `reading`, says of it.
+template <CodeUnit Unit>
+void describe(Text<Unit> typed, Style style, const Outcome& outcome,
+              const ReadingBuffer<Unit>& reading, AmountReading<std::basic_string<Unit>>& value) {
+  place_in(typed, outcome.amount, outcome.why, value);
+  value.amount = {};
+  value.text.clear();
+  if (outcome.why != NoReading::none || outcome.amount.nothing) return;
+  value.text = reading.written();
+  value.amount = outcome.amount.exact();
+  value.amount.negative = value.amount.negative && detail::reads_negative(style);
 }
 
 template <CodeUnit Unit>
@@ -265,11 +279,7 @@ AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style sty
   ReadingBuffer<Unit> reading;
   const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no);
   AmountReading<std::basic_string<Unit>> value;
-  place_in(typed, outcome.amount, outcome.why, value);
-  if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
-  value.text = reading.written();
-  value.amount = outcome.amount.exact();
-  value.amount.negative = value.amount.negative && detail::reads_negative(style);
+  describe(typed, style, outcome, reading, value);
   return value;
 }
 
@@ -359,6 +369,14 @@ AmountReading<std::u16string> reading_of(std::u16string_view typed, Style style,
 
 AmountReading<std::string> reading_of(std::string_view typed, Style style, Strictness strictness) {
   return reading_value(typed, style, strictness);
+}
+
+void readamount(std::string_view typed, SpokenWords& words, AmountReading<std::string>& value,
+                Style style, Strictness strictness) {
+  ReadingBuffer<char> reading;
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::words);
+  reading.assign_to(words, outcome.why == NoReading::none && outcome.spoken ? reading.count : 0);
+  describe(typed, style, outcome, reading, value);
 }
 
 }  // namespace baht

@@ -60,6 +60,8 @@ class ReadingChecks {
   std::string text8_;
   SpokenWords written_words_;
   std::u16string written_;
+  SpokenWords listed_words_;
+  AmountReading<std::string> listed_;
   std::string appended_;
 };
 
