@@ -132,8 +132,6 @@ struct Rule {
   NoAmount why = NoAmount::none;
 };
 
-using Column = std::initializer_list<std::size_t>;
-
 constexpr std::size_t column(WordKind kind) {
   return static_cast<std::size_t>(kind);
 }
@@ -165,6 +163,16 @@ constexpr Table rules = [] {
     for (const Part part : parts) {
       for (const State state : from) {
         table[static_cast<std::size_t>(part)][static_cast<std::size_t>(state)][word] = {to, step};
+      }
+    }
+  };
+  // A word refused for its own reason, where no rule lets it follow.
+  const auto refuse_on = [&table](std::initializer_list<Part> parts,
+                                  std::initializer_list<State> from, std::size_t word,
+                                  NoAmount why) {
+    for (const Part part : parts) {
+      for (const State state : from) {
+        table[static_cast<std::size_t>(part)][static_cast<std::size_t>(state)][word].why = why;
       }
     }
   };
@@ -214,15 +222,11 @@ constexpr Table rules = [] {
   on(both, after_a_unit, end_of_text, State::read, Step::end);
   on(baht_part, {State::start}, end_of_text, State::read, Step::nothing);
 
-  // After satang alone, the baht.
+  // After satang alone, the baht: a number's word or บาท.
   for (const WordKind kind : number_words) {
-    table[static_cast<std::size_t>(Part::baht)][static_cast<std::size_t>(State::satang_alone)]
-         [column(kind)]
-             .why = NoAmount::satang_before_baht;
+    refuse_on(baht_part, {State::satang_alone}, word(kind), NoAmount::satang_before_baht);
   }
-  table[static_cast<std::size_t>(Part::baht)][static_cast<std::size_t>(State::satang_alone)]
-       [column(WordKind::baht)]
-           .why = NoAmount::satang_before_baht;
+  refuse_on(baht_part, {State::satang_alone}, word(WordKind::baht), NoAmount::satang_before_baht);
   return table;
 }();
 
