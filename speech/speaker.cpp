@@ -8,9 +8,9 @@ namespace baht {
 Speaker::Speaker(Sound& sound) : sound_(sound) {}
 
 Speaker::~Speaker() {
+  stop();
   {
     const std::scoped_lock locked(lock_);
-    if (walking_ || !walks_.empty()) interrupt_speech();
     ending_ = true;
   }
   changed_.notify_all();
@@ -30,6 +30,12 @@ void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard 
   speak(clip_files(words, folders, pace), std::move(heard));
 }
 
+void Speaker::stop() {
+  const std::scoped_lock locked(lock_);
+  if (walking_) stop_speech();
+  for (Handed& handed : walks_) handed.stopped = true;
+}
+
 void Speaker::run() {
   bool ready = false;  // the device may be open: it rests once nothing follows
   std::unique_lock locked(lock_);
@@ -43,13 +49,15 @@ void Speaker::run() {
       continue;
     }
     changed_.wait(locked, has_work);
-    // Walks handed over before the end are heard, or cut short by the interruption.
+    // Walks handed over before the end are heard, or cut short by a stop.
     if (walks_.empty()) break;
     Handed handed = std::move(walks_.front());
     walks_.pop_front();
+    // Under the lock, so that a stop() meant for the walk before cannot reach this one.
+    resume_speech();
     walking_ = true;
     locked.unlock();
-    SoundFailures failures = play_clips(handed.walk, sound_);
+    SoundFailures failures = handed.stopped ? SoundFailures{} : play_clips(handed.walk, sound_);
     if (handed.heard) handed.heard(std::move(failures));
     locked.lock();
     walking_ = false;

@@ -19,7 +19,7 @@ QAccessibleInterface* window_roles(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("ReadingBox")) {
     return new ReadingBoxAccessible(static_cast<ReadingBox*>(widget));
   }
-  if (class_name == QLatin1String("Notice")) {
+  if (class_name == QLatin1String("Notice") || class_name == QLatin1String("Announcer")) {
     return new QAccessibleWidget(widget, QAccessible::Notification);
   }
   return nullptr;

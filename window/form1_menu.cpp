@@ -1,9 +1,11 @@
-// Form1's context menu: copying the reading, and recording the user's own voice.
+// Form1's context menu: copying the reading, recording the user's own voice, stopping
+// and quitting.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +31,19 @@ void Form1::fillContextMenu() {
   speak_slowly_->setCheckable(true);
   contextMenu->addAction(tr("Record my &voice…"), this, &Form1::openRecorder)
       ->setObjectName("recordMyVoice");
+  contextMenu->addSeparator();
+  // Escape stops whatever is being spoken, in every window: the walk takes the key
+  // itself (walk.h). The entry shows it, and is offered while something is spoken.
+  stop_speaking_ = contextMenu->addAction(tr("S&top speaking"), &walks_, &Walks::stop);
+  stop_speaking_->setObjectName("stopSpeaking");
+  stop_speaking_->setShortcut(QKeySequence(Qt::Key_Escape));
+  stop_speaking_->setEnabled(false);
+  connect(&walks_, &Walks::walkingChanged, stop_speaking_, &QAction::setEnabled);
+  QAction* quit = contextMenu->addAction(tr("&Quit"), this, &Form1::quit);
+  quit->setObjectName("quit");
+  quit->setShortcut(QKeySequence(quit_key));
+  // From the recorder too.
+  quit->setShortcutContext(Qt::ApplicationShortcut);
 
   // A shortcut works only for an action on a visible widget: the window carries the
   // menu's entries too, so that they work wherever the focus is.
@@ -104,7 +119,15 @@ void Form1::copyInStyle(const QString& amount, baht::Style style) {
 }
 
 void Form1::openRecorder() {
-  auto* recorder = new RecorderDialog(speaker_, clip_folders_, this);
-  recorder->setAttribute(Qt::WA_DeleteOnClose);
-  recorder->open();
+  // Kept once closed rather than deleted on closing, which could come while it
+  // speaks (a window closes during a walk), with its own code still under way.
+  delete recorder_;
+  recorder_ = new RecorderDialog(walks_, clip_folders_, this);
+  recorder_->open();
+}
+
+void Form1::quit() {
+  // As closing the window or SIGTERM does: what is being spoken ends at once.
+  walks_.stop();
+  QCoreApplication::quit();
 }

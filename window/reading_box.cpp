@@ -84,7 +84,6 @@ void ReadingBox::place(const QRect& designed, int bottom_margin) {
   designed_ = designed;
   bottom_margin_ = bottom_margin;
   setGeometry(designed);
-  parentWidget()->installEventFilter(this);
   relayout();
 }
 
@@ -250,11 +249,6 @@ void ReadingBox::changeEvent(QEvent* event) {
     glyphs_.clear();
     relayout();
   }
-}
-
-bool ReadingBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) relayout();
-  return QLineEdit::eventFilter(watched, event);
 }
 
 void ReadingBox::relayout() {

@@ -11,6 +11,9 @@ const ReadingBox& ReadingBoxAccessible::box() const {
 
 QAccessible::State ReadingBoxAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
+  // The box is disabled only so that it takes no focus and no input: its reading is
+  // there to be read, and a screen reader would call a disabled box grayed out.
+  state.disabled = false;
   state.readOnly = true;
   state.editable = false;
   state.selectableText = false;

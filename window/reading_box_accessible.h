@@ -8,7 +8,8 @@
 class ReadingBox;
 
 // Text, read-only and not editable (a line edit's own interface says editable even
-// when it is not), named as the box is. It has no description: the box shows its
+// when it is not), enabled although the box is disabled, and not focusable, named as
+// the box is. It has no description: the box shows its
 // tooltip itself rather than set one, which a screen reader would take for the
 // description and read as the same words again.
 class ReadingBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {

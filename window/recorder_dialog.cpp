@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -13,12 +14,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "baht/amount.h"
 #include "speech/capture.h"
+#include "speech/clip_problem.h"
 #include "speech/clip_writer.h"
 #include "speech/player.h"
 #include "speech/take.h"
@@ -39,10 +43,8 @@ enum Column { word_column, romanisation_column, tone_column, clip_column };
 constexpr int poll_ms = 20;
 // The meter shows the level from -60 dBFS, where the trim starts to hear sound, to 0.
 constexpr int meter_range_db = 60;
-// The list is never shorter than this many words: below it scrolls.
+// The list shows this many words at least: with less room, the whole dialog scrolls.
 constexpr int fewest_rows = 4;
-// The message holds a sentence of up to this many lines.
-constexpr int message_lines = 3;
 
 QString text(std::u16string_view utf16) {
   return QString::fromStdU16String(std::u16string(utf16));
@@ -105,7 +107,7 @@ QString tones_shown(std::string_view tones) {
 
 }  // namespace
 
-RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders, QWidget* parent)
+RecorderDialog::RecorderDialog(Walks& walks, baht::ClipFolders folders, QWidget* parent)
     : QDialog(parent),
       words(new QTreeWidget(this)),
       record(new QPushButton(this)),
@@ -116,7 +118,7 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
       trial(new QLineEdit(this)),
       speak(new QPushButton(tr("Spea&k"), this)),
       trial_reading(new QLabel(this)),
-      speaker_(speaker),
+      walks_(walks),
       folders_(std::move(folders)),
       poll_(new QTimer(this)) {
   setWindowTitle(tr("Record my voice"));
@@ -147,20 +149,15 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   auto* level_label = new QLabel(tr("Level:"), this);
   level_label->setBuddy(level);
 
-  // Room for three lines, whatever is said, and kept while there is nothing to say: a
-  // label that wraps would make the whole layout depend on its width, and the dialog
-  // would jump as messages come and go.
-  message->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  QSizePolicy kept = message->sizePolicy();
-  kept.setRetainSizeWhenHidden(true);
-  message->setSizePolicy(kept);
-  message->setFixedHeight(message_lines * message->fontMetrics().lineSpacing());
+  // The message takes room only while it is shown; the list gives it the room.
   trial->setAccessibleName(tr("Try an amount"));
   auto* trial_label = new QLabel(tr("&Try an amount:"), this);
   trial_label->setBuddy(trial);
   // The reading may be long: it is broken into lines as the window's reading box
-  // breaks it, between groups of words, rather than widen the dialog.
+  // breaks it, between groups of words, rather than widen the dialog. Shown only once
+  // there is one.
   trial_reading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  trial_reading->hide();
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(new QPushButton(tr("Close"), this), QDialogButtonBox::RejectRole);
 
@@ -180,7 +177,11 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   trying->addWidget(trial_label);
   trying->addWidget(trial, 1);
   trying->addWidget(speak);
-  auto* layout = new QVBoxLayout(this);
+  // Everything but Close scrolls when even the shortest list leaves too little room
+  // for it on the screen, at a high dpi with a large font: the last resort, after the
+  // list's own scrolling.
+  auto* content = new QWidget(this);
+  auto* layout = new QVBoxLayout(content);
   layout->addWidget(intro);
   layout->addWidget(words_label);
   layout->addWidget(words, 1);
@@ -189,9 +190,24 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   layout->addWidget(message);
   layout->addLayout(trying);
   layout->addWidget(trial_reading);
-  layout->addWidget(buttons);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  const QMargins margins = layout->contentsMargins();
+  outer->setContentsMargins(0, 0, 0, margins.bottom());
+  layout->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+  outer->addWidget(scroll_, 1);
+  auto* closing = new QHBoxLayout;
+  closing->setContentsMargins(margins.left(), 0, margins.right(), 0);
+  closing->addWidget(buttons);
+  outer->addLayout(closing);
+  buttons_ = buttons;
 
   connect(record, &QPushButton::clicked, this, &RecorderDialog::onRecordClicked);
+  walks_.watch(play);
+  walks_.watch(speak);
   connect(play, &QPushButton::clicked, this, &RecorderDialog::onPlayClicked);
   connect(use_shipped, &QPushButton::clicked, this, &RecorderDialog::onUseShippedClicked);
   connect(speak, &QPushButton::clicked, this, &RecorderDialog::onSpeakClicked);
@@ -208,6 +224,7 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
     record_width = std::max(record_width, record->sizeHint().width());
   }
   record->setMinimumWidth(record_width);
+  checkOwnClips();
   refresh();
   for (QPushButton* button : {play, use_shipped, speak}) {
     button->setAccessibleName(caption_as_spoken(button->text()));
@@ -218,7 +235,6 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   for (int column = word_column; column <= clip_column; ++column) {
     words->resizeColumnToContents(column);
   }
-  fitToScreen();
   if (folders_.own.empty()) {
     showMessage(
         tr("Recording is not available: there is no folder for your own recordings "
@@ -226,8 +242,19 @@ RecorderDialog::RecorderDialog(baht::Speaker& speaker, baht::ClipFolders folders
   } else if (const auto failure = baht::check_microphone()) {
     microphone_ = false;
     refresh();
-    tell(*message, *failure);
+    tellMicrophoneFailure(*failure);
+  } else if (const auto broken = std::ranges::find_if(
+                 problems_, [](const std::string& problem) { return !problem.empty(); });
+             broken != problems_.end()) {
+    // Opened on the first word whose recording cannot be played, ready to mend it.
+    const auto row = static_cast<int>(broken - problems_.begin());
+    words->setCurrentItem(words->topLevelItem(row));
+    showMessage(brokenRecording(selectedClip()), QString::fromStdString(*broken));
   }
+  // Polished now, so that every size is the one it will be shown at, the message's too.
+  ensurePolished();
+  for (QWidget* child : findChildren<QWidget*>()) child->ensurePolished();
+  fitToScreen();
   words->setFocus();
 }
 
@@ -237,24 +264,53 @@ QStringList RecorderDialog::recordCaptions() {
 }
 
 // The list is short enough for a small screen, where it scrolls; the dialog opens
-// showing every word when the screen has room for them.
+// showing every word when the screen has room for them, and never larger than the
+// screen's room for it.
 void RecorderDialog::fitToScreen() {
-  const int frame = words->header()->sizeHint().height() + 2 * words->frameWidth();
-  const auto least_for = [&](int rows) {
-    words->setMinimumHeight(frame + rows * words->sizeHintForRow(0));
-    layout()->invalidate();
-    return minimumSizeHint();
-  };
-  const QSize whole = least_for(words->topLevelItemCount());
-  const QSize least = least_for(fewest_rows);
+  QWidget* content = scroll_->widget();
+  // The window manager's frame, once known; until then the title bar, about two lines
+  // of the dialog's font.
+  const QSize decoration = frameGeometry().size() - size();
   const QRect room = screen()->availableGeometry();
-  resize(std::min(std::max(least.width(), sizeHint().width()), room.width()),
-         std::min(whole.height(), room.height() * 9 / 10));
+  const int most_width = room.width() - std::max(decoration.width(), 0);
+  const int most_height = room.height() - std::max(decoration.height(), 2 * fontMetrics().height());
+  // Around the content: Close, and the margins.
+  const int around =
+      layout()->contentsMargins().bottom() + layout()->spacing() + buttons_->sizeHint().height();
+
+  // Every part measured afresh: a row of buttons keeps what it measured before.
+  const auto measure = [&] {
+    content->layout()->invalidate();
+    content->layout()->activate();
+  };
+  const int frame = words->header()->sizeHint().height() + 2 * words->frameWidth();
+  const auto least_height = [&](int rows, int width) {
+    words->setMinimumHeight(frame + rows * words->sizeHintForRow(0));
+    measure();
+    // At that width, with as many lines of the message as it needs there.
+    const QMargins margins = content->layout()->contentsMargins();
+    const int message_lines =
+        message->isVisibleTo(this)
+            ? message->heightForWidth(width - margins.left() - margins.right()) -
+                  message->minimumSizeHint().height()
+            : 0;
+    return content->minimumSizeHint().height() + message_lines + around;
+  };
+  measure();
+  int width = std::min(std::max(content->minimumSizeHint().width(), content->sizeHint().width()),
+                       most_width);
+  const int whole = least_height(words->topLevelItemCount(), width);
+  if (least_height(fewest_rows, width) > most_height) {
+    // The dialog scrolls: its scroll bar takes room beside the content.
+    width = std::min(width + scroll_->verticalScrollBar()->sizeHint().width(), most_width);
+  }
+  resize(width, std::min(whole, most_height));
 }
 
 RecorderDialog::~RecorderDialog() = default;
 
 void RecorderDialog::done(int result) {
+  walks_.stop();
   poll_->stop();
   capture_.reset();
   QDialog::done(result);
@@ -274,12 +330,41 @@ void RecorderDialog::showMessage(const QString& sentence, const QString& detail)
   message->tell(sentence, detail);
 }
 
+void RecorderDialog::tellMicrophoneFailure(const baht::SoundFailure& failure) {
+  // As every sound failure is, on standard error too.
+  std::cerr << "baht-reader: " << baht::describe(failure) << '\n';
+  tell(*message, failure);
+}
+
+void RecorderDialog::checkOwnClips() {
+  problems_.assign(voice_words.size(), {});
+  for (std::size_t row = 0; row < voice_words.size(); ++row) {
+    const baht::Clip clip = *baht::clip_for(voice_words[row].word);
+    if (baht::clip_source(folders_, clip) == baht::ClipSource::own) {
+      problems_[row] = baht::clip_problem(baht::clip_file(folders_.own, clip));
+    }
+  }
+}
+
+QString RecorderDialog::brokenRecording(const baht::Clip& clip) {
+  return tr("Your recording of “%1” cannot be played: record it again, or use the shipped "
+            "clip.")
+      .arg(text(clip.word));
+}
+
 void RecorderDialog::refresh() {
   for (int row = 0; row < words->topLevelItemCount(); ++row) {
     const auto clip = baht::clip_for(voice_words[static_cast<std::size_t>(row)].word);
-    words->topLevelItem(row)->setText(
+    const std::string& problem = problems_[static_cast<std::size_t>(row)];
+    QTreeWidgetItem* item = words->topLevelItem(row);
+    item->setText(
         clip_column,
-        tr(source_names[static_cast<std::size_t>(baht::clip_source(folders_, *clip))]));
+        problem.empty()
+            ? tr(source_names[static_cast<std::size_t>(baht::clip_source(folders_, *clip))])
+            : tr("Broken recording"));
+    item->setToolTip(clip_column, problem.empty()
+                                      ? QString()
+                                      : Notice::inTheSystemsWords(QString::fromStdString(problem)));
   }
   const bool recording = capture_ != nullptr;
   const baht::ClipSource source = baht::clip_source(folders_, selectedClip());
@@ -309,7 +394,7 @@ void RecorderDialog::startRecording() {
   baht::SoundFailure failure;
   capture_ = baht::Capture::open(failure);
   if (!capture_) {
-    tell(*message, failure);
+    tellMicrophoneFailure(failure);
     return;
   }
   take_ = {};
@@ -358,10 +443,14 @@ void RecorderDialog::finishRecording() {
   } else {
     showMessage(tr("Saved your recording of %1. Play it to hear it.").arg(selectedWord()));
   }
+  checkOwnClips();
   refresh();
 }
 
 void RecorderDialog::showTrialReading() {
+  // Laid out first, so that the lines are as wide as the room the label has.
+  trial_reading->setVisible(!trial_shown_.empty());
+  scroll_->widget()->layout()->activate();
   trial_reading->setText(ReadingBox::inLines(text(std::u16string_view(trial_shown_)),
                                              trial_words_.entries(), trial_reading->font(),
                                              trial_reading->width()));
@@ -373,12 +462,25 @@ void RecorderDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void RecorderDialog::onPlayClicked() {
-  speakClips({baht::clip_path(folders_, selectedClip())});
+  if (!walks_.mayStart(sender(), [this] { onPlayClicked(); })) return;
+  const baht::Clip clip = selectedClip();
+  const baht::SoundFailures failures = walks_.speak({baht::clip_path(folders_, clip)});
+  if (failures.empty()) return;
+  const baht::SoundFailure& failure = failures.front();
+  if (failure.cause == baht::SoundCause::clip_skipped &&
+      baht::clip_source(folders_, clip) == baht::ClipSource::own) {
+    // Not "a word was left out", as a reading would say: this word's recording.
+    checkOwnClips();
+    refresh();
+    showMessage(brokenRecording(clip), QString::fromStdString(failure.detail));
+  } else {
+    tell(*message, failure, folders_.own);
+  }
 }
 
 void RecorderDialog::speakClips(baht::Walk clips) {
-  const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
-  if (!failures.empty()) tell(*message, failures.front());
+  const baht::SoundFailures failures = walks_.speak(std::move(clips));
+  if (!failures.empty()) tell(*message, failures.front(), folders_.own);
 }
 
 void RecorderDialog::onUseShippedClicked() {
@@ -388,11 +490,13 @@ void RecorderDialog::onUseShippedClicked() {
   } else {
     showMessage(tr("Your recording could not be deleted."), QString::fromStdString(failure));
   }
+  checkOwnClips();
   refresh();
   words->setFocus();  // the button has just been disabled
 }
 
 void RecorderDialog::onSpeakClicked() {
+  if (!walks_.mayStart(sender(), [this] { onSpeakClicked(); })) return;
   const QString typed = trial->text();
   const QStringView view(typed);
   // `trial_shown_` gets the reading, or the message of an amount that has none.

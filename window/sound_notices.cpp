@@ -18,12 +18,37 @@ constexpr std::array<const char*, 5> sentences{
 };
 static_assert(sentences.size() == baht::sound_cause_lines.size());
 
+QString text(std::u16string_view utf16) {
+  return QString::fromUtf16(utf16.data(), std::ssize(utf16));
+}
+
 }  // namespace
 
 QString notice_for(baht::SoundCause cause) {
   return QCoreApplication::translate("SoundNotice", sentences[static_cast<std::size_t>(cause)]);
 }
 
-void tell(Notice& notice, const baht::SoundFailure& failure) {
-  notice.tell(notice_for(failure.cause), QString::fromStdString(baht::describe(failure)));
+std::optional<baht::Clip> clip_of(const std::filesystem::path& file) {
+  const std::string stem = file.stem().string();
+  for (const baht::Clip& clip : baht::clip_table) {
+    if (clip.name == stem) return clip;
+  }
+  return std::nullopt;
+}
+
+QString notice_for(const baht::SoundFailure& failure, const std::filesystem::path& own_folder) {
+  const auto clip =
+      failure.cause == baht::SoundCause::clip_skipped ? clip_of(failure.clip) : std::nullopt;
+  if (!clip) return notice_for(failure.cause);
+  const bool own = !own_folder.empty() && failure.clip.parent_path() == own_folder;
+  return (own ? QCoreApplication::translate(
+                    "SoundNotice", "“%1” was left out: your recording of it cannot be played.")
+              : QCoreApplication::translate("SoundNotice",
+                                            "“%1” was left out: its recording cannot be played."))
+      .arg(text(clip->word));
+}
+
+void tell(Notice& notice, const baht::SoundFailure& failure,
+          const std::filesystem::path& own_folder) {
+  notice.tell(notice_for(failure, own_folder), QString::fromStdString(failure.detail));
 }

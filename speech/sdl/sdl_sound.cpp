@@ -177,7 +177,7 @@ void SdlSound::play(const ClipStep& step) {
     return;
   }
   if (failure = device_->queue(step); !failure.empty()) {
-    failures_.push_back({SoundCause::clip_skipped, step.clip.string() + ": " + failure});
+    failures_.push_back({SoundCause::clip_skipped, step.clip.string() + ": " + failure, step.clip});
   }
 }
 

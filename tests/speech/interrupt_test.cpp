@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <optional>
 #include <thread>
 
 #include "disk_driver.h"
@@ -91,16 +90,6 @@ TEST_F(Interrupt, ASpeakersWalkEndsAndItsNextWalksAreHeardAtOnce) {
   ASSERT_EQ(second.get_future().wait_for(10s), std::future_status::ready);
   expect_cut_short(sound);
   expect_later_walks_silent();
-}
-
-// A Speaker destroyed while it speaks is the program ending: its walk ends at once.
-TEST_F(Interrupt, DestroyingASpeakerEndsItsWalk) {
-  SdlSound sound;
-  std::optional<Speaker> speaker(std::in_place, sound);
-  speaker->speak(read(long_amount), clips, {});
-  ASSERT_TRUE(wait_until_written(capture, 10s));
-  speaker.reset();
-  expect_cut_short(sound);
 }
 
 }  // namespace

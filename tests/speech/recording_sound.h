@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "speech/interrupt.h"
 #include "speech/sound.h"
 
 namespace baht {
@@ -23,7 +24,12 @@ class RecordingSound final : public Sound {
   }
 
   SoundFailures finish() override {
-    std::this_thread::sleep_for(lasts);
+    // As long as the walk lasts, or until it is stopped, as a device's walk ends.
+    const auto end = std::chrono::steady_clock::now() + lasts;
+    while (std::chrono::steady_clock::now() < end &&
+           !speech_interruption().load(std::memory_order_relaxed)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ++finishes;
     played_before_finish = played.size();
     return failures;
@@ -37,7 +43,7 @@ class RecordingSound final : public Sound {
     return stems;
   }
 
-  // How long each finish() takes, as a walk that long would.
+  // How long each finish() takes, as a walk that long would, unless speech is stopped.
   std::chrono::milliseconds lasts{0};
   // What every finish() reports.
   SoundFailures failures;

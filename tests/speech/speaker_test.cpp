@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "disk_driver.h"
 #include "speech/clip_format.h"
 #include "speech/clips.h"
+#include "speech/player.h"
 #include "test_files.h"
 #include "walks.h"
 
@@ -153,6 +155,8 @@ TEST(Speaker, AWalkIsTheListAsItWasWhenHandedOver) {
     words = read(u"0");
     std::ofstream(folders.own / "x10.wav") << "own";
     sound.open();
+    // Both walks and their finishes: a speaker destroyed drops what it has not begun.
+    ASSERT_TRUE(sound.wait_for_events(2 + 1 + walk_21_50.size() + 1));
   }
   std::vector<fs::path> expected = {folders.shipped / "x0.wav", folders.shipped / "xbaht.wav"};
   for (const auto& name : walk_21_50) expected.push_back(folders.shipped / (name + ".wav"));
@@ -213,6 +217,69 @@ TEST_F(DiskDriver, ASpeakersDeviceStopsAfterEachWalkAndStartsAtOnceForTheNext) {
     EXPECT_EQ(read_capture(file).size(), captured.size()) << "written after the walk";
     EXPECT_FALSE(is_open(file));
   }
+}
+
+// stop() ends the walk under way where it is and drops the walk waiting behind it,
+// each heard at once; the walk handed over afterwards is heard whole. Counted in the
+// device's own samples.
+TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
+  SdlSound sound;
+  Speaker speaker(sound);
+  Walk long_walk;
+  for (const std::string_view name : clipnames(read(u"999999999999999.99"))) {
+    long_walk.emplace_back(name);
+  }
+  std::promise<SoundFailures> first_heard;
+  std::promise<SoundFailures> second_heard;
+  speaker.speak(as_recorded(read(u"999999999999999.99"), clips),
+                [&](SoundFailures failures) { first_heard.set_value(std::move(failures)); });
+  speaker.speak(as_recorded(read(u"999999999999999.99"), clips),
+                [&](SoundFailures failures) { second_heard.set_value(std::move(failures)); });
+  ASSERT_TRUE(wait_until_written(capture, hang));
+  speaker.stop();
+  auto first = first_heard.get_future();
+  auto second = second_heard.get_future();
+  ASSERT_EQ(first.wait_for(hang), std::future_status::ready);
+  ASSERT_EQ(second.wait_for(hang), std::future_status::ready);
+  EXPECT_EQ(first.get(), SoundFailures{});
+  EXPECT_EQ(second.get(), SoundFailures{});
+  ASSERT_TRUE(wait_until_closed(capture)) << "the device still runs";
+  // Cut after its first clips; the walk behind it never played.
+  const Samples cut = read_capture(capture);
+  EXPECT_GT(find_walk(cut, long_walk).size(), 0U);
+  EXPECT_LT(cut.size(), long_walk.size() / 2 * clip_frames);
+
+  std::promise<SoundFailures> next_heard;
+  speaker.speak(as_recorded(read(u"21.50"), clips),
+                [&](SoundFailures failures) { next_heard.set_value(std::move(failures)); });
+  auto next = next_heard.get_future();
+  ASSERT_EQ(next.wait_for(hang), std::future_status::ready);
+  EXPECT_EQ(next.get(), SoundFailures{});
+  ASSERT_TRUE(wait_until_closed(capture)) << "the device still runs";
+  EXPECT_EQ(find_walk(read_capture(capture), walk_21_50).size(), walk_21_50.size());
+}
+
+// A Speaker destroyed while it speaks ends its walk at once; a later one speaks.
+TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
+  SdlSound sound;
+  std::optional<Speaker> speaker(std::in_place, sound);
+  speaker->speak(as_recorded(read(u"999999999999999.99"), clips), {});
+  ASSERT_TRUE(wait_until_written(capture, hang));
+  speaker.reset();
+  sound.rest();
+  const Samples cut = read_capture(capture);
+  EXPECT_LT(cut.size(), clipnames(read(u"999999999999999.99")).size() / 2 * clip_frames);
+
+  std::promise<SoundFailures> heard;
+  speaker.emplace(sound);
+  speaker->speak(as_recorded(read(u"21.50"), clips),
+                 [&](SoundFailures failures) { heard.set_value(std::move(failures)); });
+  auto failures = heard.get_future();
+  ASSERT_EQ(failures.wait_for(hang), std::future_status::ready);
+  EXPECT_EQ(failures.get(), SoundFailures{});
+  speaker.reset();
+  sound.rest();
+  EXPECT_EQ(find_walk(read_capture(capture), walk_21_50).size(), walk_21_50.size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -129,6 +130,7 @@ QAction* entry(QMenu* menu, const QString& name) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(QList<Way>)
 Q_DECLARE_METATYPE(Place)
 
 class Form1Test : public QObject {
@@ -199,6 +201,46 @@ class Form1Test : public QObject {
     }
   }
 
+  // A key pressed and let go as the window system brings it: queued, to the window.
+  void bringKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                const QString& text = {}) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QWindowSystemInterface::handleKeyEvent(form->windowHandle(), type, key, modifiers, text);
+    }
+  }
+
+  // A left click on `control` as the window system brings it.
+  void bringClick(const QWidget* control) {
+    QWindow* window = form->windowHandle();
+    const QPointF at = control->mapTo(form.get(), control->rect().center());
+    const QPointF global = form->mapToGlobal(at);
+    QWindowSystemInterface::handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+  }
+
+  // Presses Sound `way`, as the window system brings it.
+  void bringPress(Way way) {
+    switch (way) {
+      case Way::alt_s_from_the_amount_box:
+        bringKey(Qt::Key_S, Qt::AltModifier, "s");
+        break;
+      case Way::space:
+        bringKey(Qt::Key_Space, Qt::NoModifier, " ");
+        break;
+      case Way::return_key:
+        bringKey(Qt::Key_Return, Qt::NoModifier, "\r");
+        break;
+      case Way::keypad_enter:
+        bringKey(Qt::Key_Enter, Qt::KeypadModifier, "\r");
+        break;
+      case Way::mouse:
+        bringClick(form->Command1);
+        break;
+    }
+  }
+
  private Q_SLOTS:
   void init() {
     sound = {};
@@ -250,22 +292,37 @@ class Form1Test : public QObject {
     QVERIFY(!form->windowIcon().pixmap(48).isNull());
   }
 
-  void keepsItsLayoutWhenResized() {
-    const std::vector<std::pair<QWidget*, QRect>> places{
-        {form->Text1, QRect(24, 24, 257, 41)},
-        {form->Text2, QRect(24, 72, 257, 41)},
-        {form->Command1, QRect(288, 24, 97, 89)},
-    };
+  // The designed places at the designed size and when the window is made taller or
+  // as small as it goes; a wider window widens the boxes and moves the button and the
+  // notice along, so that a long reading uses the width.
+  void keepsItsLayoutAndWidensTheBoxesWithTheWindow() {
     QCOMPARE(form->size(), QSize(445, 213));
-    for (const QSize size : {QSize(445, 213), QSize(900, 600), QSize(200, 100)}) {
+    for (const QSize size : {QSize(445, 213), QSize(445, 600), QSize(200, 100), QSize(900, 600)}) {
       form->resize(size);
       QApplication::processEvents();
+      const int wider = form->width() - 445;
+      const std::vector<std::pair<QWidget*, QRect>> places{
+          {form->Text1, QRect(24, 24, 257 + wider, 41)},
+          {form->Text2, QRect(24, 72, 257 + wider, 41)},
+          {form->Command1, QRect(288 + wider, 24, 97, 89)},
+      };
       for (const auto& [control, place] : places) {
-        QVERIFY2(
-            control->geometry() == place,
-            qPrintable(control->objectName() + " moved at width " + QString::number(size.width())));
+        QVERIFY2(control->geometry() == place,
+                 qPrintable(control->objectName() + " misplaced at " +
+                            QString::number(size.width()) + "×" + QString::number(size.height())));
       }
+      QCOMPARE(form->notice->x(), 288 + wider);
     }
+
+    typeOver("999999999999999.99");
+    if (QTest::currentTestFailed()) return;
+    checkShownWhole();
+    const qsizetype wide_lines = form->Text2->lines().size();
+    form->resize(445, 600);
+    QApplication::processEvents();
+    checkShownWhole();
+    QVERIFY2(wide_lines < form->Text2->lines().size(),
+             qPrintable(QString::number(wide_lines) + " lines at 900 pixels"));
   }
 
   void tabSkipsTheReadingBox() {
@@ -427,7 +484,7 @@ class Form1Test : public QObject {
     press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form->Text1->text(), longest);
     QVERIFY(form->notice->isVisible());
-    QCOMPARE(form->notice->text(), refusal);
+    QCOMPARE(form->notice->sentence(), refusal);
 
     form->notice->clear();
     press(Qt::Key_F10, Qt::ShiftModifier);
@@ -447,7 +504,7 @@ class Form1Test : public QObject {
     form->Text1->end(false);
     press(Qt::Key_1);
     QCOMPARE(form->Text1->text(), longest);
-    QCOMPARE(form->notice->text(), refusal);
+    QCOMPARE(form->notice->sentence(), refusal);
   }
 
   // A right-click anywhere on the window opens its menu, the disabled reading box
@@ -497,7 +554,7 @@ class Form1Test : public QObject {
     QVERIFY(menu);
     const QStringList ours = names_of(form->contextMenu->actions());
     QCOMPARE(ours, QStringList({"copyReading", "copyForDocument", "copyInEnglish", "speakSlowly",
-                                "recordMyVoice"}));
+                                "recordMyVoice", "stopSpeaking", "quit"}));
     if (place == Place::amount_box) {
       QVERIFY(menu != form->contextMenu);
       const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());
@@ -704,7 +761,7 @@ class Form1Test : public QObject {
   void cutsWithAnEllipsisKeepingItsUnits() {
     const QFont designed_font = form->font();
     QFont font = designed_font;
-    font.setPointSizeF(font.pointSizeF() * 3);
+    font.setPointSizeF(font.pointSizeF() * 4);
     form->setFont(font);
     form->resize(1, 1);
     QCOMPARE(form->size(), form->minimumSize());
@@ -846,6 +903,161 @@ class Form1Test : public QObject {
              Names({"x20", "x10", "x01", "xbaht", "x2", "x100", "x10", "x5", "xbaht"}));
   }
 
+  // However many times Sound is pressed during a walk, by any of its ways or a mix of
+  // them, it speaks once more after it, and then no more.
+  void pressesDuringAWalkSpeakOnceMore_data() {
+    QTest::addColumn<QList<Way>>("presses");
+    QTest::addColumn<bool>("from_the_amount_box");
+    QTest::newRow("three clicks") << QList<Way>{Way::mouse, Way::mouse, Way::mouse} << false;
+    QTest::newRow("three Spaces") << QList<Way>{Way::space, Way::space, Way::space} << false;
+    QTest::newRow("three Alt+S") << QList<Way>{Way::alt_s_from_the_amount_box,
+                                               Way::alt_s_from_the_amount_box,
+                                               Way::alt_s_from_the_amount_box}
+                                 << false;
+    QTest::newRow("three Enters in the amount box")
+        << QList<Way>{Way::return_key, Way::keypad_enter, Way::return_key} << true;
+    QTest::newRow("Alt+S, a click, Space, Alt+S")
+        << QList<Way>{Way::alt_s_from_the_amount_box, Way::mouse, Way::space,
+                      Way::alt_s_from_the_amount_box}
+        << false;
+  }
+
+  void pressesDuringAWalkSpeakOnceMore() {
+    using namespace std::chrono_literals;
+    QFETCH(QList<Way>, presses);
+    QFETCH(bool, from_the_amount_box);
+    if (from_the_amount_box) form->Text1->setFocus(Qt::OtherFocusReason);
+    sound.lasts = 400ms;
+    QTimer::singleShot(100, [&] {
+      for (const Way way : presses) bringPress(way);
+    });
+    form->Command1->click();  // returns once the walk has been heard
+    QCOMPARE(sound.finishes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
+    // Time enough for a third walk to begin and end, were there one.
+    QTest::qWait(1000);
+    QCOMPARE(sound.finishes, 2);
+    QCOMPARE(sound.names(), Names({"x0", "xbaht", "x0", "xbaht"}));
+  }
+
+  // Escape stops the walk at once, and the presses of Sound made before it during the
+  // walk with it; what was typed meanwhile is still applied, in order.
+  void escapeStopsTheWalkAtOnce() {
+    using namespace std::chrono_literals;
+    typeOver("21");
+    if (QTest::currentTestFailed()) return;
+    sound.lasts = 10s;
+    QTimer::singleShot(100, [&] {
+      bringKey(Qt::Key_5, Qt::NoModifier, "5");
+      bringClick(form->Command1);
+      bringKey(Qt::Key_Escape);
+    });
+    QElapsedTimer walk;
+    walk.start();
+    form->Command1->click();
+    // A bound far below the walk's ten seconds, not a measure of speed.
+    QVERIFY2(walk.elapsed() < 5000, qPrintable(QString::number(walk.elapsed())));
+    QCOMPARE(sound.finishes, 1);
+    QTRY_COMPARE(form->Text1->text(), QString("215"));
+    QTest::qWait(500);
+    QCOMPARE(sound.finishes, 1);
+    QCOMPARE(sound.names(), Names({"x20", "x10", "x01", "xbaht"}));
+    // The next press speaks again.
+    sound.lasts = 0ms;
+    form->Command1->click();
+    QCOMPARE(sound.finishes, 2);
+  }
+
+  // Closing the window during a walk ends the walk at once, and the window closes;
+  // Ctrl+Q does the same for the whole program, which stops its event loop.
+  void closingOrQuittingDuringAWalkEndsItAtOnce_data() {
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("the window closed") << false;
+    QTest::newRow("Ctrl+Q") << true;
+  }
+
+  void closingOrQuittingDuringAWalkEndsItAtOnce() {
+    using namespace std::chrono_literals;
+    QFETCH(bool, quit);
+    sound.lasts = 10s;
+    QTimer::singleShot(0, form->Command1, &QPushButton::click);
+    QTimer::singleShot(200, [&] {
+      if (quit) {
+        bringKey(Qt::Key_Q, Qt::ControlModifier, "q");
+      } else {
+        QWindowSystemInterface::handleCloseEvent(form->windowHandle());
+      }
+    });
+    // A bound for a quit that never comes, not a measure of speed.
+    QTimer::singleShot(5s, [] { QCoreApplication::exit(99); });
+    // Closing the last window quits the program, as Ctrl+Q does.
+    QElapsedTimer walk;
+    walk.start();
+    const int status = QCoreApplication::exec();
+    // Closing the last window asks for a quit of its own, still to come: a later test
+    // must not get it.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    QCOMPARE(status, 0);
+    QVERIFY2(walk.elapsed() < 5000, qPrintable(QString::number(walk.elapsed())));
+    QVERIFY(!form->isVisible());
+    QTRY_COMPARE(sound.finishes, 1);
+  }
+
+  // A text read only in part (the window reads leniently) says how far, once typing
+  // has paused, and stops saying it once the text is read to its end. A long part
+  // shows its end, where the reading stopped.
+  void aTextReadInPartSaysHowFar_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("100O") << "100O"
+                          << "Read only up to “100”.";
+    QTest::newRow("1.2.3") << "1.2.3"
+                           << "Read only up to “1.2”.";
+    QTest::newRow("a long part") << "123,456,789,012.34 and more"
+                                 << "Read only up to “…789,012.34”.";
+  }
+
+  void aTextReadInPartSaysHowFar() {
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    typeOver(typed);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!form->notice->isVisible());  // not while typing goes on
+    QTRY_VERIFY(form->notice->isVisible());
+    QCOMPARE(form->notice->sentence(), told);
+    // Typing on, still read in part: the notice stays, told once.
+    int shown = 0;
+    EventCounter showing(form->notice, QEvent::Show, shown);
+    QTest::keyClick(form->Text1, Qt::Key_X);
+    QTest::qWait(700);
+    QCOMPARE(form->notice->sentence(), told);
+    QCOMPARE(shown, 0);
+    // Read to its end: gone at once.
+    typeOver("100");
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!form->notice->isVisible());
+  }
+
+  // Right after start, with the focus still on Sound, typing replaces the 0; the
+  // focus follows the typing into the box. Space still presses Sound.
+  void typingRightAfterStartReplacesTheZero() {
+    QCOMPARE(QApplication::focusWidget(), form->Command1);
+    QTest::keyClicks(form->Command1, "21.5");
+    QCOMPARE(form->Text1->text(), QString("21.5"));
+    QCOMPARE(QApplication::focusWidget(), form->Text1);
+    QCOMPARE(form->Text2->text(), QString("ยี่สิบเอ็ดบาทห้าสิบสตางค์"));
+
+    // Enter in the amount box speaks.
+    press(Qt::Key_Return);
+    QTRY_COMPARE(sound.finishes, 1);
+    QCOMPARE(sound.names(), baht::test::walk_21_50);
+
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(sound.finishes, 2);
+    QCOMPARE(form->Text1->text(), QString("21.5"));
+  }
+
   // Each reason a walk is not heard whole is told once in the notice, in the
   // interface's language, with the detail as its tooltip and on standard error, until
   // the reason changes; a walk heard whole clears it.
@@ -861,10 +1073,11 @@ class Form1Test : public QObject {
     walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
     walk({{baht::SoundCause::no_device, "SDL_OpenAudioDevice: no such device"}});
     const int shown_for_no_device = shown;
-    const QString told = form->notice->text();
-    const QString detail = form->notice->toolTip();
-    walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file"}});
-    const QString told_next = form->notice->text();
+    const QString told = form->notice->sentence();
+    const QString detail = form->notice->detail();
+    walk({{baht::SoundCause::clip_skipped, "/clips/x0.wav: it is not a regular file",
+           "/clips/x0.wav"}});
+    const QString told_next = form->notice->sentence();
     walk({});
     std::cerr.rdbuf(standard_error);
 
@@ -872,12 +1085,33 @@ class Form1Test : public QObject {
     QCOMPARE(told, notice_for(baht::SoundCause::no_device));
     QVERIFY2(detail.contains("no such device"), qPrintable(detail));
     QCOMPARE(shown, 2);
-    QCOMPARE(told_next, notice_for(baht::SoundCause::clip_skipped));
+    QCOMPARE(told_next, QString("“ศูนย์” was left out: its recording cannot be played."));
     QVERIFY(!form->notice->isVisible());
     QCOMPARE(errors.str(),
              "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
              "baht-reader: No sound: SDL_OpenAudioDevice: no such device\n"
              "baht-reader: Skipped clip /clips/x0.wav: it is not a regular file\n");
+  }
+
+  // A clip that was skipped is named by its word, as the user's own recording when it
+  // is one; a file that is no clip of the table gets the general sentence.
+  void aSkippedClipIsNamedByItsWord_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("own") << "/own/x5.wav"
+                         << "“ห้า” was left out: your recording of it cannot be played.";
+    QTest::newRow("shipped") << "/shipped/xsatang.wav"
+                             << "“สตางค์” was left out: its recording cannot be played.";
+    QTest::newRow("no clip of the table")
+        << "/own/x55.wav" << notice_for(baht::SoundCause::clip_skipped);
+  }
+
+  void aSkippedClipIsNamedByItsWord() {
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    const baht::SoundFailure failure{baht::SoundCause::clip_skipped, "it is not a WAV",
+                                     file.toStdString()};
+    QCOMPARE(notice_for(failure, "/own"), told);
   }
 
   // A change of the desktop's font, which makes the window place its controls again,
@@ -894,9 +1128,8 @@ class Form1Test : public QObject {
     form->setFont(larger);
 
     QVERIFY(form->notice->isVisible());
-    QCOMPARE(form->notice->text(), notice_for(baht::SoundCause::no_device));
-    QVERIFY2(form->notice->toolTip().contains("no such device"),
-             qPrintable(form->notice->toolTip()));
+    QCOMPARE(form->notice->sentence(), notice_for(baht::SoundCause::no_device));
+    QCOMPARE(form->notice->detail(), QString("SDL_OpenAudioDevice: no such device"));
   }
 
   // The primary font of the reading box itself must hold every Thai character the

@@ -4,19 +4,23 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,7 @@
 #include "window/reading_box.h"
 #include "window/recorder_dialog.h"
 #include "window/voice_words.h"
+#include "window/walk.h"
 
 namespace {
 
@@ -69,6 +74,7 @@ class RecorderDialogTest : public QObject {
  private:
   baht::RecordingSound sound;
   std::unique_ptr<baht::Speaker> speaker;  // through `sound`, as the window's speaks
+  std::unique_ptr<Walks> walks;            // through `speaker`
   std::unique_ptr<baht::test::TempFolder> temp;
   fs::path shipped;
   fs::path own;
@@ -120,6 +126,7 @@ class RecorderDialogTest : public QObject {
   void init() {
     sound = {};
     speaker = std::make_unique<baht::Speaker>(sound);
+    walks = std::make_unique<Walks>(*speaker);
     temp = std::make_unique<baht::test::TempFolder>();
     shipped = temp->path() / "shipped";
     own = temp->path() / "data/baht-reader/voice";
@@ -136,6 +143,7 @@ class RecorderDialogTest : public QObject {
   }
 
   void cleanup() {
+    walks.reset();
     speaker.reset();
     temp.reset();
   }
@@ -145,7 +153,8 @@ class RecorderDialogTest : public QObject {
   // and mouse, without leaving the program.
   void recordsAWordHearsItAndGoesBackToTheShippedClip() {
     const auto shipped_before = folder_contents(shipped);
-    speaker.reset();  // the window speaks through a speaker of its own
+    walks.reset();  // the window speaks through a speaker of its own
+    speaker.reset();
     Form1 form(sound, folders());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -164,7 +173,8 @@ class RecorderDialogTest : public QObject {
     QVERIFY2(!fs::exists(own), "the own folder is made with the first take saved, not before");
     record(*dialog);
     if (QTest::currentTestFailed()) return;
-    QVERIFY2(dialog->message->text().startsWith("Saved"), qPrintable(dialog->message->text()));
+    QVERIFY2(dialog->message->sentence().startsWith("Saved"),
+             qPrintable(dialog->message->sentence()));
     QCOMPARE(stateOf(*dialog, baht::words::ha), QString("Own recording"));
     QCOMPARE(dialog->record->text(), QString("&Record again"));
     // The clip saved is the voiced stretch of the take, trimmed (to 20 ms).
@@ -176,7 +186,7 @@ class RecorderDialogTest : public QObject {
     alt(Qt::Key_P, dialog->play);
     QCOMPARE(sound.played, std::vector<fs::path>{own / "x5.wav"});
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!form.findChild<RecorderDialog*>());
+    QTRY_VERIFY(!dialog->isVisible());
 
     // The next reading speaks the recording, and the shipped clip for the other word.
     // A window manager gives the keyboard back to the window; here there is none.
@@ -204,7 +214,7 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(stateOf(*dialog, baht::words::ha), QString("Shipped clip"));
     QVERIFY(!fs::exists(own / "x5.wav"));
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!form.findChild<RecorderDialog*>());
+    QTRY_VERIFY(!dialog->isVisible());
 
     // A window manager gives the keyboard back to the window; here there is none.
     form.activateWindow();
@@ -245,17 +255,17 @@ class RecorderDialogTest : public QObject {
     const std::string before = contents(own / "x5.wav");
     const QString state_before = own_folder_cannot_be_made ? "Shipped clip" : "Own recording";
 
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     record(dialog);
     if (QTest::currentTestFailed()) return;
-    const QString message = dialog.message->text();
+    const QString message = dialog.message->sentence();
     QVERIFY2(message.startsWith(said), qPrintable(message));
     QVERIFY2(message.endsWith("The previous clip is kept."), qPrintable(message));
     // What failed, in the system's words, only as the detail.
     QVERIFY2(detail.isEmpty() ? dialog.message->toolTip().isEmpty()
-                              : dialog.message->toolTip().startsWith(detail),
+                              : dialog.message->detail().startsWith(detail),
              qPrintable(dialog.message->toolTip()));
     QVERIFY(detail.isEmpty() || !message.contains(detail));
     QCOMPARE(contents(own / "x5.wav"), before);
@@ -267,7 +277,7 @@ class RecorderDialogTest : public QObject {
   void aSecondPressStopsTheRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::silence(3000));
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     select(dialog, baht::words::ha);
     alt(Qt::Key_R, dialog.record);
@@ -278,7 +288,8 @@ class RecorderDialogTest : public QObject {
     alt(Qt::Key_R, dialog.record);
     QCOMPARE(dialog.record->text(), QString("&Record"));
     QVERIFY(dialog.words->isEnabled());
-    QVERIFY2(dialog.message->text().startsWith("Only silence"), qPrintable(dialog.message->text()));
+    QVERIFY2(dialog.message->sentence().startsWith("Only silence"),
+             qPrintable(dialog.message->sentence()));
     QVERIFY(!fs::exists(own));
   }
 
@@ -287,7 +298,7 @@ class RecorderDialogTest : public QObject {
   void metersTheVoiceWhileRecording() {
     qunsetenv("SDL_DISKAUDIODELAY");
     writeTake(baht::test::voice(5000, 6000));
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     QCOMPARE(dialog.level->value(), 0);
     alt(Qt::Key_R, dialog.record);
@@ -303,15 +314,21 @@ class RecorderDialogTest : public QObject {
   void withoutAMicrophoneItSaysSoAndStillPlaysAndResets() {
     qputenv("SDL_DISKAUDIOFILEIN", (temp->path() / "no-microphone.raw").c_str());
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(*speaker, folders());
+    std::ostringstream errors;
+    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+    RecorderDialog dialog(*walks, folders());
+    std::cerr.rdbuf(standard_error);
+    QVERIFY2(errors.str().starts_with("baht-reader: No microphone could be opened: "),
+             qPrintable(QString::fromStdString(errors.str())));
     show(dialog);
     select(dialog, baht::words::ha);
 
     QVERIFY(!dialog.record->isEnabled());
     QVERIFY(dialog.message->isVisible());
-    QCOMPARE(dialog.message->text(),
+    QCOMPARE(dialog.message->sentence(),
              QString("No microphone can be used, so nothing can be recorded."));
-    QVERIFY2(dialog.message->toolTip().startsWith("No microphone could be opened"),
+    QVERIFY(!dialog.message->detail().isEmpty());
+    QVERIFY2(dialog.message->toolTip().startsWith("In the system's own words: "),
              qPrintable(dialog.message->toolTip()));
     QCOMPARE(dialog.record->text(), QString("&Record again"));
 
@@ -323,12 +340,63 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(sound.played, (std::vector<fs::path>{own / "x5.wav", shipped / "x5.wav"}));
   }
 
+  // An own recording that cannot be played is marked as broken, not as the user's
+  // recording; the dialog opens on it and says so, naming the word, and offers to
+  // record it again or go back to the shipped clip. Playing it says the same.
+  void aBrokenOwnRecordingIsMarkedAndCanBeMended() {
+    fs::create_directories(own);
+    std::ofstream(own / "x5.wav") << "not a recording";
+    QCOMPARE(baht::save_clip(own / "x9.wav", baht::test::voice(200, 4000)), std::string());
+    RecorderDialog dialog(*walks, folders());
+    show(dialog);
+    QCOMPARE(stateOf(dialog, baht::words::ha), QString("Broken recording"));
+    QCOMPARE(stateOf(dialog, baht::words::kao), QString("Own recording"));
+    QCOMPARE(dialog.words->currentItem(), dialog.words->topLevelItem(row_of(baht::words::ha)));
+    const QString broken =
+        "Your recording of “ห้า” cannot be played: record it again, or use the shipped clip.";
+    QCOMPARE(dialog.message->sentence(), broken);
+    QVERIFY(!dialog.message->detail().isEmpty());
+    QCOMPARE(dialog.record->text(), QString("&Record again"));
+    QVERIFY(dialog.use_shipped->isEnabled());
+
+    // Play says it of this word, not of a reading.
+    sound.failures = {{baht::SoundCause::clip_skipped, "it is not a WAV", own / "x5.wav"}};
+    alt(Qt::Key_P, dialog.play);
+    QCOMPARE(dialog.message->sentence(), broken);
+    sound.failures.clear();
+
+    alt(Qt::Key_U, dialog.use_shipped);
+    QCOMPARE(stateOf(dialog, baht::words::ha), QString("Shipped clip"));
+    select(dialog, baht::words::kao);
+    QCOMPARE(stateOf(dialog, baht::words::kao), QString("Own recording"));
+  }
+
+  // Escape while a word plays stops it at once, and leaves the dialog open, where
+  // outside a walk it closes the dialog.
+  void escapeStopsWhatIsPlayed() {
+    using namespace std::chrono_literals;
+    RecorderDialog dialog(*walks, folders());
+    show(dialog);
+    sound.lasts = 10s;
+    QTimer::singleShot(100, [&] { QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape); });
+    QElapsedTimer played;
+    played.start();
+    dialog.play->click();
+    // A bound far below the ten seconds of the walk, not a measure of speed.
+    QVERIFY2(played.elapsed() < 5000, qPrintable(QString::number(played.elapsed())));
+    QTest::qWait(200);
+    QVERIFY(dialog.isVisible());
+    sound.lasts = 0ms;
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog.isVisible());
+  }
+
   // The twenty words in speaking order, each with its state; a word whose shipped clip
   // is missing says so and has nothing to play.
   void listsTheTwentyWordsWithTheirStates() {
     QCOMPARE(baht::save_clip(own / "x5.wav", baht::test::voice(200, 4000)), std::string());
     fs::remove(shipped / "x0.wav");
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
 
     const int word_count = static_cast<int>(voice_words.size());
@@ -358,9 +426,10 @@ class RecorderDialogTest : public QObject {
 
   // On a screen with room for them all twenty words show at once, each row whole,
   // none covered by the buttons below; made smaller, the list scrolls. Record keeps
-  // its width whatever its caption says, and so does the dialog.
+  // its size whatever its caption says, and so does the dialog when a message comes,
+  // which the list makes room for.
   void showsEveryWordWhereThereIsRoomAndScrollsElsewhere() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect viewport = dialog.words->viewport()->rect();
@@ -381,7 +450,9 @@ class RecorderDialogTest : public QObject {
     QCOMPARE(dialog.record->text(), QString("&Record again"));
     QApplication::processEvents();
     QCOMPARE(dialog.width(), width);
-    QCOMPARE(dialog.record->geometry(), record);
+    QCOMPARE(dialog.record->size(), record.size());
+    QVERIFY(dialog.message->isVisible());
+    QVERIFY(dialog.words->geometry().bottom() < dialog.record->geometry().top());
 
     dialog.resize(dialog.minimumSize());
     QApplication::processEvents();
@@ -392,7 +463,7 @@ class RecorderDialogTest : public QObject {
   // The dialog's message is a notification that screen readers announce as it is
   // shown, and it is shown anew for each message.
   void everyMessageIsANotification() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     QVERIFY(!dialog.message->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->role(),
@@ -402,13 +473,13 @@ class RecorderDialogTest : public QObject {
     if (QTest::currentTestFailed()) return;
     QVERIFY(dialog.message->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(dialog.message)->text(QAccessible::Name),
-             dialog.message->text());
+             dialog.message->sentence());
   }
 
   // Alt+T goes to the amount to try; Enter speaks it with the voice as it now stands.
   void triesAnAmountWithTheVoiceAsItStands() {
     QCOMPARE(baht::save_clip(own / "x10.wav", baht::test::voice(200, 4000)), std::string());
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     press(Qt::Key_T, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.trial);
@@ -426,7 +497,7 @@ class RecorderDialogTest : public QObject {
   // A long amount tried is shown on lines broken between groups, as the reading box
   // breaks them, without widening the dialog.
   void aLongAmountTriedIsBrokenIntoLines() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     const int width = dialog.width();
     dialog.trial->setText("999999999999999.99");
@@ -445,7 +516,7 @@ class RecorderDialogTest : public QObject {
   }
 
   void controlsHaveAccessibleNames() {
-    RecorderDialog dialog(*speaker, folders());
+    RecorderDialog dialog(*walks, folders());
     show(dialog);
     const std::vector<std::pair<QWidget*, QString>> names{
         {dialog.words, "Words"}, {dialog.record, "Record"},
@@ -463,10 +534,10 @@ class RecorderDialogTest : public QObject {
   // A data home that is the installation's own folder holds the shipped clips: the
   // recorder must neither replace nor delete them.
   void withoutAnOwnFolderNothingIsRecorded() {
-    RecorderDialog dialog(*speaker, baht::ClipFolders(shipped));
+    RecorderDialog dialog(*walks, baht::ClipFolders(shipped));
     show(dialog);
     QVERIFY(!dialog.record->isEnabled());
-    QVERIFY(dialog.message->text().startsWith("Recording is not available"));
+    QVERIFY(dialog.message->sentence().startsWith("Recording is not available"));
     press(Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(!dialog.record->isDown());
     QVERIFY(dialog.words->isEnabled());

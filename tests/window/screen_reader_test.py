@@ -3,11 +3,13 @@
 
 Run inside its own X server and D-Bus session (xvfb-run, dbus-run-session), with the
 program to test as the one argument:
-- the window is a frame; the reading is text that is read-only and not editable,
-  with no description; the notice is a notification;
+- the window is a frame; the reading is text that is enabled (a screen reader calls
+  a box that is not "grayed"), read-only, not editable and not focusable, with no
+  description; the notice is a notification;
 - a walk that cannot be heard (no sound device) is announced: the notice starts
   showing, the AT-SPI event a screen reader speaks a notification on, once for its
-  cause;
+  cause; so is Sound pressed with nothing to speak, each time;
+- a new reading is announced once typing has paused, not while it goes on;
 - the window answers a screen reader while it speaks: a query made as a walk begins
   comes back in its first half, not at its end (the time it took is printed).
 """
@@ -103,36 +105,99 @@ class Program:
         return errors.decode()
 
 
+class Announcements:
+    """The notifications a screen reader announces, by their names, each with the time
+    it came, while listening."""
+
+    def __init__(self):
+        self.heard = []
+
+    def __enter__(self):
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+        return self
+
+    def __exit__(self, *_):
+        pyatspi.Registry.deregisterEventListener(self._on_showing, "object:state-changed:showing")
+
+    def _on_showing(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.heard.append((time.monotonic(), event.source.name))
+
+    def names(self):
+        return [name for _, name in self.heard]
+
+
 class ScreenReader(unittest.TestCase):
     def test_roles_states_and_a_notice_announced_once(self):
-        shown = []
+        with Announcements() as announced:
+            program = Program({"SDL_AUDIODRIVER": "no-such-driver"})
+            try:
+                self.assertIsNotNone(program.frame)
+                self.assertIsNotNone(program.reading)
+                states = program.reading.getState()
+                for state in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE,
+                              pyatspi.STATE_READ_ONLY):
+                    self.assertTrue(states.contains(state), state)
+                for state in (pyatspi.STATE_EDITABLE, pyatspi.STATE_FOCUSABLE):
+                    self.assertFalse(states.contains(state), state)
+                self.assertEqual(program.reading.description, "")
+                self.assertEqual(program.reading.queryText().getText(0, -1), "ศูนย์บาท")
 
-        def on_showing(event):
-            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                shown.append(event.source.name)
-
-        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-        program = Program({"SDL_AUDIODRIVER": "no-such-driver"})
-        try:
-            self.assertIsNotNone(program.frame)
-            self.assertIsNotNone(program.reading)
-            states = program.reading.getState()
-            self.assertTrue(states.contains(pyatspi.STATE_READ_ONLY))
-            self.assertFalse(states.contains(pyatspi.STATE_EDITABLE))
-            self.assertEqual(program.reading.description, "")
-            self.assertEqual(program.reading.queryText().getText(0, -1), "ศูนย์บาท")
-
-            program.type("21.50")
-            self.assertEqual(program.reading.queryText().getText(0, -1),
-                             "ยี่สิบเอ็ดบาทห้าสิบสตางค์")
-            for _ in range(2):
-                program.press_sound()
-                pump(1.5)
-        finally:
-            errors = program.close()
-            pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-        self.assertEqual(shown, ["No sound: no sound device could be opened."], errors)
+                program.type("21.50")
+                self.assertEqual(program.reading.queryText().getText(0, -1),
+                                 "ยี่สิบเอ็ดบาทห้าสิบสตางค์")
+                pump(1.0)
+                announced.heard.clear()  # the new reading, told once typing paused
+                for _ in range(2):
+                    program.press_sound()
+                    pump(1.5)
+            finally:
+                errors = program.close()
+        self.assertEqual(announced.names(), ["No sound: no sound device could be opened."],
+                         errors)
         self.assertEqual(errors.count("baht-reader: No sound: "), 2, errors)
+
+    def test_sound_with_nothing_to_speak_is_announced_each_time(self):
+        cases = [("", "Nothing to speak: type an amount."),
+                 ("-5", "Nothing to speak: this is not an amount."),
+                 ("ลบห้าบาท", "Nothing to speak: the amount is negative.")]
+        with Announcements() as announced:
+            program = Program({"SDL_AUDIODRIVER": "no-such-driver"})
+            try:
+                for typed, said in cases:
+                    program.type(typed)
+                    pump(1.0)  # past the announcement of what the box now shows
+                    announced.heard.clear()
+                    for _ in range(2):
+                        program.press_sound()
+                        pump(0.5)
+                    self.assertEqual(announced.names(), [said, said], typed)
+            finally:
+                errors = program.close()
+        self.assertNotIn("No sound", errors)
+
+    def test_a_new_reading_is_announced_once_typing_pauses(self):
+        with Announcements() as announced:
+            program = Program({"SDL_AUDIODRIVER": "no-such-driver"})
+            try:
+                text = program.amount.queryEditableText()
+                text.setTextContents("")
+                pump(1.0)
+                announced.heard.clear()
+                # Typed a key every 200 ms, as a slow typist does: nothing is announced
+                # over the echo of the keys.
+                for k, digit in enumerate("1234567"):
+                    text.insertText(k, digit, 1)
+                    typed = time.monotonic()
+                    pump(0.2)
+                self.assertEqual(announced.names(), [])
+                pump(1.5)
+            finally:
+                program.close()
+        self.assertEqual(announced.names(), ["หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาท"])
+        delay = announced.heard[0][0] - typed
+        print(f"announced {delay * 1000:.0f} ms after the last key")
+        self.assertGreater(delay, 0.4)
 
     def test_answers_while_it_speaks(self):
         with tempfile.TemporaryDirectory() as temp:

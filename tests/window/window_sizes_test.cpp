@@ -20,7 +20,6 @@
 #include "window/form1.h"
 #include "window/notice.h"
 #include "window/reading_box.h"
-#include "window/recorder_dialog.h"
 #include "window/sound_notices.h"
 
 namespace {
@@ -56,7 +55,6 @@ class WindowSizesTest : public QObject {
 
  private:
   baht::RecordingSound sound;
-  baht::Speaker speaker{sound};
   QFont desktop_font;
 
   [[nodiscard]] static int dpi() { return QGuiApplication::primaryScreen()->logicalDotsPerInchY(); }
@@ -182,43 +180,6 @@ class WindowSizesTest : public QObject {
                qPrintable(sentence));
     }
     QVERIFY(form->Text2->height() >= QFontMetrics(form->Text2->font()).height());
-  }
-
-  // The recorder opens within a 1280×720 screen and can be made as small as it needs,
-  // its title bar included, with no control over or touching another.
-  void theRecorderFitsTheScreen() {
-    QApplication::setFont(desktop_font);
-    RecorderDialog dialog(speaker, baht::ClipFolders("/no-shipped-clips", "/no-own-clips"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QSize least = dialog.minimumSizeHint();
-    qInfo("the recorder: %d×%d, at least %d×%d", dialog.width(), dialog.height(), least.width(),
-          least.height());
-    // A 1280×720 screen is run at 96 or 144 dpi, not at 192.
-    if (dpi() <= 144) {
-      QVERIFY(dialog.width() <= 1280 && dialog.height() <= 720);
-      const int title_bar = QFontMetrics(dialog.font()).height() * 2;
-      QVERIFY(least.width() <= 1280 && least.height() + title_bar <= 720);
-    }
-
-    dialog.resize(1, 1);
-    QApplication::processEvents();
-    QList<QWidget*> controls;
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (!child->isWindow() && (child->isVisible() || child == dialog.message)) controls << child;
-    }
-    QVERIFY(controls.size() >= 12);
-    for (QWidget* control : controls) {
-      QVERIFY2(dialog.rect().contains(control->geometry()),
-               qPrintable(control->metaObject()->className()));
-      for (QWidget* other : controls) {
-        if (other == control) continue;
-        QVERIFY2(!control->geometry().adjusted(-1, -1, 1, 1).intersects(other->geometry()),
-                 qPrintable(QString("%1 %2 touches %3 %4")
-                                .arg(control->metaObject()->className(), control->accessibleName(),
-                                     other->metaObject()->className(), other->accessibleName())));
-      }
-    }
   }
 };
 

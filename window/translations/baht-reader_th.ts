@@ -29,19 +29,50 @@
     </message>
     <message>
         <source>Record my &amp;voice…</source>
-        <translation>บันทึกเสียงของฉัน… (&amp;V)</translation>
+        <translation>อัดเสียงของฉัน… (&amp;V)</translation>
     </message>
     <message>
         <source>Too long to be an amount: the box keeps its text.</source>
-        <translation>ยาวเกินกว่าจะเป็นจำนวนเงิน ช่องจึงคงข้อความเดิมไว้</translation>
+        <translation>ข้อความยาวเกินกว่าจะเป็นจำนวนเงิน ช่องยังคงข้อความเดิมไว้</translation>
     </message>
     <message>
         <source>Copy in E&amp;nglish</source>
         <translation>คัดลอกเป็นภาษาอังกฤษ (&amp;N)</translation>
     </message>
     <message>
+        <source>Nothing to speak: type an amount.</source>
+        <translation>ไม่มีอะไรให้อ่านออกเสียง: พิมพ์จำนวนเงินก่อน</translation>
+    </message>
+    <message>
+        <source>Nothing to speak: this is not an amount.</source>
+        <translation>ไม่มีอะไรให้อ่านออกเสียง: ข้อความนี้ไม่ใช่จำนวนเงิน</translation>
+    </message>
+    <message>
+        <source>Nothing to speak: the amount is negative.</source>
+        <translation>ไม่มีอะไรให้อ่านออกเสียง: จำนวนเงินติดลบ</translation>
+    </message>
+    <message>
+        <source>S&amp;top speaking</source>
+        <translation>หยุดอ่านออกเสียง (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>ออก (&amp;Q)</translation>
+    </message>
+    <message>
         <source>Speak &amp;slowly, word by word</source>
-        <translation>พูดช้า ๆ ทีละคำ (&amp;S)</translation>
+        <translation>อ่านช้า ๆ ทีละคำ (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Read only up to “%1”.</source>
+        <translation>อ่านได้ถึง “%1” เท่านั้น</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>In the system&apos;s own words: %1</source>
+        <translation>ข้อความจากระบบ: %1</translation>
     </message>
 </context>
 <context>
@@ -55,31 +86,31 @@
     <name>RecorderDialog</name>
     <message>
         <source>Only silence was heard: check the microphone and say the word again.</source>
-        <translation>ได้ยินแต่ความเงียบ ตรวจดูไมโครโฟนแล้วพูดคำนั้นอีกครั้ง</translation>
+        <translation>ไม่ได้ยินเสียงพูด ตรวจดูไมโครโฟนแล้วพูดคำนั้นอีกครั้ง</translation>
     </message>
     <message>
         <source>The take is too short to be a word: say the word again.</source>
-        <translation>เสียงที่บันทึกสั้นเกินกว่าจะเป็นคำ พูดคำนั้นอีกครั้ง</translation>
+        <translation>เสียงที่อัดสั้นเกินกว่าจะเป็นคำ พูดคำนั้นอีกครั้ง</translation>
     </message>
     <message>
         <source>The take is longer than 3 seconds: say the word on its own, then pause.</source>
-        <translation>เสียงที่บันทึกยาวเกิน 3 วินาที พูดคำนั้นคำเดียวแล้วหยุด</translation>
+        <translation>เสียงที่อัดยาวเกิน 3 วินาที พูดคำนั้นคำเดียวแล้วหยุด</translation>
     </message>
     <message>
         <source>The take is distorted because it was too loud: speak softer or further from the microphone, and record again.</source>
-        <translation>เสียงที่บันทึกแตกเพราะดังเกินไป พูดให้เบาลงหรือห่างไมโครโฟนออกไป แล้วบันทึกใหม่</translation>
+        <translation>เสียงที่อัดแตกเพราะดังเกินไป พูดให้เบาลงหรือห่างไมโครโฟนออกไป แล้วอัดใหม่</translation>
     </message>
     <message>
         <source>Shipped clip</source>
-        <translation>คลิปที่ให้มา</translation>
+        <translation>เสียงของโปรแกรม</translation>
     </message>
     <message>
         <source>Own recording</source>
-        <translation>เสียงของคุณ</translation>
+        <translation>เสียงที่คุณอัดไว้</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation>ไม่มี</translation>
+        <translation>ไม่มีไฟล์เสียง</translation>
     </message>
     <message>
         <source>mid</source>
@@ -103,25 +134,25 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>เล่น (&amp;P)</translation>
+        <translation>ฟัง (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Use the shipped clip</source>
-        <translation>ใช้คลิปที่ให้มา (&amp;U)</translation>
+        <translation>ใช้เสียงของโปรแกรม (&amp;U)</translation>
     </message>
     <message>
         <source>Spea&amp;k</source>
-        <translation>พูด (&amp;K)</translation>
+        <translation>อ่านออกเสียง (&amp;K)</translation>
     </message>
     <message>
         <source>Record my voice</source>
-        <translation>บันทึกเสียงของฉัน</translation>
+        <translation>อัดเสียงของฉัน</translation>
     </message>
     <message>
         <source>Select a word, press Record and say it.
 Recording stops by itself when you pause.</source>
-        <translation>เลือกคำ กดบันทึก แล้วพูดคำนั้น
-การบันทึกจะหยุดเองเมื่อคุณหยุดพูด</translation>
+        <translation>เลือกคำ กดอัดเสียง แล้วพูดคำนั้น
+การอัดจะหยุดเองเมื่อคุณหยุดพูด</translation>
     </message>
     <message>
         <source>Word</source>
@@ -133,11 +164,11 @@ Recording stops by itself when you pause.</source>
     </message>
     <message>
         <source>Tone</source>
-        <translation>วรรณยุกต์</translation>
+        <translation>เสียงวรรณยุกต์</translation>
     </message>
     <message>
         <source>Clip</source>
-        <translation>คลิปเสียง</translation>
+        <translation>เสียงที่ใช้</translation>
     </message>
     <message>
         <source>Words</source>
@@ -157,11 +188,11 @@ Recording stops by itself when you pause.</source>
     </message>
     <message>
         <source>Try an amount</source>
-        <translation>ลองจำนวนเงิน</translation>
+        <translation>ลองฟังจำนวนเงิน</translation>
     </message>
     <message>
         <source>&amp;Try an amount:</source>
-        <translation>ลองจำนวนเงิน (&amp;T):</translation>
+        <translation>ลองฟังจำนวนเงิน (&amp;T):</translation>
     </message>
     <message>
         <source>Close</source>
@@ -169,19 +200,19 @@ Recording stops by itself when you pause.</source>
     </message>
     <message>
         <source>Recording is not available: there is no folder for your own recordings apart from the installed clips.</source>
-        <translation>บันทึกเสียงไม่ได้ เพราะไม่มีโฟลเดอร์สำหรับเสียงของคุณแยกจากคลิปที่ติดตั้งไว้</translation>
+        <translation>อัดเสียงไม่ได้ เพราะไม่มีโฟลเดอร์สำหรับเสียงที่คุณอัด แยกจากเสียงที่ติดตั้งมากับโปรแกรม</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>บันทึก (&amp;R)</translation>
+        <translation>อัดเสียง (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Record again</source>
-        <translation>บันทึกใหม่ (&amp;R)</translation>
+        <translation>อัดใหม่ (&amp;R)</translation>
     </message>
     <message>
         <source>Stop &amp;recording</source>
-        <translation>หยุดบันทึก (&amp;R)</translation>
+        <translation>หยุดอัด (&amp;R)</translation>
     </message>
     <message>
         <source>“%1”</source>
@@ -189,35 +220,43 @@ Recording stops by itself when you pause.</source>
     </message>
     <message>
         <source>Recording %1: say it now.</source>
-        <translation>กำลังบันทึก %1 พูดได้เลย</translation>
+        <translation>กำลังอัดเสียง %1 พูดได้เลย</translation>
     </message>
     <message>
         <source>The previous clip is kept.</source>
-        <translation>ยังใช้คลิปเดิมอยู่</translation>
+        <translation>ยังใช้เสียงเดิมอยู่</translation>
     </message>
     <message>
         <source>The recording could not be saved. The previous clip is kept.</source>
-        <translation>บันทึกเสียงลงไฟล์ไม่ได้ ยังใช้คลิปเดิมอยู่</translation>
+        <translation>บันทึกเสียงที่อัดไม่ได้ ยังใช้เสียงเดิมอยู่</translation>
     </message>
     <message>
         <source>Saved your recording of %1. Play it to hear it.</source>
-        <translation>บันทึกเสียง %1 ของคุณแล้ว กดเล่นเพื่อฟัง</translation>
+        <translation>บันทึกเสียง %1 ที่คุณอัดแล้ว กด ฟัง เพื่อฟังเสียง</translation>
     </message>
     <message>
         <source>%1 uses the shipped clip again.</source>
-        <translation>%1 กลับไปใช้คลิปที่ให้มา</translation>
+        <translation>%1 กลับไปใช้เสียงของโปรแกรมแล้ว</translation>
     </message>
     <message>
         <source>Your recording could not be deleted.</source>
-        <translation>ลบเสียงที่คุณบันทึกไว้ไม่ได้</translation>
+        <translation>ลบเสียงที่คุณอัดไว้ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Your recording of “%1” cannot be played: record it again, or use the shipped clip.</source>
+        <translation>เล่นเสียง “%1” ที่คุณอัดไว้ไม่ได้: อัดใหม่ หรือใช้เสียงของโปรแกรม</translation>
+    </message>
+    <message>
+        <source>Broken recording</source>
+        <translation>เสียงที่อัดไว้เสีย</translation>
     </message>
     <message>
         <source>The take crackles with clicks, too many to smooth over: check the microphone&apos;s cable and plug, and record again.</source>
-        <translation>เสียงที่บันทึกมีเสียงคลิกแทรกมากเกินกว่าจะแก้ได้ ตรวจสายและปลั๊กของไมโครโฟน แล้วบันทึกใหม่</translation>
+        <translation>เสียงที่อัดมีเสียงคลิกแทรกมากเกินกว่าจะแก้ได้ ตรวจสายและปลั๊กของไมโครโฟน แล้วอัดใหม่</translation>
     </message>
     <message>
         <source>Saved your recording of %1, but it stays quieter than the other words: a burst in the take, a plosive into the microphone or a knock, kept it from being raised. Record it again from a little further away to make it as loud.</source>
-        <translation>บันทึกเสียง %1 ของคุณแล้ว แต่เสียงยังเบากว่าคำอื่น เพราะมีเสียงกระแทกในเสียงที่บันทึก เช่น ลมจากปากกระทบไมโครโฟนหรือเสียงเคาะ จึงเพิ่มความดังไม่ได้ บันทึกใหม่โดยอยู่ห่างไมโครโฟนอีกเล็กน้อยเพื่อให้ดังเท่าคำอื่น</translation>
+        <translation>บันทึกเสียง %1 ที่คุณอัดแล้ว แต่เสียงยังเบากว่าคำอื่น เพราะมีเสียงกระแทกในเสียงที่อัด เช่น ลมจากปากกระทบไมโครโฟนหรือเสียงเคาะ จึงเพิ่มความดังไม่ได้ อัดใหม่โดยอยู่ห่างไมโครโฟนอีกเล็กน้อยเพื่อให้ดังเท่าคำอื่น</translation>
     </message>
 </context>
 <context>
@@ -236,11 +275,19 @@ Recording stops by itself when you pause.</source>
     </message>
     <message>
         <source>A word was left out: its recording cannot be played.</source>
-        <translation>มีคำหนึ่งไม่ได้อ่านออกเสียง: เล่นเสียงของคำนั้นไม่ได้</translation>
+        <translation>ข้ามไปหนึ่งคำ: เล่นเสียงของคำนั้นไม่ได้</translation>
     </message>
     <message>
         <source>No microphone can be used, so nothing can be recorded.</source>
-        <translation>ใช้ไมโครโฟนไม่ได้ จึงบันทึกเสียงไม่ได้</translation>
+        <translation>ใช้ไมโครโฟนไม่ได้ จึงอัดเสียงไม่ได้</translation>
+    </message>
+    <message>
+        <source>“%1” was left out: your recording of it cannot be played.</source>
+        <translation>ข้ามคำ “%1”: เล่นเสียงที่คุณอัดไว้ไม่ได้</translation>
+    </message>
+    <message>
+        <source>“%1” was left out: its recording cannot be played.</source>
+        <translation>ข้ามคำ “%1”: เล่นเสียงของคำนี้ไม่ได้</translation>
     </message>
 </context>
 </TS>

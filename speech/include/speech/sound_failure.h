@@ -5,8 +5,10 @@
 // a detail (the driver's or the loader's own text) for standard error.
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace baht {
@@ -20,8 +22,13 @@ enum class SoundCause {
 };
 
 struct SoundFailure {
+  SoundFailure() = default;
+  SoundFailure(SoundCause cause_of, std::string detail_of, std::filesystem::path clip_of = {})
+      : cause(cause_of), detail(std::move(detail_of)), clip(std::move(clip_of)) {}
+
   SoundCause cause = SoundCause::no_device;
-  std::string detail;  // never empty: the reason, in the words of whoever failed
+  std::string detail;          // never empty: the reason, in the words of whoever failed
+  std::filesystem::path clip;  // the clip skipped (clip_skipped), so that it can be named
 
   friend bool operator==(const SoundFailure&, const SoundFailure&) = default;
 };

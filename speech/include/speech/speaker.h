@@ -15,9 +15,9 @@
 // that outlives the Speaker, not the loop itself, which is gone if the application
 // quit first), and carries what kept the walk from being heard whole, for the window
 // to show and to write to standard error. The input made during the walk is then
-// handled in order: a second click speaks again. Ctrl-C, SIGTERM and closing the
-// window end a walk at once with interrupt_speech() (speech/interrupt.h); `heard`
-// then follows at once.
+// handled in order. Ctrl-C and SIGTERM end a walk at once with interrupt_speech()
+// (speech/interrupt.h), for good; stop() ends it for the walks after it to be heard;
+// `heard` then follows at once.
 
 #include <chrono>
 #include <condition_variable>
@@ -49,9 +49,8 @@ class Speaker {
   // Plays through `sound`, which must outlive the Speaker and, from the first walk
   // on, is used only on the speaker's thread. The thread starts with the first walk.
   explicit Speaker(Sound& sound);
-  // A Speaker goes with its program: with walks still to be heard this is the program
-  // ending, so speech is interrupted for good, as interrupt_speech() does. Waits for
-  // the thread, every `heard` having been called.
+  // Stops what is still to be heard, as stop() does, and waits for the thread, every
+  // `heard` having been called.
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
@@ -65,10 +64,17 @@ class Speaker {
   void speak(const SpokenWords& words, const ClipFolders& folders, Heard heard,
              Pace pace = Pace::phrase);
 
+  // Ends the walk under way at once, cut where it is (its `heard` follows with what
+  // kept it from being heard before then), and empties the walks handed over and not
+  // yet begun, whose `heard` follows with nothing heard. Walks handed over afterwards
+  // are heard. Safe to call from any thread; nothing happens while nothing is spoken.
+  void stop();
+
  private:
   struct Handed {
     Walk walk;
     Heard heard;
+    bool stopped = false;  // stop() came before it began: nothing of it is played
   };
 
   void run();

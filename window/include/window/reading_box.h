@@ -33,7 +33,8 @@ class ReadingBox : public QLineEdit {
 
   // Puts the box at `designed`, its place while its text fits on one line. A longer
   // text grows it downward, at most to `bottom_margin` pixels above the parent's
-  // bottom edge, and never makes it shorter than designed.
+  // bottom edge, and never makes it shorter than designed. The parent calls it again
+  // whenever it is resized.
   void place(const QRect& designed, int bottom_margin);
 
   // Shows `reading`, which is `words` run together: lines break only between the
@@ -71,7 +72,6 @@ class ReadingBox : public QLineEdit {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void relayout();
