@@ -93,7 +93,7 @@ NoReading appendamount(std::string_view typed, std::string& out, Style style = S
 // Writes `amount`, as the readers give it (reading_of, readwords), in `style`: replaces
 // `text` with its reading and rebuilds `words` with the words spoken, which are what
 // readamount gives for the amount's figures. A negative amount other than zero has no
-// reading but in the styles that read one, and is never spoken; so does an amount that
+// reading but in the styles that read one, and is never spoken; nor has an amount that
 // is not one (more than fifteen digits of baht, a leading zero, 100 satang or more):
 // NoReading::invalid, with its message in `text`. Reusing `words` and `text` across
 // calls, a writing never allocates.
