@@ -92,8 +92,9 @@ struct Amount {
   bool nothing = false;               // only skipped characters were typed
   // Where the number starts, after the blanks and currency marks before it.
   std::size_t number_at = 0;
-  // The start of the text the reading read: nothing after it was (100 of 100O).
-  std::size_t read_length = 0;
+  // Where the number's digits end: nothing after them was read (100 of 100O), but
+  // the blanks and the currency mark that may stand after an amount.
+  std::size_t digits_end = 0;
 
   // Whether the amount comes to zero once its satang are rounded.
   [[nodiscard]] bool rounds_to_zero() const { return baht.is_zero() && satang == 0; }
@@ -161,9 +162,8 @@ Amount parse_amount(Text<Unit> typed) {
   }
 
   // Nothing after the satang's digits is read, nor after the baht's without a point.
-  amount.read_length = end_of_trailing_mark(
-      typed,
-      amount.number_at + (point == Text<Unit>::npos ? amount.baht.read : point + 1 + satang.read));
+  amount.digits_end =
+      amount.number_at + (point == Text<Unit>::npos ? amount.baht.read : point + 1 + satang.read);
 
   amount.negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
   amount.satang = satang.count;
@@ -280,7 +280,9 @@ AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style sty
   value.why = outcome.why;
   if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
   if (outcome.why == NoReading::no_start) value.position = outcome.amount.number_at;
-  value.read_length = outcome.amount.read_length;
+  if (outcome.amount.digits_end != 0) {
+    value.read_length = end_of_trailing_mark(typed, outcome.amount.digits_end);
+  }
   if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
   value.text = reading.written();
   const CanonicalNumber& baht = outcome.amount.baht;

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +16,7 @@
 #include "characters.h"
 #include "style_words.h"
 #include "utf8_code.h"
+#include "wrong_table.h"
 
 namespace baht::detail {
 
@@ -96,8 +95,8 @@ inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing, 0, fals
 constexpr bool thai_letter(char32_t c) {
   return c > 0x0E00 && c <= 0x0E7F;
 }
-static_assert(std::ranges::all_of(amount_words, [](const AmountWord& word) {
-  return word.text.size() >= 2 && std::ranges::all_of(word.text, thai_letter);
+static_assert(std::all_of(amount_words.begin(), amount_words.end(), [](const AmountWord& word) {
+  return word.text.size() >= 2 && std::all_of(word.text.begin(), word.text.end(), thai_letter);
 }));
 
 constexpr std::size_t letter_key(char32_t first, char32_t second) {
@@ -106,6 +105,8 @@ constexpr std::size_t letter_key(char32_t first, char32_t second) {
 
 // What each key leads to: the word whose first two letters make it, and its length
 // in either form, kept together so that one look-up tells where the next word starts.
+// Trying each word in turn instead, readwords took 3.6 times as long (389 against
+// 108 ns a line of BM_readwords_lines) and baht-words --words 2.8 times.
 struct KeyedWord {
   std::uint8_t row = 0;    // 1 + its index in amount_words, 0 for none
   std::uint8_t units = 0;  // its UTF-16 code units
@@ -117,7 +118,7 @@ inline constexpr auto keyed_words = [] {
   for (std::size_t i = 0; i < amount_words.size(); ++i) {
     const auto text = amount_words[i].text;
     KeyedWord& word = keyed[letter_key(text[0], text[1])];
-    if (word.row != 0) throw "two words begin with the same two letters";
+    if (word.row != 0) wrong_table("two words begin with the same two letters");
     word = {static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(text.size()),
             static_cast<std::uint8_t>(3 * text.size())};
   }
@@ -131,18 +132,10 @@ inline constexpr std::size_t longest_amount_word = [] {
   return longest;
 }();
 
-// A word's UTF-8 is compared in three loads of eight bytes, each masked to the bytes
-// of the word: a comparison of bytes of a length known only at run time is a call,
-// and took a third of the reader's time.
-inline constexpr std::size_t utf8_chunks = 3;
-static_assert(3 * longest_amount_word <= 8 * utf8_chunks);
-
+// A word in UTF-8, as the reader of UTF-8 compares it.
 struct Utf8Word {
-  std::array<char, 8 * utf8_chunks> bytes{};
+  std::array<char, 3 * longest_amount_word> bytes{};
   std::size_t size = 0;
-  // The bytes as the loads read them, in the machine's order, and which of them count.
-  std::array<std::uint64_t, utf8_chunks> chunks{};
-  std::array<std::uint64_t, utf8_chunks> masks{};
 
   [[nodiscard]] constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
@@ -152,12 +145,6 @@ constexpr Utf8Word utf8_of(std::u16string_view letters) {
   for (const char16_t letter : letters) {
     word.size = static_cast<std::size_t>(encode_utf8(letter, word.bytes.data() + word.size) -
                                          word.bytes.data());
-  }
-  for (std::size_t b = 0; b < word.size; ++b) {
-    const std::size_t shift =
-        std::endian::native == std::endian::little ? 8 * (b % 8) : 8 * (7 - b % 8);
-    word.chunks[b / 8] |= std::uint64_t{static_cast<unsigned char>(word.bytes[b])} << shift;
-    word.masks[b / 8] |= std::uint64_t{0xFF} << shift;
   }
   return word;
 }
@@ -261,7 +248,7 @@ constexpr std::optional<FoundWord> word_at(std::u16string_view text, std::size_t
   return FoundWord{&word, keyed.units};
 }
 
-inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
+constexpr std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
   if (text.size() - at < 6) return std::nullopt;
   // The letter of a Thai sequence E0 xx yy is the low bit of xx and the low six of yy.
   // Bytes that are not Thai letters make some key too, but then the word found differs
@@ -272,17 +259,7 @@ inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
   const KeyedWord keyed = keyed_words[letter_key(letter(at), letter(at + 3))];
   if (keyed.row == 0) return std::nullopt;
   const Utf8Word& word = amount_words_utf8[keyed.row - 1];
-  if (text.size() - at >= 8 * utf8_chunks) {
-    std::uint64_t differ = 0;
-    for (std::size_t k = 0; k < utf8_chunks; ++k) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, text.data() + at + 8 * k, sizeof chunk);
-      differ |= (chunk ^ word.chunks[k]) & word.masks[k];
-    }
-    if (differ != 0) return std::nullopt;
-  } else if (text.substr(at, word.size) != word.view()) {
-    return std::nullopt;
-  }
+  if (text.substr(at, word.size) != word.view()) return std::nullopt;
   return FoundWord{&amount_words[keyed.row - 1], keyed.bytes};
 }
 

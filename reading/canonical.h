@@ -51,7 +51,9 @@ struct CanonicalNumber {
 // begin with a number is 0. Runs in one pass over the number's characters and never
 // allocates, whatever the length of `num`. UTF-8 text gives what its UTF-16 gives.
 // The number is written into `number`, where the reader keeps it: it is written a byte
-// at a time, and a copy of it made at once would wait for those writes.
+// at a time, and a copy of it made at once waits for those writes (returned and
+// copied into the amount, readamount took 56 against 53 ns a line of
+// BM_readamount_lines).
 void canonical(std::u16string_view num, CanonicalNumber& number);
 void canonical(std::string_view num, CanonicalNumber& number);
 

@@ -14,6 +14,7 @@
 
 #include "baht/vocabulary.h"
 #include "utf8_code.h"
+#include "wrong_table.h"
 
 namespace baht::detail {
 
@@ -59,7 +60,7 @@ constexpr Written<Unit, room> written(std::u16string_view word) {
   Written<Unit, room> out;
   Unit* end = out.units.data();
   for (const char16_t c : word) {
-    if (c >= 0xD800 && c <= 0xDFFF) throw "a word with a surrogate";
+    if (c >= 0xD800 && c <= 0xDFFF) wrong_table("a word with a surrogate");
     if constexpr (std::is_same_v<Unit, char>) {
       end = encode_utf8(c, end);
     } else {

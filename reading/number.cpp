@@ -158,9 +158,8 @@ void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out) {
   std::size_t length = out.length;
   std::size_t count = out.count;
   walk_digits<Unit>(number, [&](const DigitReading<Unit>& read) {
-    std::copy_n(read.text.begin(), read.length, out.text.begin() + length);
-    length += read.length;
-    for (std::size_t k = 0; k < read.count; ++k) out.entries[count++] = read.entries[k];
+    length = out.put_at(out.text, length, read.text, read.length);
+    count = out.put_at(out.entries, count, read.entries, read.count);
   });
   out.length = length;
   out.count = count;
@@ -169,8 +168,8 @@ void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out) {
 template <CodeUnit Unit>
 void readdigits(int value, ReadingBuffer<Unit>& out) {
   const SmallReading<Unit>& read = small_readings<Unit>[value];
-  out.put_text({read.text.data(), read.length});
-  out.put_entries(std::span(read.entries).first(read.count));
+  out.put_text(read.text, read.length);
+  out.put_entries(read.entries, read.count);
 }
 
 template void readdigits(const CanonicalNumber&, ReadingBuffer<char16_t>&);

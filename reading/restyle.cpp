@@ -32,10 +32,10 @@ template <CodeUnit Unit>
 void write_spreadsheet(bool negative, ReadingBuffer<Unit>& reading) {
   const auto entries = reading.listed();
   reading.length = 0;
-  if (negative) reading.put_text(lop_text<Unit>.view());
+  if (negative) reading.put_text(lop_text<Unit>);
   std::uint8_t before = empty_entry;
   for (const std::uint8_t entry : entries) {
-    reading.put_text(entry_texts<Unit>[entry == et && before != sip ? nueng : entry].view());
+    reading.put_text(entry_texts<Unit>[entry == et && before != sip ? nueng : entry]);
     before = entry;
   }
 }
@@ -125,16 +125,14 @@ constexpr void write_english(const StyledAmount& amount, Sink& sink) {
 template <CodeUnit Unit>
 constexpr auto english_texts = [] {
   constexpr std::size_t longest =
-      std::ranges::max(english_words, {}, &std::u16string_view::size).size();
+      std::max_element(english_words.begin(), english_words.end(), [](auto a, auto b) {
+        return a.size() < b.size();
+      })->size();
   std::array<Written<Unit, longest>, english_words.size()> texts{};
   for (std::size_t i = 0; i < texts.size(); ++i)
     texts[i] = written<Unit, longest>(english_words[i]);
   return texts;
 }();
-template <CodeUnit Unit>
-constexpr Unit blank[] = {Unit{' '}};
-template <CodeUnit Unit>
-constexpr Unit hyphen[] = {Unit{'-'}};
 
 // Writes the words into a reading.
 template <CodeUnit Unit>
@@ -143,13 +141,13 @@ struct EnglishText {
   bool first = true;
 
   void word(std::uint8_t index) {
-    if (!first) reading.put_text({blank<Unit>, 1});
+    if (!first) reading.put_text(Unit{' '});
     first = false;
-    reading.put_text(english_texts<Unit>[index].view());
+    reading.put_text(english_texts<Unit>[index]);
   }
   void joined(std::uint8_t index) {
-    reading.put_text({hyphen<Unit>, 1});
-    reading.put_text(english_texts<Unit>[index].view());
+    reading.put_text(Unit{'-'});
+    reading.put_text(english_texts<Unit>[index]);
   }
 };
 
@@ -209,7 +207,7 @@ void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& readi
       write_spreadsheet(amount.negative, reading);
       [[fallthrough]];
     case Style::document:
-      if (whole_baht()) reading.put_text(thuan_text<Unit>.view());
+      if (whole_baht()) reading.put_text(thuan_text<Unit>);
       return;
     case Style::english: {
       reading.length = 0;

@@ -21,7 +21,9 @@ namespace {
 
 // Every style of Thai words, from the table of them, so that a new style is tested too.
 constexpr auto all_styles = [] {
-  constexpr std::size_t count = std::ranges::count(style_texts, true, &StyleTexts::thai_words);
+  constexpr std::size_t count =
+      std::count_if(style_texts.begin(), style_texts.end(),
+                    [](const StyleTexts& style) { return style.thai_words; });
   std::array<Style, count> styles{};
   std::size_t next = 0;
   for (const StyleTexts& style : style_texts) {

@@ -25,7 +25,8 @@ constexpr std::u16string_view thuan = u"ถ้วน";  // exactly, after a whol
 constexpr std::u16string_view lop = u"ลบ";     // minus, before a negative amount
 
 bool in_vocabulary(std::u16string_view entry) {
-  return entry.empty() || std::ranges::find(words::all, entry) != words::all.end();
+  return entry.empty() ||
+         std::find(words::all.begin(), words::all.end(), entry) != words::all.end();
 }
 
 std::u16string joined(std::span<const std::u16string_view> entries) {
@@ -49,7 +50,8 @@ Broken list(const SpokenWords& words) {
 
 // Nothing in a text that JSON would have to escape.
 bool plain_text(std::u16string_view text) {
-  return std::ranges::none_of(text, [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
+  return std::none_of(text.begin(), text.end(),
+                      [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
 }
 
 std::u16string with_et_for_nueng(std::u16string_view text) {

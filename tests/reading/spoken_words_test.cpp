@@ -10,7 +10,8 @@ namespace baht {
 namespace {
 
 bool all_empty(const SpokenWords& words) {
-  return std::ranges::all_of(words.wordlist, [](std::u16string_view slot) { return slot.empty(); });
+  return std::all_of(words.wordlist.begin(), words.wordlist.end(),
+                     [](std::u16string_view slot) { return slot.empty(); });
 }
 
 TEST(SpokenWords, ResetEmptiesEverySlot) {
@@ -38,7 +39,8 @@ TEST(SpokenWords, AFullListKeepsItsEntries) {
   for (std::size_t i = 0; i < SpokenWords::slot_count; ++i) words.append(words::sip);
   words.append(words::baht);
   EXPECT_EQ(words.wordcount, 101);
-  EXPECT_TRUE(std::ranges::all_of(words.wordlist, [](auto slot) { return slot == words::sip; }));
+  EXPECT_TRUE(std::all_of(words.wordlist.begin(), words.wordlist.end(),
+                          [](auto slot) { return slot == words::sip; }));
 }
 
 // Look-alike words must stay distinct, or the wrong clip would be played.
@@ -48,8 +50,8 @@ TEST(Vocabulary, LookAlikesDiffer) {
   EXPECT_EQ(words::kao.size(), 4u);
   EXPECT_NE(words::kao, u"\u0E40\u0E01\u0E32\u0E49");  // vowel before the tone mark
   std::vector<std::u16string_view> sorted(words::all.begin(), words::all.end());
-  std::ranges::sort(sorted);
-  EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end());
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
 }  // namespace
