@@ -4,17 +4,20 @@
 
 namespace baht::bench {
 
-ThroughputRatioReporter::ThroughputRatioReporter(OutputOptions options, std::string numerator,
-                                                 std::string denominator)
-    : ConsoleReporter(options),
-      numerator_{std::move(numerator), std::nullopt, false},
-      denominator_{std::move(denominator), std::nullopt, false} {}
+ThroughputRatioReporter::ThroughputRatioReporter(OutputOptions options,
+                                                 std::vector<ThroughputRatio> ratios)
+    : ConsoleReporter(options), ratios_(std::move(ratios)) {
+  for (const ThroughputRatio& ratio : ratios_) {
+    throughputs_[ratio.numerator];
+    throughputs_[ratio.denominator];
+  }
+}
 
 void ThroughputRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    if (run.run_name.function_name == numerator_.name) take(run, numerator_);
-    if (run.run_name.function_name == denominator_.name) take(run, denominator_);
+    const auto found = throughputs_.find(run.run_name.function_name);
+    if (found != throughputs_.end()) take(run, found->second);
   }
 }
 
@@ -31,15 +34,18 @@ void ThroughputRatioReporter::take(const Run& run, Throughput& throughput) {
   throughput.from_median = median;
 }
 
-void ThroughputRatioReporter::print_ratio(std::ostream& out, std::string_view label) const {
-  out << label << ": ";
-  for (const Throughput* t : {&numerator_, &denominator_}) {
-    if (!t->items_per_second) {
-      out << "not measured (" << t->name << " did not run or failed)\n";
-      return;
+void ThroughputRatioReporter::print_ratios(std::ostream& out) const {
+  for (const ThroughputRatio& ratio : ratios_) {
+    out << ratio.label << ": ";
+    const Throughput& numerator = throughputs_.at(ratio.numerator);
+    const Throughput& denominator = throughputs_.at(ratio.denominator);
+    if (!numerator.items_per_second || !denominator.items_per_second) {
+      out << "not measured (" << (numerator.items_per_second ? ratio.denominator : ratio.numerator)
+          << " did not run or failed)\n";
+      continue;
     }
+    out << *numerator.items_per_second / *denominator.items_per_second << '\n';
   }
-  out << *numerator_.items_per_second / *denominator_.items_per_second << '\n';
 }
 
 }  // namespace baht::bench

@@ -1,10 +1,11 @@
 #pragma once
 
 // The console report of the benchmarks, ending with how many times the throughput of
-// one benchmark is that of another.
+// one benchmark is that of another, for each pair asked for.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,28 +13,34 @@
 
 namespace baht::bench {
 
+// "<label>: <numerator's throughput / denominator's>", where both are benchmark
+// function names, such as BM_changenum.
+struct ThroughputRatio {
+  std::string label;
+  std::string numerator;
+  std::string denominator;
+};
+
 class ThroughputRatioReporter : public benchmark::ConsoleReporter {
  public:
-  // `numerator` and `denominator` are benchmark function names, such as BM_changenum.
-  ThroughputRatioReporter(OutputOptions options, std::string numerator, std::string denominator);
+  ThroughputRatioReporter(OutputOptions options, std::vector<ThroughputRatio> ratios);
 
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Prints "<label>: <ratio>", or why there is no ratio: a benchmark was filtered
-  // out, failed or reported no items per second.
-  void print_ratio(std::ostream& out, std::string_view label) const;
+  // Prints each ratio, or why there is none: a benchmark was filtered out, failed or
+  // reported no items per second.
+  void print_ratios(std::ostream& out) const;
 
  private:
   struct Throughput {
-    std::string name;
     std::optional<double> items_per_second;
     bool from_median = false;
   };
 
   static void take(const Run& run, Throughput& throughput);
 
-  Throughput numerator_;
-  Throughput denominator_;
+  std::vector<ThroughputRatio> ratios_;
+  std::map<std::string, Throughput> throughputs_;  // of the benchmarks the ratios name
 };
 
 }  // namespace baht::bench

@@ -1,5 +1,6 @@
 // Fuzzes the amount reader, and the number reader under it, with any text at all, and
-// reads the same text back as an amount in words.
+// reads the same text back as an amount in words; and the C interface on the same
+// text.
 //
 // An input whose first byte is 0 is the rest read as UTF-16 code units, two bytes
 // each, low byte first: lone surrogates and every other code unit reach the readers
@@ -8,7 +9,8 @@
 //
 // Every input is checked for the properties the engine's tests check
 // (tests/reading/reading_checks.h and read_back_checks.h), the UTF-8 forms of the
-// readers against the UTF-16 ones included. A broken property names itself and
+// readers against the UTF-16 ones included, and the C interface's readings against
+// the engine's (tests/capi/c_interface_checks.h). A broken property names itself and
 // aborts, so that libFuzzer keeps the input.
 
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <string_view>
 
 #include "baht/utf8.h"
+#include "c_interface_checks.h"
 #include "read_back_checks.h"
 #include "reading_checks.h"
 
@@ -49,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       utf16_input ? baht::utf8(text) : std::string(reinterpret_cast<const char*>(data), size);
   baht::checks::Broken broken = checks.all(text, bytes);
   if (broken.empty()) broken = read_back.all(text, bytes);
+  if (broken.empty()) broken = baht::checks::c_interface(bytes);
   if (!broken.empty()) {
     std::fprintf(stderr, "property violated: %.*s\n", static_cast<int>(broken.size()),
                  broken.data());

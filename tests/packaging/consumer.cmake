@@ -1,17 +1,20 @@
 # Builds and runs tests/consumer, programs built on the reading engine, the way
-# another project would build them: one that links the engine, and one that links
-# only a shared library that links the engine. MODE is
+# another project would build them: one that links the engine, one that links only a
+# shared library that links the engine, and the C program of tests/capi on the C
+# interface's shared library. MODE is
 #   find_package      the engine installed from the build tree BUILD (its
-#                     `development` component) into a fresh prefix, found by
+#                     `development` and `library` components) into a fresh prefix, found by
 #                     find_package and, separately, by pkg-config on a plain
-#                     compiler command line, which also builds and runs the
-#                     README's example program;
+#                     compiler command line (the C program through the module
+#                     baht-reading-c), which also builds and runs the README's
+#                     example program;
 #   add_subdirectory  this source tree added to the consumer's, which builds shared
 #                     libraries by default, with every library the programs and tests
 #                     need made unfindable.
 # Also: SOURCE (this source tree), WORK (a scratch folder), VERSION (the project's),
-# GENERATOR, CXX, CXX_FLAGS, LINKER_FLAGS, BUILD_TYPE (the build tree's, so that a
-# sanitizer build links), PKG_CONFIG.
+# GENERATOR, CXX, CC, CXX_FLAGS, LINKER_FLAGS, BUILD_TYPE (the build tree's, so that a
+# sanitizer build links; the C program takes the C++ flags, which are only
+# sanitizers'), PKG_CONFIG, READELF.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
@@ -45,19 +48,43 @@ Minus Five Baht Only
   endif()
 endfunction()
 
+# The C program checks every function of the C interface itself.
+function(check_c_program program)
+  execute_process(COMMAND ${program} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  if(NOT status EQUAL 0 OR NOT output STREQUAL "passed\n")
+    message(FATAL_ERROR "${program} (exit status ${status}):\n${output}")
+  endif()
+endfunction()
+
+# The shared libraries `program` needs, by their SONAMEs.
+function(needed program variable)
+  execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "Shared library: \\[[^]]*\\]" libraries "${dynamic}")
+  set(${variable} "${libraries}" PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE ${WORK})
 set(consumer_source ${SOURCE}/tests/consumer)
 set(common -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX}
-           -DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS})
+           -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCMAKE_C_FLAGS=${CXX_FLAGS}
+           -DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS})
 
 if(MODE STREQUAL "find_package")
   set(prefix ${WORK}/prefix)
-  run(${CMAKE_COMMAND} --install ${BUILD} --component development --prefix ${prefix})
+  # What a developer installs: the `development` component and the shared library it
+  # links to, `library`, as the package libbaht-reading-dev depends on libbaht-reading1.
+  foreach(component development library)
+    run(${CMAKE_COMMAND} --install ${BUILD} --component ${component} --prefix ${prefix})
+  endforeach()
 
-  # The public headers, those the build makes among them, and none of the engine's own.
+  # The public headers, those the build makes among them and the C interface's, and
+  # none of the engine's own.
   file(GLOB_RECURSE public RELATIVE ${SOURCE}/reading/include/baht ${SOURCE}/reading/include/baht/*.h)
   file(GLOB_RECURSE made RELATIVE ${BUILD}/reading/include/baht ${BUILD}/reading/include/baht/*.h)
-  list(APPEND public ${made})
+  file(GLOB_RECURSE c_interface RELATIVE ${SOURCE}/capi/include/baht ${SOURCE}/capi/include/baht/*.h)
+  list(APPEND public ${made} ${c_interface})
   file(GLOB_RECURSE installed RELATIVE ${prefix}/include ${prefix}/include/*)
   list(TRANSFORM public PREPEND baht/)
   list(SORT public)
@@ -65,9 +92,13 @@ if(MODE STREQUAL "find_package")
   if(NOT installed STREQUAL public)
     message(FATAL_ERROR "Installed headers: ${installed}\nexpected: ${public}")
   endif()
-  # Each travels into other projects on its own, so each states its licence first.
+  # Each travels into other projects on its own, so each states its licence first, in
+  # C's comment for the C header.
   foreach(header IN LISTS installed)
     set(spdx "// SPDX-License-Identifier: MIT\n")
+    if(header STREQUAL "baht/baht.h")
+      set(spdx "/* SPDX-License-Identifier: MIT */\n")
+    endif()
     string(LENGTH "${spdx}" length)
     file(READ ${prefix}/include/${header} first LIMIT ${length})
     if(NOT first STREQUAL spdx)
@@ -80,6 +111,7 @@ if(MODE STREQUAL "find_package")
   run(${CMAKE_COMMAND} --build ${WORK}/build)
   check_consumer(${WORK}/build/consumer)
   check_consumer(${WORK}/build/consumer-shared)
+  check_c_program(${WORK}/build/consumer-c)
 
   # The version file turns away a request for another major version.
   math(EXPR next_major "${major} + 1")
@@ -97,10 +129,12 @@ if(MODE STREQUAL "find_package")
   file(GLOB_RECURSE pc_file ${WORK}/moved/*/baht-reading.pc)
   cmake_path(GET pc_file PARENT_PATH pc_dir)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-  run(${PKG_CONFIG} --modversion baht-reading)
-  if(NOT output STREQUAL "${VERSION}\n")
-    message(FATAL_ERROR "pkg-config gives version ${output}, not ${VERSION}")
-  endif()
+  foreach(module baht-reading baht-reading-c)
+    run(${PKG_CONFIG} --modversion ${module})
+    if(NOT output STREQUAL "${VERSION}\n")
+      message(FATAL_ERROR "pkg-config gives ${module} version ${output}, not ${VERSION}")
+    endif()
+  endforeach()
   run(${PKG_CONFIG} --cflags --libs baht-reading)
   if(NOT output MATCHES "-I${WORK}/moved/")
     message(FATAL_ERROR "pkg-config does not point into the moved prefix: ${output}")
@@ -135,6 +169,21 @@ if(MODE STREQUAL "find_package")
   if(status EQUAL 0 OR NOT output MATCHES "#error \"Baht Reader's engine needs C\\+\\+20 or later")
     message(FATAL_ERROR "Compiled at -std=c++17 (exit status ${status}), without the "
                         "engine's #error:\n${output}")
+  endif()
+  # The C program as C is built: no -std of the module's, which is C++'s alone.
+  run(${PKG_CONFIG} --cflags --libs baht-reading-c)
+  separate_arguments(pc_c_flags UNIX_COMMAND "${output}")
+  if(output MATCHES "-std=")
+    message(FATAL_ERROR "pkg-config gives the C interface a -std flag: ${output}")
+  endif()
+  run(${PKG_CONFIG} --variable=libdir baht-reading-c)
+  string(STRIP "${output}" pc_libdir)
+  run(${CC} ${cxx_flags} -std=c11 -Wall -Wextra -Werror ${SOURCE}/tests/capi/c_program.c
+      ${pc_c_flags} -lm -Wl,-rpath,${pc_libdir} -o ${pc_work}/c-program)
+  check_c_program(${pc_work}/c-program)
+  needed(${pc_work}/c-program libraries)
+  if(NOT libraries MATCHES "libbaht-reading\\.so\\.1")
+    message(FATAL_ERROR "The C program does not link libbaht-reading.so.1: ${libraries}")
   endif()
 
   # The README's example program, as it stands there, prints what the README says.
@@ -174,10 +223,18 @@ elseif(MODE STREQUAL "add_subdirectory")
   run(${CMAKE_COMMAND} --build ${WORK}/build)
   check_consumer(${WORK}/build/consumer)
   check_consumer(${WORK}/build/consumer-shared)
-  # The engine stays static in a project that builds shared libraries.
-  file(GLOB_RECURSE shared_engine ${WORK}/build/*libbaht-reading.so*)
-  if(shared_engine)
-    message(FATAL_ERROR "The engine was built as a shared library: ${shared_engine}")
+  check_c_program(${WORK}/build/consumer-c)
+  # The C++ engine stays static in a project that builds shared libraries: only the C
+  # program needs Baht Reader's one shared library, the C interface's.
+  foreach(program consumer consumer-shared)
+    needed(${WORK}/build/${program} libraries)
+    if(libraries MATCHES "libbaht-reading")
+      message(FATAL_ERROR "${program} links the engine as a shared library: ${libraries}")
+    endif()
+  endforeach()
+  needed(${WORK}/build/consumer-c libraries)
+  if(NOT libraries MATCHES "libbaht-reading\\.so\\.1")
+    message(FATAL_ERROR "consumer-c does not link libbaht-reading.so.1: ${libraries}")
   endif()
 
   # Nor tests, nor packages, nor anything to install.

@@ -1,9 +1,8 @@
 #pragma once
 
-// Which recorded clip speaks which word, one row per word of the vocabulary in the
-// order of the table of the words, data/words.tsv, which it is made from. Its file
-// names follow the word's value: digits by their value, place words by their power of
-// ten, "et" as x01 and "yi" as x20 (x2 is "song"), the two units by their names.
+// Which recorded clip speaks which word, one row per word of the vocabulary in its
+// order, with the clip the vocabulary names for it (words::clip_names, made from the
+// table of the words, data/words.tsv).
 
 #include <algorithm>
 #include <array>
@@ -22,9 +21,11 @@ struct Clip {
   std::string_view name;  // the file name without its ".wav"
 };
 
-inline constexpr auto clip_table = std::to_array<Clip>({
-@BAHT_CLIP_ROWS@
-});
+inline constexpr auto clip_table = [] {
+  std::array<Clip, words::all.size()> rows{};
+  for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = {words::all[k], words::clip_names[k]};
+  return rows;
+}();
 
 // The row of the clip that speaks `entry`: the first row of the table whose word has
 // exactly the code units of `entry`. The empty entry and any text outside the table

@@ -1,0 +1,142 @@
+// The C interface against the C++ calls it is built on, on the lines baht-words is
+// timed on: a reading into the caller's buffer against reading_of, the words read
+// back against readwords, and the spoken words of each amount read against
+// readamount's list. Run with --benchmark_enable_random_interleaving=true, so that
+// the pairs are measured side by side.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "baht/amount.h"
+#include "baht/baht.h"
+#include "baht/read_back.h"
+#include "per_reading.h"
+#include "sample_inputs.h"
+
+namespace baht::bench {
+namespace {
+
+const std::vector<std::string>& lines() {
+  static const std::vector<std::string> amounts = amount_lines(1 << 16);
+  return amounts;
+}
+
+// The readings as shown, one in fifty empty where its amount has none.
+const std::vector<std::string>& readings() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    for (const std::string& amount : lines()) {
+      out.emplace_back();
+      appendamount(amount, out.back());
+    }
+    return out;
+  }();
+  return texts;
+}
+
+void BM_c_read_text_lines(benchmark::State& state) {
+  const auto& amounts = lines();
+  char out[BAHT_READING_SIZE];
+  baht_reading reading{};
+  reading.struct_size = sizeof reading;
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::string& amount = amounts[next];
+    benchmark::DoNotOptimize(baht_read_text(amount.data(), amount.size(), BAHT_STYLE_SHOWN,
+                                            BAHT_LENIENT, out, sizeof out, &reading));
+    benchmark::ClobberMemory();
+    if (++next == amounts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_c_read_text_lines);
+
+// What the C call is made of: the reading as a value, which allocates its text.
+void BM_cpp_reading_of_lines(benchmark::State& state) {
+  const auto& amounts = lines();
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reading_of(amounts[next]));
+    benchmark::ClobberMemory();
+    if (++next == amounts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_cpp_reading_of_lines);
+
+void BM_c_read_words_lines(benchmark::State& state) {
+  const auto& texts = readings();
+  baht_words_reading reading{};
+  reading.struct_size = sizeof reading;
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::string& text = texts[next];
+    benchmark::DoNotOptimize(baht_read_words(text.data(), text.size(), &reading));
+    benchmark::ClobberMemory();
+    if (++next == texts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_c_read_words_lines);
+
+void BM_cpp_readwords_lines(benchmark::State& state) {
+  const auto& texts = readings();
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readwords(texts[next]));
+    if (++next == texts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_cpp_readwords_lines);
+
+// The spoken words of the amounts read from the lines, as a binding that speaks asks
+// for them after each reading, against the list readamount fills as it reads.
+void BM_c_spoken_words_lines(benchmark::State& state) {
+  std::vector<baht_amount> amounts;
+  for (const std::string& line : lines()) {
+    baht_reading reading{};
+    reading.struct_size = sizeof reading;
+    if (baht_read_text(line.data(), line.size(), BAHT_STYLE_SHOWN, BAHT_LENIENT, nullptr, 0,
+                       &reading) == BAHT_OK) {
+      amounts.push_back(reading.amount);
+    }
+  }
+  baht_spoken_words words{};
+  words.struct_size = sizeof words;
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(baht_spoken_words_of(&amounts[next], &words));
+    benchmark::ClobberMemory();
+    if (++next == amounts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_c_spoken_words_lines);
+
+void BM_cpp_readamount_words_lines(benchmark::State& state) {
+  const auto& amounts = lines();
+  SpokenWords words;
+  std::string shown;
+  for (const std::string& amount : amounts)
+    benchmark::DoNotOptimize(readamount(amount, words, shown));
+  const AllocationCount before_loop = allocations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readamount(amounts[next], words, shown));
+    benchmark::ClobberMemory();
+    if (++next == amounts.size()) next = 0;
+  }
+  report_per_reading(state, before_loop);
+}
+BENCHMARK(BM_cpp_readamount_words_lines);
+
+}  // namespace
+}  // namespace baht::bench

@@ -1,0 +1,98 @@
+#include "c_values.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "baht/utf8.h"
+
+namespace baht::c {
+
+void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
+  // As appendfigures writes them without grouping; written here, since it takes a
+  // string, which would be allocated for amounts of sixteen characters or more.
+  char* end = figures;
+  if (amount.negative) *end++ = '-';
+  const std::string_view baht = amount.baht();
+  end = std::copy(baht.begin(), baht.end(), end);
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + amount.satang / 10);
+  *end++ = static_cast<char>('0' + amount.satang % 10);
+  *end = '\0';
+}
+
+void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount) {
+  out.negative = amount.negative ? 1 : 0;
+  const std::string_view baht = amount.baht();
+  std::fill(std::copy(baht.begin(), baht.end(), out.baht), std::end(out.baht), '\0');
+  out.satang = amount.satang;
+  write_plain_figures(amount, figures);
+}
+
+void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]) {
+  out = baht_amount{};
+  figures[0] = '\0';
+}
+
+std::optional<ExactAmount> exact_amount(const baht_amount& amount) {
+  const char* const end = std::find(amount.baht, amount.baht + BAHT_BAHT_SIZE, '\0');
+  const std::string_view baht(amount.baht, static_cast<std::size_t>(end - amount.baht));
+  const bool digits =
+      !baht.empty() && baht.size() <= ExactAmount::max_digits &&
+      std::all_of(baht.begin(), baht.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+      (baht[0] != '0' || baht.size() == 1);
+  if (!digits || amount.satang < 0 || amount.satang > 99 ||
+      (amount.negative != 0 && amount.negative != 1)) {
+    return std::nullopt;
+  }
+  ExactAmount exact;
+  std::copy(baht.begin(), baht.end(), exact.digits.begin());
+  exact.length = static_cast<std::uint8_t>(baht.size());
+  exact.satang = amount.satang;
+  exact.negative = amount.negative == 1;
+  return exact;
+}
+
+baht_position measure(std::string_view text) {
+  baht_position position{text.size(), 0, 0};
+  for (std::size_t at = 0; at < text.size();) {
+    const DecodedCharacter c = decode_utf8(text, at);
+    at += c.length;
+    ++position.code_points;
+    position.utf16_units += c.value > 0xFFFF ? 2 : 1;
+  }
+  return position;
+}
+
+// The C values are the engine's.
+static_assert(BAHT_STYLE_SHOWN == static_cast<int>(Style::shown) &&
+              BAHT_STYLE_DOCUMENT == static_cast<int>(Style::document) &&
+              BAHT_STYLE_SPREADSHEET == static_cast<int>(Style::spreadsheet) &&
+              BAHT_STYLE_ENGLISH == static_cast<int>(Style::english));
+static_assert(style_texts.size() == 4, "a new style needs its BAHT_STYLE_ value in baht.h");
+static_assert(BAHT_LENIENT == static_cast<int>(Strictness::lenient) &&
+              BAHT_STRICT == static_cast<int>(Strictness::strict));
+
+std::optional<Style> style_of(int style) {
+  if (style < 0 || static_cast<std::size_t>(style) >= style_texts.size()) return std::nullopt;
+  return style_texts[static_cast<std::size_t>(style)].style;
+}
+
+std::optional<Strictness> strictness_of(int strictness) {
+  if (strictness != BAHT_LENIENT && strictness != BAHT_STRICT) return std::nullopt;
+  return static_cast<Strictness>(strictness);
+}
+
+baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed) {
+  needed = text.size() + 1;
+  if (out_size == 0) return BAHT_OK;
+  if (out_size < needed) {
+    out[0] = '\0';
+    return BAHT_ERROR_BUFFER;
+  }
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  out[text.size()] = '\0';
+  return BAHT_OK;
+}
+
+}  // namespace baht::c

@@ -1,0 +1,80 @@
+#pragma once
+
+// The engine's values as the C interface's structs, and back; and where a text stops,
+// counted as each language counts its strings.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "baht/amount.h"
+#include "baht/baht.h"
+#include "baht/exact_amount.h"
+#include "baht/style.h"
+
+namespace baht::c {
+
+static_assert(BAHT_BAHT_SIZE == ExactAmount::max_digits + 1);
+// The sign, fifteen digits with four commas, the point, two digits and the NUL.
+static_assert(BAHT_FIGURES_SIZE >= 1 + ExactAmount::max_digits + 4 + 3 + 1);
+
+// Writes the figures of `amount` without grouping: "-5.00", "1234.50".
+void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]);
+// Writes `amount` into a C amount and its plain figures; or no amount: baht "",
+// figures "" and the rest 0.
+void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount);
+void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
+
+// The amount a C amount stands for; none for one that is not an amount (a baht of no
+// digit, more than fifteen, a leading zero or an unterminated one, satang outside 0
+// to 99, a sign neither 0 nor 1).
+[[nodiscard]] std::optional<ExactAmount> exact_amount(const baht_amount& amount);
+
+// `text` measured in bytes, code points and UTF-16 code units, each ill-formed sequence
+// being one U+FFFD, as the engine reads it.
+[[nodiscard]] baht_position measure(std::string_view text);
+
+// The engine's style and strictness for a caller's value; none for a value that is no
+// baht_style or baht_strictness.
+[[nodiscard]] std::optional<Style> style_of(int style);
+[[nodiscard]] std::optional<Strictness> strictness_of(int strictness);
+
+// Whether `result` is a result struct of this version or a later one. Every struct is
+// still of its first version, so a usable one holds every field; a field added later
+// is to be written only when the caller's struct_size holds it.
+template <class Result>
+[[nodiscard]] bool usable(const Result* result) {
+  return result != nullptr && result->struct_size >= sizeof(Result);
+}
+
+// Writes `value` into the caller's `result`, keeping the caller's struct_size.
+template <class Result>
+void store(Result* result, Result value) {
+  value.struct_size = result->struct_size;
+  *result = value;
+}
+
+// Whether `text` of `size` bytes and `out` of `out_size` are as the header allows: a
+// null pointer only with a size of 0.
+[[nodiscard]] inline bool given(const char* text, std::size_t size) {
+  return text != nullptr || size == 0;
+}
+
+[[nodiscard]] inline std::string_view view(const char* text, std::size_t size) {
+  return size == 0 ? std::string_view{} : std::string_view{text, size};
+}
+
+// Writes `text` into `out` of `out_size` bytes with its NUL, or the empty text if it
+// does not fit; sets `needed` to the size it needs. Returns BAHT_OK, or
+// BAHT_ERROR_BUFFER when it did not fit; an `out_size` of 0 asks for nothing.
+baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed);
+
+// Runs `call`, the body of an exported function, so that no exception can leave it
+// for a C caller: one ends the program instead, as a failed allocation does in a build
+// without exceptions. The readings allocate only their texts, of a few hundred bytes.
+template <class Call>
+auto guarded(Call call) noexcept {
+  return call();
+}
+
+}  // namespace baht::c

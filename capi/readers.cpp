@@ -1,0 +1,72 @@
+#include "readers.h"
+
+#include <string>
+
+#include "baht/read_back.h"
+#include "c_values.h"
+#include "status_codes.h"
+
+namespace baht::c {
+namespace {
+
+// Writes what `value`, the reading of `typed`, says into every field of `reading` but
+// struct_size and text_size; returns its status.
+baht_status fill(std::string_view typed, const AmountReading<std::string>& value,
+                 baht_reading& reading) {
+  const baht_status status =
+      value.why == NoReading::none && value.text.empty() ? BAHT_NOTHING : status_of(value.why);
+  if (status == BAHT_OK) {
+    set_amount(reading.amount, reading.figures, value.amount);
+  } else {
+    clear_amount(reading.amount, reading.figures);
+  }
+  reading.position = measure(typed.substr(0, value.position));
+  return status;
+}
+
+}  // namespace
+
+baht_status read_figures(std::string_view typed, Style style, Strictness strictness,
+                         baht_reading& reading) {
+  return fill(typed, reading_of(typed, style, strictness), reading);
+}
+
+baht_status answer_figures(std::string_view typed, Style style, Strictness strictness, char* out,
+                           std::size_t out_size, baht_reading& reading) {
+  const AmountReading<std::string> value = reading_of(typed, style, strictness);
+  const baht_status status = fill(typed, value, reading);
+  const baht_status delivered = deliver(value.text, out, out_size, reading.text_size);
+  return status == BAHT_OK ? delivered : status;
+}
+
+baht_status refuse(baht_status status, char* out, std::size_t out_size, baht_reading& reading) {
+  clear_amount(reading.amount, reading.figures);
+  reading.position = {};
+  deliver({}, out, out_size, reading.text_size);
+  return status;
+}
+
+baht_status read_words(std::string_view text, baht_words_reading& reading) {
+  const WordsReading found = readwords(text);
+  const baht_status status = status_of(found.why);
+  reading.styles = 0;
+  reading.position = {};
+  reading.length = {};
+  if (status == BAHT_OK) {
+    set_amount(reading.amount, reading.figures, found.amount);
+    for (const StyleTexts& style : style_texts) {
+      if (found.styles.contains(style.style)) {
+        reading.styles |= 1u << static_cast<unsigned>(style.style);
+      }
+    }
+    return status;
+  }
+  clear_amount(reading.amount, reading.figures);
+  if (status != BAHT_NOTHING) {
+    reading.position = measure(text.substr(0, found.position));
+    reading.length = measure(text.substr(found.position, found.length));
+  }
+  return status;
+}
+
+}  // namespace baht::c

@@ -1,0 +1,47 @@
+# The shared library exports exactly the functions its header declares, under its
+# version node, and its SONAME is the one its packages are named after.
+#   cmake -D LIBRARY=<the .so> -D HEADER=<baht.h> -D NM=<nm> -D READELF=<readelf>
+#         -D SONAME=<libbaht-reading.so.N> -P exports.cmake
+file(READ ${HEADER} header)
+string(REGEX MATCHALL "BAHT_API[^;(]*[ *](baht_[a-z0-9_]+)\\(" declarations "${header}")
+set(declared "")
+foreach(declaration IN LISTS declarations)
+  string(REGEX MATCH "baht_[a-z0-9_]+\\($" name "${declaration}")
+  string(REGEX REPLACE "\\($" "" name "${name}")
+  list(APPEND declared ${name})
+endforeach()
+list(SORT declared)
+if(NOT declared)
+  message(FATAL_ERROR "no function found in ${HEADER}: the check reads nothing")
+endif()
+
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" symbols "${symbols}")
+set(exported "")
+foreach(line IN LISTS symbols)
+  if(line MATCHES "^[0-9a-f]+ A BAHT_READING_[0-9.]+$")
+    continue()  # the version node itself
+  endif()
+  if(NOT line MATCHES "^[0-9a-f]+ [A-Za-z] ([^@]+)@@BAHT_READING_[0-9.]+$")
+    if(NOT line STREQUAL "")
+      list(APPEND unversioned "${line}")
+    endif()
+    continue()
+  endif()
+  list(APPEND exported ${CMAKE_MATCH_1})
+endforeach()
+if(unversioned)
+  message(FATAL_ERROR "exported without the version node: ${unversioned}")
+endif()
+list(SORT exported)
+if(NOT exported STREQUAL declared)
+  message(FATAL_ERROR "${LIBRARY} exports\n  ${exported}\nbut ${HEADER} declares\n  ${declared}")
+endif()
+
+execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+if(NOT dynamic MATCHES "Library soname: \\[${SONAME}\\]")
+  message(FATAL_ERROR "the SONAME of ${LIBRARY} is not ${SONAME}:\n${dynamic}")
+endif()
+list(LENGTH exported count)
+message(STATUS "${count} functions exported, as declared, SONAME ${SONAME}")
