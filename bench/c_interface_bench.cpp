@@ -36,63 +36,49 @@ const std::vector<std::string>& readings() {
   return texts;
 }
 
-void BM_c_read_text_lines(benchmark::State& state) {
-  const auto& amounts = lines();
-  char out[BAHT_READING_SIZE];
-  baht_reading reading{};
-  reading.struct_size = sizeof reading;
+// Calls `read` on each of `items` in turn, one call an iteration.
+template <class Items, class Read>
+void in_turn(benchmark::State& state, const Items& items, Read read) {
   const AllocationCount before_loop = allocations();
   std::size_t next = 0;
   for (auto _ : state) {
-    const std::string& amount = amounts[next];
-    benchmark::DoNotOptimize(baht_read_text(amount.data(), amount.size(), BAHT_STYLE_SHOWN,
-                                            BAHT_LENIENT, out, sizeof out, &reading));
+    read(items[next]);
     benchmark::ClobberMemory();
-    if (++next == amounts.size()) next = 0;
+    if (++next == items.size()) next = 0;
   }
   report_per_reading(state, before_loop);
+}
+
+void BM_c_read_text_lines(benchmark::State& state) {
+  char out[BAHT_READING_SIZE];
+  baht_reading reading{};
+  reading.struct_size = sizeof reading;
+  in_turn(state, lines(), [&](const std::string& amount) {
+    benchmark::DoNotOptimize(baht_read_text(amount.data(), amount.size(), BAHT_STYLE_SHOWN,
+                                            BAHT_LENIENT, out, sizeof out, &reading));
+  });
 }
 BENCHMARK(BM_c_read_text_lines);
 
 // What the C call is made of: the reading as a value, which allocates its text.
 void BM_cpp_reading_of_lines(benchmark::State& state) {
-  const auto& amounts = lines();
-  const AllocationCount before_loop = allocations();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(reading_of(amounts[next]));
-    benchmark::ClobberMemory();
-    if (++next == amounts.size()) next = 0;
-  }
-  report_per_reading(state, before_loop);
+  in_turn(state, lines(),
+          [](const std::string& amount) { benchmark::DoNotOptimize(reading_of(amount)); });
 }
 BENCHMARK(BM_cpp_reading_of_lines);
 
 void BM_c_read_words_lines(benchmark::State& state) {
-  const auto& texts = readings();
   baht_words_reading reading{};
   reading.struct_size = sizeof reading;
-  const AllocationCount before_loop = allocations();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    const std::string& text = texts[next];
+  in_turn(state, readings(), [&](const std::string& text) {
     benchmark::DoNotOptimize(baht_read_words(text.data(), text.size(), &reading));
-    benchmark::ClobberMemory();
-    if (++next == texts.size()) next = 0;
-  }
-  report_per_reading(state, before_loop);
+  });
 }
 BENCHMARK(BM_c_read_words_lines);
 
 void BM_cpp_readwords_lines(benchmark::State& state) {
-  const auto& texts = readings();
-  const AllocationCount before_loop = allocations();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readwords(texts[next]));
-    if (++next == texts.size()) next = 0;
-  }
-  report_per_reading(state, before_loop);
+  in_turn(state, readings(),
+          [](const std::string& text) { benchmark::DoNotOptimize(readwords(text)); });
 }
 BENCHMARK(BM_cpp_readwords_lines);
 
@@ -110,31 +96,20 @@ void BM_c_spoken_words_lines(benchmark::State& state) {
   }
   baht_spoken_words words{};
   words.struct_size = sizeof words;
-  const AllocationCount before_loop = allocations();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(baht_spoken_words_of(&amounts[next], &words));
-    benchmark::ClobberMemory();
-    if (++next == amounts.size()) next = 0;
-  }
-  report_per_reading(state, before_loop);
+  in_turn(state, amounts, [&](const baht_amount& amount) {
+    benchmark::DoNotOptimize(baht_spoken_words_of(&amount, &words));
+  });
 }
 BENCHMARK(BM_c_spoken_words_lines);
 
 void BM_cpp_readamount_words_lines(benchmark::State& state) {
-  const auto& amounts = lines();
   SpokenWords words;
   std::string shown;
-  for (const std::string& amount : amounts)
+  // One pass first, so that the text has grown to the longest reading.
+  for (const std::string& amount : lines()) readamount(amount, words, shown);
+  in_turn(state, lines(), [&](const std::string& amount) {
     benchmark::DoNotOptimize(readamount(amount, words, shown));
-  const AllocationCount before_loop = allocations();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readamount(amounts[next], words, shown));
-    benchmark::ClobberMemory();
-    if (++next == amounts.size()) next = 0;
-  }
-  report_per_reading(state, before_loop);
+  });
 }
 BENCHMARK(BM_cpp_readamount_words_lines);
 

@@ -9,8 +9,9 @@
 namespace baht::c {
 
 void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
-  // As appendfigures writes them without grouping; written here, since it takes a
-  // string, which would be allocated for amounts of sixteen characters or more.
+  // As appendfigures writes them without grouping; written here, since that takes a
+  // string, allocated for figures of sixteen characters or more: 0.09 allocations
+  // more a line of BM_c_read_text_lines.
   char* end = figures;
   if (amount.negative) *end++ = '-';
   const std::string_view baht = amount.baht();

@@ -39,12 +39,30 @@ void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 [[nodiscard]] std::optional<Style> style_of(int style);
 [[nodiscard]] std::optional<Strictness> strictness_of(int strictness);
 
-// Whether `result` is a result struct of this version or a later one. Every struct is
-// still of its first version, so a usable one holds every field; a field added later
-// is to be written only when the caller's struct_size holds it.
+// The size of each result struct in its first version, up to the end of its last
+// field then. A caller's struct_size must reach it; a field added in a later version
+// goes after it and is written only where the caller's struct_size reaches it too, so
+// that a program built with an older header keeps working.
+constexpr std::size_t first_version_size(const baht_reading*) {
+  return offsetof(baht_reading, position) + sizeof(baht_position);
+}
+constexpr std::size_t first_version_size(const baht_spoken_words*) {
+  return offsetof(baht_spoken_words, words) + sizeof(baht_spoken_words::words);
+}
+constexpr std::size_t first_version_size(const baht_words_reading*) {
+  return offsetof(baht_words_reading, length) + sizeof(baht_position);
+}
+constexpr std::size_t first_version_size(const baht_check_result*) {
+  return offsetof(baht_check_result, words_length) + sizeof(baht_position);
+}
+
+// Whether `result` is a result struct of the first version or a later one. The
+// structs are all still of their first version.
 template <class Result>
 [[nodiscard]] bool usable(const Result* result) {
-  return result != nullptr && result->struct_size >= sizeof(Result);
+  static_assert(first_version_size(static_cast<const Result*>(nullptr)) == sizeof(Result),
+                "a field added to a result struct is written only where struct_size reaches it");
+  return result != nullptr && result->struct_size >= first_version_size(result);
 }
 
 // Writes `value` into the caller's `result`, keeping the caller's struct_size.

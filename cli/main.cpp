@@ -73,7 +73,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     }
     if (options.say) {
       printer.flush();  // the reading is shown while it is spoken
-      for (const auto& failure : baht::playwords(printer.words(), clips, sound)) {
+      for (const auto& failure : baht::playwords(printer.words(), clips, sound, options.pace)) {
         const bool no_sound = failure.cause == baht::SoundCause::no_module ||
                               failure.cause == baht::SoundCause::no_device;
         if (no_sound && std::ranges::find(said, failure) != said.end()) continue;

@@ -30,6 +30,20 @@ const std::string style_names = [] {
   return names;
 }();
 
+// The speaking rates' names, for --rate.
+struct RateName {
+  std::string_view name;
+  Pace pace;
+};
+constexpr std::array rate_names{RateName{"normal", Pace::phrase}, RateName{"slow", Pace::slow}};
+
+bool set_rate(Options& options, std::string_view name) {
+  const auto* rate = std::ranges::find(rate_names, name, &RateName::name);
+  if (rate == rate_names.end()) return false;
+  options.pace = rate->pace;
+  return true;
+}
+
 // A flag sets one member of the options to one value.
 template <auto member, auto value>
 bool set_flag(Options& options, std::string_view /*no value*/) {
@@ -57,6 +71,7 @@ const std::array options_table{
     Option{"", "--check", false, set_flag<&Options::input, Input::pairs>},
     Option{"", "--strict", false, set_flag<&Options::strictness, Strictness::strict>},
     Option{"", "--style", true, set_style, "style", style_names},
+    Option{"", "--rate", true, set_rate, "rate", "normal or slow"},
     Option{"-h", "--help", false, set_flag<&Options::request, Request::help>},
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
 };
@@ -195,6 +210,10 @@ it is complete.
                  for "not_whole", the number of characters before where the
                  amount stops, and null otherwise
       --say      also speak each reading, as the Sound button does
+      --rate=RATE, --rate RATE
+                 how --say speaks: normal, one phrase at the pace of speech
+                 (the default), or slow, word by word, each word said in full
+                 with a pause after it, for learners
       --words    read each AMOUNT, or line, as an amount written in Thai words
                  and print it in figures: หนึ่งร้อยเอ็ดบาทถ้วน gives 101.00, and
                  with --json {"text": "...", "baht": "101", "satang": 0,

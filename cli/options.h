@@ -12,6 +12,7 @@
 #include "baht/style.h"
 #include "format.h"
 #include "input.h"
+#include "speech/player.h"
 
 namespace baht::cli {
 
@@ -32,7 +33,8 @@ struct Options {
   Style style = Style::shown;  // how the printed reading is written
   // How much of each amount, or each pair's figures, must be an amount.
   Strictness strictness = Strictness::lenient;
-  bool say = false;  // speak each reading after printing it
+  bool say = false;          // speak each reading after printing it
+  Pace pace = Pace::phrase;  // how --say speaks it
   // In the order given; standard input alone when no operand was given.
   std::vector<Operand> operands;
 };

@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
-"""The loudness of a word clip, in LUFS, measured with libebur128 (ITU-R BS.1770:
-K-weighting, 400 ms blocks 100 ms apart, the absolute gate at -70 LUFS and the
-relative gate 10 LU below the mean).
+"""The loudness of a word clip, in LUFS, measured with libebur128 (ITU-R BS.1770's
+K-weighting and mean square): that of its loudest WINDOW_MS, the windows 10 ms apart.
 
-A word lasts 200 to 600 ms, about one of the standard's 400 ms blocks, so that the
-integrated loudness of the clip alone is undefined or rests on a single block. The
-loudness of a clip is therefore that of the clip repeated end to end for at least
-LOOP_S seconds: the word as it sounds in a run of itself, every part of it counted
-alike.
+A word is heard by its vowel. The integrated loudness of the standard gates 400 ms
+blocks, about a whole word, so that a short word with a silent stop closure in it
+reads quieter than it sounds and is raised too far; the loudest 150 ms is the loud
+part of the vowel alone, what a listener compares from one word to the next.
 
 Usage: loudness.py RATE < SAMPLES   (mono 32-bit float samples in the machine's order)
 Prints the loudness with two decimals. check_clips.py imports loudness().
@@ -17,8 +15,9 @@ import ctypes
 import math
 import sys
 
-LOOP_S = 20
-MODE_I = (1 << 2) | (1 << 0)  # EBUR128_MODE_I: the integrated loudness
+WINDOW_MS = 150
+HOP_S = 0.01
+MODE_M = 1 << 0  # EBUR128_MODE_M: the loudness of a window of the last samples
 
 
 def _library():
@@ -30,30 +29,40 @@ def _library():
     library.ebur128_init.argtypes = [ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     library.ebur128_add_frames_double.argtypes = [
         ctypes.c_void_p, ctypes.POINTER(ctypes.c_double), ctypes.c_size_t]
-    library.ebur128_loudness_global.argtypes = [ctypes.c_void_p,
+    library.ebur128_loudness_window.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
                                                 ctypes.POINTER(ctypes.c_double)]
     library.ebur128_destroy.argtypes = [ctypes.POINTER(ctypes.c_void_p)]
     return library
 
 
 def loudness(samples, rate):
-    """The loudness (LUFS) of mono samples in [-1, 1], repeated to LOOP_S seconds;
-    -inf for silence."""
+    """The loudness (LUFS) of the loudest WINDOW_MS of mono samples in [-1, 1], each
+    window ending a whole number of hops from the start (a sound shorter than one
+    window counts as it would between silences); -inf for silence."""
+    window = rate * WINDOW_MS // 1000
     if not samples:
         return -math.inf
     library = _library()
-    state = ctypes.c_void_p(library.ebur128_init(1, rate, MODE_I))
+    state = ctypes.c_void_p(library.ebur128_init(1, rate, MODE_M))
     if not state:
         raise MemoryError("ebur128_init failed")
     try:
         frames = (ctypes.c_double * len(samples))(*samples)
-        for _ in range(math.ceil(LOOP_S * rate / len(samples))):
-            if library.ebur128_add_frames_double(state, frames, len(samples)) != 0:
-                raise RuntimeError("ebur128_add_frames_double failed")
+        hop = int(rate * HOP_S)
+        added = 0
+        loudest = -math.inf
         result = ctypes.c_double()
-        if library.ebur128_loudness_global(state, ctypes.byref(result)) != 0:
-            raise RuntimeError("ebur128_loudness_global failed")
-        return result.value
+        while added < len(samples):
+            count = min(hop if added >= window else window, len(samples) - added)
+            pointer = ctypes.cast(ctypes.byref(frames, added * ctypes.sizeof(ctypes.c_double)),
+                                  ctypes.POINTER(ctypes.c_double))
+            if library.ebur128_add_frames_double(state, pointer, count) != 0:
+                raise RuntimeError("ebur128_add_frames_double failed")
+            added += count
+            if library.ebur128_loudness_window(state, WINDOW_MS, ctypes.byref(result)) != 0:
+                raise RuntimeError("ebur128_loudness_window failed")
+            loudest = max(loudest, result.value)
+        return loudest
     finally:
         library.ebur128_destroy(ctypes.byref(state))
 

@@ -1,23 +1,33 @@
-# Three Debian packages from one build, one per install component:
-#   baht-words   the command and its man page: the C and C++ runtimes only, so that
-#                a server or a script's machine reads without any sound library;
-#                it recommends baht-sound, with which --say speaks;
-#   baht-sound   the sound module (SDL2) and the clips it plays, for both programs;
-#   baht-reader  the window, its desktop entry, icon, metainfo and man page; it
-#                depends on baht-sound, since its Sound button is half of it.
-# The engine's `development` component goes into none. Each package carries the
-# copyright file and its changelog, made from CHANGELOG.md.
+# Five Debian packages from one build, one per install component:
+#   baht-words           the command and its man page: the C and C++ runtimes only,
+#                        so that a server or a script's machine reads without any
+#                        sound library; it recommends baht-sound, with which --say
+#                        speaks;
+#   baht-sound           the sound module (SDL2) and the clips it plays, for both
+#                        programs;
+#   baht-reader          the window, its desktop entry, icon, metainfo and man page;
+#                        it depends on baht-sound, since its Sound button is half of it;
+#   libbaht-reading1     the C interface's shared library (`library`), named after
+#                        its SONAME as Debian names shared libraries;
+#   libbaht-reading-dev  what programs are built on the engine with (`development`):
+#                        the headers, the static C++ library, the shared library's
+#                        link, the CMake package and the pkg-config modules.
+# Each package carries the copyright file and its changelog, made from CHANGELOG.md.
 #
 # scripts/package builds them the way they are meant to be built (compiler flags
 # from dpkg-buildflags); in any build tree, `cpack -G DEB` writes
-# baht-words_<version>_<arch>.deb, baht-sound_… and baht-reader_….
+# baht-words_<version>_<arch>.deb, baht-sound_…, baht-reader_…, libbaht-reading1_…
+# and libbaht-reading-dev_….
 
-set(packages words sound window)
+set(packages words sound window library development)
 set(words_package baht-words)
 set(sound_package baht-sound)
 set(window_package baht-reader)
+get_target_property(soversion reading-c SOVERSION)
+set(library_package libbaht-reading${soversion})
+set(development_package libbaht-reading-dev)
 if(NOT BAHT_WINDOW)
-  set(packages words sound)
+  list(REMOVE_ITEM packages window)
 endif()
 
 # The copyright file and the Debian changelog of each package, in
@@ -101,5 +111,41 @@ from recorded words.]])
 # Nothing links what is only looked up at run time: a font that renders Thai, and
 # Qt's SVG plugin, which draws the window icon.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "fonts-thai-tlwg, libqt6svg6")
+
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME ${library_package})
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_LIBRARY_DESCRIPTION [[
+reads amounts of money in Thai words (C interface)
+The reading engine of Baht Reader as a shared library with a C interface, for
+programs in any language that reaches native code through C: an amount read
+from text, a number or a count of satang in Thai words (or in English), the
+words read back into figures, and the words spoken for each amount.]])
+# The shlibs and symbols files say which package, and from which version of it each
+# function, programs that link the library depend on; its triggers file has ldconfig
+# run once it is installed or removed, in place of the scripts that CPack writes
+# (cmake/deb/ldconfig-trigger.cmake takes those out again).
+configure_file(${PROJECT_SOURCE_DIR}/capi/abi/${library_package}.symbols
+               ${PROJECT_BINARY_DIR}/package-control/${library_package}/symbols COPYONLY)
+file(WRITE ${PROJECT_BINARY_DIR}/package-control/${library_package}/triggers
+     "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_BINARY_DIR}/package-control/${library_package}/symbols
+    ${PROJECT_BINARY_DIR}/package-control/${library_package}/triggers)
+# CPack writes the shlibs file of every package with a shared library that has a
+# SONAME: this one alone. Any later version of it has every function of an earlier one.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_BAHT_TRIGGERED_PACKAGE ${library_package})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb/ldconfig-trigger.cmake)
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${development_package})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS library)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION [[
+reads amounts of money in Thai words (development files)
+What programs are built on the reading engine of Baht Reader with: its C++20
+headers and static library, and the header of its C interface with the link to
+its shared library; a CMake package (baht::reading, baht::reading-c) and the
+pkg-config modules baht-reading (C++) and baht-reading-c (C).]])
 
 include(CPack)

@@ -4,18 +4,19 @@
 #
 # configures TEMPLATE into OUTPUT (configure_file, @ONLY). Each LIST is a variable of
 # the template that becomes one line per word, in the table's order: FORMAT with
-# @name@, @word@, @clip@, @phonemes@, @romanisation@, @tones@ and @meaning@ of that
-# word's row.
+# @name@, @word@, @clip@, @connected@, @phonemes@, @romanisation@, @tones@ and @meaning@ of that
+# word's row; a field that is "-" in the table (no such clip) is empty.
 #
 #   baht_word_clips(OUT)
 #
-# sets OUT to the clips' file names (CLIP.wav), in the table's order: the files of
+# sets OUT to the clips' file names, in the table's order, each word's citation form
+# (CLIP.wav) and then its connected form (CONNECTED.wav) when it has one: the files of
 # clips/ that are copied into the build tree and installed, and no others.
 
 set(BAHT_WORDS_TABLE ${CMAKE_CURRENT_LIST_DIR}/words.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAHT_WORDS_TABLE})
 
-set(BAHT_WORDS_COLUMNS name word clip phonemes romanisation tones meaning)
+set(BAHT_WORDS_COLUMNS name word clip connected phonemes romanisation tones meaning)
 
 # A semicolon in a field (the phonemes have some) stands as this in the rows, which
 # are CMake lists.
@@ -71,6 +72,9 @@ function(baht_words_header template output)
         list(FIND BAHT_WORDS_COLUMNS ${column} index)
         list(GET BAHT_WORDS_ROW_${k} ${index} field)
         string(REPLACE "${BAHT_WORDS_SEMICOLON}" ";" ${column} "${field}")
+        if(field STREQUAL "-")
+          set(${column} "")
+        endif()
       endforeach()
       string(CONFIGURE "${format}" line @ONLY)
       string(APPEND ${list} "${line}\n")
@@ -84,11 +88,16 @@ endfunction()
 function(baht_word_clips out)
   baht_read_words()
   list(FIND BAHT_WORDS_COLUMNS clip index)
+  list(FIND BAHT_WORDS_COLUMNS connected connected_index)
   math(EXPR last_row "${BAHT_WORDS_COUNT} - 1")
   set(clips)
   foreach(k RANGE ${last_row})
     list(GET BAHT_WORDS_ROW_${k} ${index} clip)
+    list(GET BAHT_WORDS_ROW_${k} ${connected_index} connected)
     list(APPEND clips ${clip}.wav)
+    if(NOT connected STREQUAL "-")
+      list(APPEND clips ${connected}.wav)
+    endif()
   endforeach()
   set(${out} ${clips} PARENT_SCOPE)
 endfunction()

@@ -27,7 +27,7 @@ int check_clips(const baht::ClipFolders& folders, std::ostream& out) {
   out << "shipped clips: " << folders.shipped.string() << '\n';
   out << "own clips: " << (folders.own.empty() ? "none" : folders.own.string()) << '\n';
   int status = 0;
-  for (const baht::Clip& clip : baht::clip_table) {
+  for (const baht::Clip& clip : baht::clip_forms) {
     const baht::ClipSource source = baht::clip_source(folders, clip);
     const std::filesystem::path file = baht::clip_path(folders, clip);
     out << clip.name << ": " << baht::name_of(source) << ' ' << file.string();

@@ -16,7 +16,7 @@ std::filesystem::path sound_module(const std::filesystem::path& executable) {
   return (executable.parent_path() / BAHT_SOUND_MODULE).lexically_normal();
 }
 
-void DeviceSound::play(const std::filesystem::path& clip) {
+void DeviceSound::play(const ClipStep& step) {
   played_ = true;
   if (!loaded_ && !load_failure_) {
     SoundFailure failure;
@@ -29,7 +29,7 @@ void DeviceSound::play(const std::filesystem::path& clip) {
     }
     if (!loaded_) load_failure_ = failure;
   }
-  if (loaded_) loaded_->play(clip);
+  if (loaded_) loaded_->play(step);
 }
 
 SoundFailures DeviceSound::finish() {

@@ -43,80 +43,32 @@ std::array<Biquad, 2> k_weighting(double rate) {
 
 namespace {
 
-// One biquad running over a signal (transposed direct form II).
-class Filter {
- public:
-  explicit Filter(const detail::Biquad& c) : c_(c) {}
-  double operator()(double x) {
-    const double y = c_.b[0] * x + s1_;
-    s1_ = c_.b[1] * x - c_.a[0] * y + s2_;
-    s2_ = c_.b[2] * x - c_.a[1] * y;
-    return y;
-  }
-
- private:
-  detail::Biquad c_;
-  double s1_ = 0;
-  double s2_ = 0;
-};
-
 constexpr double block_offset_lu = -0.691;  // the standard's offset of the mean square
-constexpr double absolute_gate_lufs = -70;
-constexpr double relative_gate_lu = -10;
-constexpr std::size_t quarter = clip_rate / 10;  // blocks are four of these, one apart
-
-double lufs(double mean_square) {
-  return block_offset_lu + 10 * std::log10(mean_square);
-}
-
-// The mean square of the blocks above `gate`, in LUFS; -infinity when there is none.
-double gated(const std::vector<double>& blocks, double gate) {
-  double sum = 0;
-  std::size_t count = 0;
-  for (const double z : blocks) {
-    if (lufs(z) > gate) {
-      sum += z;
-      ++count;
-    }
-  }
-  return count == 0 ? -std::numeric_limits<double>::infinity()
-                    : lufs(sum / static_cast<double>(count));
-}
+constexpr std::size_t window = clip_rate * loudness_window_ms / 1000;
+constexpr std::size_t hop = clip_rate / 100;  // 10 ms
 
 }  // namespace
 
 double loudness_lufs(std::span<const double> samples) {
   if (samples.empty()) return -std::numeric_limits<double>::infinity();
   const auto weighting = detail::k_weighting(clip_rate);
-  Filter shelf(weighting[0]);
-  Filter pass(weighting[1]);
-
-  // The K-weighted squares summed a quarter block at a time, over whole repeats.
-  const std::size_t loop = static_cast<std::size_t>(loudness_loop_seconds) * clip_rate;
-  const std::size_t repeats = (loop + samples.size() - 1) / samples.size();
-  std::vector<double> quarters;
-  quarters.reserve(repeats * samples.size() / quarter);
-  double sum = 0;
-  std::size_t in_quarter = 0;
-  for (std::size_t r = 0; r < repeats; ++r) {
-    for (const double x : samples) {
-      const double y = pass(shelf(x));
-      sum += y * y;
-      if (++in_quarter == quarter) {
-        quarters.push_back(sum);
-        sum = 0;
-        in_quarter = 0;
-      }
-    }
+  detail::Filter shelf(weighting[0]);
+  detail::Filter pass(weighting[1]);
+  // The K-weighted squares summed from the start, so that any window is a difference.
+  std::vector<double> sums(samples.size() + 1, 0.0);
+  for (std::size_t n = 0; n < samples.size(); ++n) {
+    const double y = pass(shelf(samples[n]));
+    sums[n + 1] = sums[n] + y * y;
   }
-
-  std::vector<double> blocks;
-  for (std::size_t j = 0; j + 4 <= quarters.size(); ++j) {
-    blocks.push_back((quarters[j] + quarters[j + 1] + quarters[j + 2] + quarters[j + 3]) /
-                     (4 * quarter));
+  const auto in_window = [&](std::size_t end) {
+    return (sums[end] - sums[end > window ? end - window : 0]) / static_cast<double>(window);
+  };
+  double loudest = in_window(samples.size());
+  for (std::size_t end = window; end < samples.size(); end += hop) {
+    loudest = std::max(loudest, in_window(end));
   }
-  const double relative = gated(blocks, absolute_gate_lufs) + relative_gate_lu;
-  return gated(blocks, std::max(relative, absolute_gate_lufs));
+  if (loudest <= 0) return -std::numeric_limits<double>::infinity();
+  return block_offset_lu + 10 * std::log10(loudest);
 }
 
 }  // namespace baht

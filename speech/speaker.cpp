@@ -17,17 +17,17 @@ Speaker::~Speaker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void Speaker::speak(std::vector<std::filesystem::path> clips, Heard heard) {
+void Speaker::speak(Walk walk, Heard heard) {
   {
     const std::scoped_lock locked(lock_);
-    walks_.push_back({std::move(clips), std::move(heard)});
+    walks_.push_back({std::move(walk), std::move(heard)});
     if (!thread_.joinable()) thread_ = std::thread(&Speaker::run, this);
   }
   changed_.notify_all();
 }
 
-void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard heard) {
-  speak(clip_files(words, folders), std::move(heard));
+void Speaker::speak(const SpokenWords& words, const ClipFolders& folders, Heard heard, Pace pace) {
+  speak(clip_files(words, folders, pace), std::move(heard));
 }
 
 void Speaker::run() {
@@ -45,12 +45,12 @@ void Speaker::run() {
     changed_.wait(locked, has_work);
     // Walks handed over before the end are heard, or cut short by the interruption.
     if (walks_.empty()) break;
-    Walk walk = std::move(walks_.front());
+    Handed handed = std::move(walks_.front());
     walks_.pop_front();
     walking_ = true;
     locked.unlock();
-    SoundFailures failures = play_clips(walk.clips, sound_);
-    if (walk.heard) walk.heard(std::move(failures));
+    SoundFailures failures = play_clips(handed.walk, sound_);
+    if (handed.heard) handed.heard(std::move(failures));
     locked.lock();
     walking_ = false;
     ready = true;

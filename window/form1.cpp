@@ -217,7 +217,8 @@ bool Form1::readWords(std::u16string_view typed) {
 }
 
 void Form1::onCommand1Clicked() {
-  tellSoundFailures(speak_and_wait(speaker_, baht::clip_files(words_, clip_folders_)));
+  const baht::Pace pace = speak_slowly_->isChecked() ? baht::Pace::slow : baht::Pace::phrase;
+  tellSoundFailures(speak_and_wait(speaker_, baht::clip_files(words_, clip_folders_, pace)));
 }
 
 void Form1::tellSoundFailures(const baht::SoundFailures& failures) {

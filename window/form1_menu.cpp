@@ -23,6 +23,10 @@ void Form1::fillContextMenu() {
   copy_in_english_ = contextMenu->addAction(tr("Copy in E&nglish"), this, &Form1::copyInEnglish);
   copy_in_english_->setObjectName("copyInEnglish");
   contextMenu->addSeparator();
+  // For learners: each word said in full, with a pause after it, instead of a phrase.
+  speak_slowly_ = contextMenu->addAction(tr("Speak &slowly, word by word"));
+  speak_slowly_->setObjectName("speakSlowly");
+  speak_slowly_->setCheckable(true);
   contextMenu->addAction(tr("Record my &voice…"), this, &Form1::openRecorder)
       ->setObjectName("recordMyVoice");
 

@@ -52,8 +52,8 @@ QString text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// What the recorder tells of each refusal of a take, by its value (clipped is the last).
-constexpr std::array<const char*, 5> refusal_sentences{
+// What the recorder tells of each refusal of a take, by its value (clicks is the last).
+constexpr std::array<const char*, 6> refusal_sentences{
     "",
     QT_TRANSLATE_NOOP("RecorderDialog",
                       "Only silence was heard: check the microphone and say the word again."),
@@ -63,8 +63,11 @@ constexpr std::array<const char*, 5> refusal_sentences{
     QT_TRANSLATE_NOOP("RecorderDialog",
                       "The take is distorted because it was too loud: speak softer or further "
                       "from the microphone, and record again."),
+    QT_TRANSLATE_NOOP("RecorderDialog",
+                      "The take crackles with clicks, too many to smooth over: check the "
+                      "microphone's cable and plug, and record again."),
 };
-static_assert(refusal_sentences.size() == static_cast<std::size_t>(baht::Refusal::clipped) + 1);
+static_assert(refusal_sentences.size() == static_cast<std::size_t>(baht::Refusal::clicks) + 1);
 
 // Where each word's clip comes from, by the source's value.
 constexpr std::array<const char*, 3> source_names{
@@ -347,6 +350,11 @@ void RecorderDialog::finishRecording() {
              !failure.empty()) {
     showMessage(tr("The recording could not be saved. The previous clip is kept."),
                 QString::fromStdString(failure));
+  } else if (made.quiet()) {
+    showMessage(tr("Saved your recording of %1, but it stays quieter than the other words: a "
+                   "burst in the take, a plosive into the microphone or a knock, kept it from "
+                   "being raised. Record it again from a little further away to make it as loud.")
+                    .arg(selectedWord()));
   } else {
     showMessage(tr("Saved your recording of %1. Play it to hear it.").arg(selectedWord()));
   }
@@ -368,7 +376,7 @@ void RecorderDialog::onPlayClicked() {
   speakClips({baht::clip_path(folders_, selectedClip())});
 }
 
-void RecorderDialog::speakClips(std::vector<std::filesystem::path> clips) {
+void RecorderDialog::speakClips(baht::Walk clips) {
   const baht::SoundFailures failures = speak_and_wait(speaker_, std::move(clips));
   if (!failures.empty()) tell(*message, failures.front());
 }

@@ -19,8 +19,7 @@ struct Waiting {
 
 }  // namespace
 
-baht::SoundFailures speak_and_wait(baht::Speaker& speaker,
-                                   std::vector<std::filesystem::path> clips) {
+baht::SoundFailures speak_and_wait(baht::Speaker& speaker, baht::Walk clips) {
   // Nothing to hear: no walk, and no wait that would hold the user's input.
   if (clips.empty()) return {};
   auto waiting = std::make_shared<Waiting>();

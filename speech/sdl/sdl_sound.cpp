@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,14 +46,17 @@ struct Converted {
 };
 
 // Converts with SDL_AudioCVT, the whole clip at once: SDL 2's SDL_AudioStream drops
-// the last tens of milliseconds of a resampled clip when it is flushed.
-Converted load_converted(const std::filesystem::path& clip, const SDL_AudioSpec& device) {
+// the last tens of milliseconds of a resampled clip when it is flushed. A clip read
+// as if its rate were `pitch` times its own plays that much higher and shorter.
+Converted load_converted(const std::filesystem::path& clip, double pitch,
+                         const SDL_AudioSpec& device) {
   const WavClip wav = load_wav_clip(clip);
   if (!wav.failure.empty()) return {{}, wav.failure};
 
+  const int rate = static_cast<int>(std::lround(wav.format.freq * pitch));
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, wav.format.format, wav.format.channels, wav.format.freq,
-                        device.format, device.channels, device.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format.format, wav.format.channels, rate, device.format,
+                        device.channels, device.freq) < 0) {
     return {{}, sdl_failure("SDL_BuildAudioCVT")};
   }
   // SDL converts in place, in a buffer large enough for the longest stage, and counts
@@ -89,10 +93,16 @@ class SdlSound::Device {
   }
 
   // Empty when queued, else why the clip was skipped.
-  [[nodiscard]] std::string queue(const std::filesystem::path& clip) {
-    const Converted converted = load_converted(clip, output_->obtained());
+  [[nodiscard]] std::string queue(const ClipStep& step) {
+    const SDL_AudioSpec& audio = output_->obtained();
+    Converted converted = load_converted(step.clip, step.pitch, audio);
     if (!converted.failure.empty()) return converted.failure;
     if (converted.samples.empty()) return {};
+    // The pause is the device's silence, right behind the clip, in the same queue.
+    const auto pause_frames =
+        static_cast<std::size_t>(step.pause.count()) * static_cast<std::size_t>(audio.freq) / 1000;
+    converted.samples.resize(converted.samples.size() + pause_frames * frame_bytes(audio),
+                             audio.silence);
     if (SDL_QueueAudio(output_->id(), converted.samples.data(),
                        static_cast<Uint32>(converted.samples.size())) != 0) {
       return sdl_failure("SDL_QueueAudio");
@@ -156,7 +166,7 @@ SdlSound::SdlSound(const std::atomic<bool>& interrupted) : interrupted_(interrup
 
 SdlSound::~SdlSound() = default;
 
-void SdlSound::play(const std::filesystem::path& clip) {
+void SdlSound::play(const ClipStep& step) {
   if (unavailable_ || interrupted_.load(std::memory_order_relaxed)) return;
   std::string failure;
   if (!audio_) audio_ = SdlAudio::start(failure);
@@ -166,8 +176,8 @@ void SdlSound::play(const std::filesystem::path& clip) {
     unavailable_ = true;
     return;
   }
-  if (failure = device_->queue(clip); !failure.empty()) {
-    failures_.push_back({SoundCause::clip_skipped, clip.string() + ": " + failure});
+  if (failure = device_->queue(step); !failure.empty()) {
+    failures_.push_back({SoundCause::clip_skipped, step.clip.string() + ": " + failure});
   }
 }
 

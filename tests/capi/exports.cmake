@@ -1,7 +1,8 @@
 # The shared library exports exactly the functions its header declares, under its
-# version node, and its SONAME is the one its packages are named after.
+# version node; its SONAME is the one its packages are named after; and the Debian
+# package's symbols file lists exactly what it exports.
 #   cmake -D LIBRARY=<the .so> -D HEADER=<baht.h> -D NM=<nm> -D READELF=<readelf>
-#         -D SONAME=<libbaht-reading.so.N> -P exports.cmake
+#         -D SONAME=<libbaht-reading.so.N> -D SYMBOLS=<the symbols file> -P exports.cmake
 file(READ ${HEADER} header)
 string(REGEX MATCHALL "BAHT_API[^;(]*[ *](baht_[a-z0-9_]+)\\(" declarations "${header}")
 set(declared "")
@@ -20,8 +21,12 @@ execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbo
 string(REPLACE "\n" ";" symbols "${symbols}")
 set(exported "")
 foreach(line IN LISTS symbols)
-  if(line MATCHES "^[0-9a-f]+ A BAHT_READING_[0-9.]+$")
-    continue()  # the version node itself
+  if(line MATCHES "^[0-9a-f]+ A (BAHT_READING_[0-9.]+)$")
+    list(APPEND versioned ${CMAKE_MATCH_1}@${CMAKE_MATCH_1})  # the version node itself
+    continue()
+  endif()
+  if(line MATCHES "^[0-9a-f]+ [A-Za-z] ([^@]+)@@(BAHT_READING_[0-9.]+)$")
+    list(APPEND versioned ${CMAKE_MATCH_1}@${CMAKE_MATCH_2})
   endif()
   if(NOT line MATCHES "^[0-9a-f]+ [A-Za-z] ([^@]+)@@BAHT_READING_[0-9.]+$")
     if(NOT line STREQUAL "")
@@ -43,5 +48,17 @@ execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic COMMAND
 if(NOT dynamic MATCHES "Library soname: \\[${SONAME}\\]")
   message(FATAL_ERROR "the SONAME of ${LIBRARY} is not ${SONAME}:\n${dynamic}")
 endif()
+file(STRINGS ${SYMBOLS} lines REGEX "^ ")
+set(listed "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^ ([^ ]+) " symbol "${line}")
+  list(APPEND listed ${CMAKE_MATCH_1})
+endforeach()
+list(SORT listed)
+list(SORT versioned)
+if(NOT listed STREQUAL versioned)
+  message(FATAL_ERROR "${SYMBOLS} lists\n  ${listed}\nbut ${LIBRARY} exports\n  ${versioned}")
+endif()
+
 list(LENGTH exported count)
 message(STATUS "${count} functions exported, as declared, SONAME ${SONAME}")

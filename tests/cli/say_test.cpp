@@ -1,5 +1,5 @@
 // baht-words --say speaks through the real player with the real clips: the capture of
-// SDL's disk driver must hold the reading's clips whole, in order, without gaps.
+// SDL's disk driver must hold the reading as one phrase, or word by word when slow.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "baht/amount.h"
+#include "baht/utf8.h"
+#include "baht/vocabulary.h"
 #include "child_process.h"
+#include "speech/clip_folder.h"
+#include "speech/player.h"
 #include "test_files.h"
 #include "walks.h"
 
@@ -25,41 +31,157 @@ constexpr std::size_t max_gap = 22050 / 100;  // 10 ms at the clips' rate
 // The device may play a buffer of silence while it starts, before the first clip.
 constexpr std::size_t max_start = 22050 / 10;
 
-// Speaks `arguments` and checks that the capture holds the clips `names` whole, in
-// order, without gaps.
-void expect_spoken(const std::string& arguments, const baht::test::Walk& names) {
+// What baht-words writes to SDL's disk driver for `arguments`.
+Samples speak(const std::string& arguments) {
   baht::test::TempFolder temp;
   const fs::path capture = temp.path() / "capture.raw";
   const std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + capture.string() +
                               " XDG_DATA_HOME=" + (temp.path() / "none").string() + " " +
                               BAHT_WORDS + " " + arguments + " >" + (temp.path() / "out").string() +
                               " 2>/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return baht::test::read_capture(capture);
+}
 
-  const Samples captured = baht::test::read_capture(capture);
+Samples clip_samples(const fs::path& clip) {
+  return baht::test::read_wav_samples(clip);
+}
+
+// Speaks `arguments` and checks that the capture holds the clips `names` whole, in
+// order, each `gap` after the one before (10 ms to spare).
+void expect_spoken(const std::string& arguments, const baht::test::Walk& names, std::size_t gap) {
+  const Samples captured = speak(arguments);
   auto from = captured.begin();
   std::size_t sounding = 0;
   for (const std::string& name : names) {
-    const Samples clip = baht::test::read_wav_samples(fs::path(BAHT_CLIPS) / (name + ".wav"));
+    const Samples clip = clip_samples(fs::path(BAHT_CLIPS) / (name + ".wav"));
     ASSERT_FALSE(clip.empty()) << name;
     const auto found = std::search(from, captured.end(), clip.begin(), clip.end());
     ASSERT_NE(found, captured.end())
         << name << " is not whole in the capture after the clips before it";
-    EXPECT_LE(static_cast<std::size_t>(found - from), sounding == 0 ? max_start : max_gap)
-        << "gap before " << name;
+    const auto distance = static_cast<std::size_t>(found - from);
+    if (sounding == 0) {
+      EXPECT_LE(distance, max_start) << "before " << name;
+    } else {
+      EXPECT_GE(distance + max_gap, gap) << "gap before " << name;
+      EXPECT_LE(distance, gap + max_gap) << "gap before " << name;
+    }
     from = found + static_cast<std::ptrdiff_t>(clip.size());
     sounding += clip.size();
   }
   EXPECT_GE(captured.size(), sounding);
 }
 
-TEST(Say, SpeaksTheReadingsClipsWholeInOrderWithoutGaps) {
-  expect_spoken("--say 21.50", baht::test::walk_21_50);
+// Slowly, each word is its clip in full, sample for sample, with the pause after it.
+TEST(Say, SlowlySpeaksEveryWordInFullWithAPauseAfterIt) {
+  const std::size_t pause = 22050 * baht::pause_between_slow_words.count() / 1000;
+  expect_spoken("--rate slow --say 21.50", baht::test::walk_21_50, pause);
+  // An amount in words is spoken as its figures are.
+  expect_spoken("--rate=slow --words --say หนึ่งร้อยหนึ่ง", {"x1", "x100", "x01", "xbaht"}, pause);
 }
 
-// An amount in words is spoken as its figures are.
-TEST(Say, SpeaksAnAmountInWordsAsItsFigures) {
-  expect_spoken("--words --say หนึ่งร้อยหนึ่ง", {"x1", "x100", "x01", "xbaht"});
+// A whole reading is one phrase: at least 4 syllables a second, each clip right
+// after the one before, without gap or overlap, every clip but the last raised by its
+// share of the drift, and the satang after a pause.
+TEST(Say, SpeaksAReadingAsOnePhrase) {
+  for (const std::u16string_view amount : {u"1234567.89", u"999999999999999.99", u"21.50"}) {
+    const std::string typed = baht::utf8(amount);
+    SCOPED_TRACE(typed);
+    baht::SpokenWords words;
+    std::u16string shown;
+    (void)baht::readamount(amount, words, shown);
+    const baht::Walk walk = baht::clip_files(words, baht::ClipFolders(BAHT_CLIPS));
+    ASSERT_GE(walk.size(), 2U);
+
+    const Samples captured = speak("--say " + typed);
+    const auto first =
+        std::find_if(captured.begin(), captured.end(), [](auto s) { return s != 0; });
+    const auto last =
+        std::find_if(captured.rbegin(), captured.rend(), [](auto s) { return s != 0; });
+    ASSERT_NE(first, captured.end());
+    const auto span = static_cast<double>(last.base() - first);
+
+    // The length each step should take: the clip resampled, then its pause; the
+    // first clip starts and the last ends on silence of their own fades.
+    double expected = 0;
+    std::size_t syllables = 0;
+    for (const baht::ClipStep& step : walk) {
+      const Samples clip = clip_samples(step.clip);
+      expected += static_cast<double>(clip.size()) / step.pitch +
+                  22050.0 * static_cast<double>(step.pause.count()) / 1000;
+      syllables += step.clip.stem() == "xsatang" ? 2 : 1;  // สะ-ตางค์
+    }
+    const Samples first_clip = clip_samples(walk.front().clip);
+    const Samples last_clip = clip_samples(walk.back().clip);
+    const auto leading =
+        std::find_if(first_clip.begin(), first_clip.end(), [](auto s) { return s != 0; }) -
+        first_clip.begin();
+    const auto trailing =
+        std::find_if(last_clip.rbegin(), last_clip.rend(), [](auto s) { return s != 0; }) -
+        last_clip.rbegin();
+    expected -= static_cast<double>(leading + trailing);
+    EXPECT_NEAR(span, expected, 22050 * 0.005) << "a gap or an overlap between clips";
+    // The rate of speech, over readings long enough to have one: 21.50, two units in
+    // full and a pause for six syllables, lasts 2.2 s.
+    const double seconds = span / 22050;
+    if (syllables > 10) {
+      EXPECT_GE(static_cast<double>(syllables) / seconds, 4.0)
+          << syllables << " syllables in " << seconds << " s";
+    }
+
+    // The drift: the first word is played higher, the last at its own pitch and so
+    // sample for sample.
+    EXPECT_GT(walk.front().pitch, 1.05);
+    EXPECT_EQ(walk.back().pitch, 1.0);
+    EXPECT_NE(std::search(first, captured.end(), last_clip.begin(), last_clip.end()),
+              captured.end());
+    // The first clip is in the capture resampled: it matches the clip read at its
+    // pitch far better than the clip as it is. It starts where its first sound does,
+    // less its leading silence, resampled, which the capture may have begun inside.
+    const auto start = first - std::min(static_cast<std::ptrdiff_t>(std::lround(
+                                            static_cast<double>(leading) / walk.front().pitch)),
+                                        first - captured.begin());
+    const auto match = [&](double pitch) {
+      double product = 0;
+      double a = 0;
+      double b = 0;
+      for (std::size_t n = 0; n + 1 < static_cast<std::size_t>(first_clip.size() / pitch); ++n) {
+        const double at = static_cast<double>(n) * pitch;
+        const auto k = static_cast<std::size_t>(at);
+        if (k + 1 >= first_clip.size() ||
+            start + static_cast<std::ptrdiff_t>(n) >= captured.end()) {
+          break;
+        }
+        const double x = first_clip[k] + (first_clip[k + 1] - first_clip[k]) * (at - k);
+        const double y = *(start + static_cast<std::ptrdiff_t>(n));
+        product += x * y;
+        a += x * x;
+        b += y * y;
+      }
+      return product / std::sqrt(a * b);
+    };
+    EXPECT_GT(match(walk.front().pitch), 0.9);
+    EXPECT_LT(match(1.0), match(walk.front().pitch) - 0.2);
+
+    // After บาท, when satang follow, the pause: the longest silence of the capture
+    // lasts the pause and the silent hold of บาท's closure.
+    if (words.entries().back() != baht::words::baht) {
+      const Samples baht_clip = clip_samples(fs::path(BAHT_CLIPS) / "xbaht.wav");
+      const auto hold =
+          std::find_if(baht_clip.rbegin(), baht_clip.rend(), [](auto s) { return s != 0; }) -
+          baht_clip.rbegin();
+      std::size_t longest = 0;
+      std::size_t run = 0;
+      for (auto at = first; at != last.base(); ++at) {
+        run = *at == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+      const double pause_ms =
+          static_cast<double>(longest - static_cast<std::size_t>(hold)) * 1000 / 22050;
+      EXPECT_GE(pause_ms, 150);
+      EXPECT_LE(pause_ms, 300);
+    }
+  }
 }
 
 // Runs `command` through the shell; what it wrote on standard output and error.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The clip check must reject a folder in which one clip has gone wrong.
 
-Each case copies the twenty clips into a fresh folder, spoils one of them in one way
+Each case copies the clips into a fresh folder, spoils one of them in one way
 (with Praat or sox), and requires the check to fail that clip for that reason and no
 other clip at all.
 
@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import wave
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -41,6 +42,20 @@ def add_release(source, target):
         subprocess.run([ARGS.sox, "-D", str(source), str(burst), str(target)], check=True)
 
 
+def insert_silence(at_s, length_s):
+    """Exact zeros `length_s` long, `at_s` into the clip: a gap inside a release."""
+    def spoil(source, target):
+        with wave.open(str(source), "rb") as wav:
+            params = wav.getparams()
+            data = wav.readframes(wav.getnframes())
+        at = round(at_s * params.framerate) * params.sampwidth
+        zeros = bytes(round(length_s * params.framerate) * params.sampwidth)
+        with wave.open(str(target), "wb") as wav:
+            wav.setparams(params)
+            wav.writeframes(data[:at] + zeros + data[at:])
+    return spoil
+
+
 # name, clip, how it is spoiled, the reason the check must give
 CASES = [
     ("flat falling tone", "x5", praat("flatten.praat"), "pitch"),
@@ -50,6 +65,17 @@ CASES = [
     ("falling tone snapping back at its end", "x5", praat("snap-back.praat", 0.02, 122),
      "pitch end"),
     ("rising tone climbing on its coda", "x3", praat("climb-on-coda.praat"), "pitch in vowel"),
+    # The old shaping's fault: the contour laid over the vowel alone, the coda flat.
+    ("rising tone held flat over its coda", "x3", praat("hold-on-coda.praat", 0.6), "pitch"),
+    ("b without its voicing before the release", "xbaht", sox("trim", "0.085", "fade", "t", "0.003"),
+     "onset"),
+    ("digital silence inside a release", "x8", insert_silence(0.008, 0.015), "onset"),
+    ("a vowel stretched by repeating its periods", "x8", praat("stretch-vowel.praat", 3),
+     "texture"),
+    ("a long coda after a long vowel", "x2", praat("lengthen-coda.praat", 2.5), "coda"),
+    ("an open vowel cut off while loud", "x5",
+     sox("trim", "0", "-0.07", "fade", "t", "0", "-0", "0.01"), "end"),
+    ("a connected form louder than the rest", "x9-connected", sox("gain", "1.5"), "loudness"),
     ("long vowel as short as a short one", "xbaht",
      lambda source, target: praat("shorten-vowel.praat", source.parent / "x10.wav")(source, target),
      "length"),

@@ -162,14 +162,6 @@ if(MODE STREQUAL "find_package")
   run(${CXX} ${newest} ${cxx_flags} ${consumer_source}/main.cpp -L${pc_work} -lconsumer-reading
       -Wl,-rpath,${pc_work} -o ${pc_work}/consumer-shared)
   check_consumer(${pc_work}/consumer-shared)
-  # Below C++20 the headers stop the compile at once, saying why.
-  execute_process(COMMAND ${CXX} -std=c++17 ${cxx_flags} -fsyntax-only
-                          ${consumer_source}/read_amounts.cpp ${pc_flags}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(status EQUAL 0 OR NOT output MATCHES "#error \"Baht Reader's engine needs C\\+\\+20 or later")
-    message(FATAL_ERROR "Compiled at -std=c++17 (exit status ${status}), without the "
-                        "engine's #error:\n${output}")
-  endif()
   # The C program as C is built: no -std of the module's, which is C++'s alone.
   run(${PKG_CONFIG} --cflags --libs baht-reading-c)
   separate_arguments(pc_c_flags UNIX_COMMAND "${output}")
@@ -185,31 +177,51 @@ if(MODE STREQUAL "find_package")
   if(NOT libraries MATCHES "libbaht-reading\\.so\\.1")
     message(FATAL_ERROR "The C program does not link libbaht-reading.so.1: ${libraries}")
   endif()
-
-  # The README's example program, as it stands there, prints what the README says.
-  file(READ ${SOURCE}/README.md readme)
-  foreach(block program printed)
-    if(block STREQUAL program)
-      set(marker "<!-- app.cpp -->\n```cpp\n")
-    else()
-      set(marker "<!-- app.cpp prints -->\n```\n")
-    endif()
-    string(FIND "${readme}" "${marker}" start)
-    if(start EQUAL -1)
-      message(FATAL_ERROR "README.md has no block after ${marker}")
-    endif()
-    string(LENGTH "${marker}" marker_length)
-    math(EXPR start "${start} + ${marker_length}")
-    string(SUBSTRING "${readme}" ${start} -1 rest)
-    string(FIND "${rest}" "```" end)
-    string(SUBSTRING "${rest}" 0 ${end} ${block})
-  endforeach()
-  file(WRITE ${pc_work}/app.cpp "${program}")
-  run(${CXX} -std=c++20 ${cxx_flags} ${pc_work}/app.cpp ${pc_flags} -o ${pc_work}/app)
-  run(${pc_work}/app)
-  if(NOT output STREQUAL printed)
-    message(FATAL_ERROR "The README's app.cpp printed:\n${output}\nThe README says:\n${printed}")
+  # The C header is C++ of any standard too, for programs built to an older one.
+  file(WRITE ${pc_work}/c_header.cpp "#include \"baht/baht.h\"\n"
+       "int main() { return baht_version_number() == BAHT_READING_VERSION ? 0 : 1; }\n")
+  run(${CXX} -std=c++11 -Wall -Wextra -Werror ${cxx_flags} ${pc_work}/c_header.cpp ${pc_c_flags}
+      -Wl,-rpath,${pc_libdir} -o ${pc_work}/c-header)
+  run(${pc_work}/c-header)
+  # Below C++20 the headers stop the compile at once, saying why.
+  execute_process(COMMAND ${CXX} -std=c++17 ${cxx_flags} -fsyntax-only
+                          ${consumer_source}/read_amounts.cpp ${pc_flags}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status EQUAL 0 OR NOT output MATCHES "#error \"Baht Reader's engine needs C\\+\\+20 or later")
+    message(FATAL_ERROR "Compiled at -std=c++17 (exit status ${status}), without the "
+                        "engine's #error:\n${output}")
   endif()
+
+  # The README's example programs, in C++ and in C, as they stand there, print what
+  # the README says.
+  file(READ ${SOURCE}/README.md readme)
+  foreach(app cpp c)
+    set(marker_program "<!-- app.${app} -->\n```${app}\n")
+    set(marker_printed "<!-- app.${app} prints -->\n```\n")
+    foreach(block program printed)
+      set(marker "${marker_${block}}")
+      string(FIND "${readme}" "${marker}" start)
+      if(start EQUAL -1)
+        message(FATAL_ERROR "README.md has no block after ${marker}")
+      endif()
+      string(LENGTH "${marker}" marker_length)
+      math(EXPR start "${start} + ${marker_length}")
+      string(SUBSTRING "${readme}" ${start} -1 rest)
+      string(FIND "${rest}" "```" end)
+      string(SUBSTRING "${rest}" 0 ${end} ${block})
+    endforeach()
+    file(WRITE ${pc_work}/app.${app} "${program}")
+    if(app STREQUAL cpp)
+      run(${CXX} -std=c++20 ${cxx_flags} ${pc_work}/app.cpp ${pc_flags} -o ${pc_work}/app-cpp)
+    else()
+      run(${CC} -std=c11 -Wall -Wextra -Werror ${cxx_flags} ${pc_work}/app.c ${pc_c_flags}
+          -Wl,-rpath,${pc_libdir} -o ${pc_work}/app-c)
+    endif()
+    run(${pc_work}/app-${app})
+    if(NOT output STREQUAL printed)
+      message(FATAL_ERROR "The README's app.${app} printed:\n${output}\nThe README says:\n${printed}")
+    endif()
+  endforeach()
 
 elseif(MODE STREQUAL "add_subdirectory")
   # A REQUIRED package that is disabled stops the configuration: the engine, added

@@ -3,8 +3,9 @@
 # them with lintian (no error, no warning) and by their contents, then installs them
 # into a fresh Debian 12 (see debian_root.sh): baht-words alone first, which reads
 # without any sound library and says once that it cannot speak, then baht-sound,
-# with which it speaks, then baht-reader. Runs the programs there, purges them and
-# checks that nothing of them is left.
+# with which it speaks, then baht-reader, then libbaht-reading-dev, with which a C
+# program and a C++ one built on the engine run there. Runs the programs there,
+# purges them and checks that nothing of them is left.
 #   debian_packages.sh SOURCE_DIR WORK_DIR CACHE_DIR VERSION
 set -euo pipefail
 source_dir=$1
@@ -14,7 +15,7 @@ version=$4
 source "$(dirname "$0")/debian_root.sh"
 # The clips the packages ship: one a word of the table of the words.
 clip_count=$(find "$source_dir/clips" -maxdepth 1 -name 'x*.wav' | wc -l)
-need_tools lintian dpkg-deb cmake
+need_tools lintian dpkg-deb cmake pkg-config cc c++ dpkg-architecture
 
 # --- The packages -----------------------------------------------------------------
 step "building the packages"
@@ -24,7 +25,9 @@ BAHT_JOBS=${BAHT_JOBS:-4} "$source_dir/scripts/package" "$work/build" "$work/deb
 words_deb=$(ls "$work"/deb/baht-words_*.deb)
 sound_deb=$(ls "$work"/deb/baht-sound_*.deb)
 reader_deb=$(ls "$work"/deb/baht-reader_*.deb)
-debs=("$words_deb" "$sound_deb" "$reader_deb")
+library_deb=$(ls "$work"/deb/libbaht-reading1_*.deb)
+development_deb=$(ls "$work"/deb/libbaht-reading-dev_*.deb)
+debs=("$words_deb" "$sound_deb" "$reader_deb" "$library_deb" "$development_deb")
 ls -l "${debs[@]}"
 
 step "lintian"
@@ -48,11 +51,21 @@ others=$(depends_on "$words_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6' || t
 depends_on "$sound_deb" | grep -qi 'qt' && fail "baht-sound depends on Qt: $(dpkg-deb -f "$sound_deb" Depends)"
 dpkg-deb -f "$reader_deb" Depends | grep -qF "baht-sound (= $version)" ||
   fail "baht-reader does not depend on baht-sound $version"
+# The shared library needs the C and C++ runtimes alone, has ldconfig run by its
+# trigger, and says from which version each function is there; the development files
+# go with the library of their own version.
+others=$(depends_on "$library_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6' || true)
+[ -z "$others" ] || fail "libbaht-reading1 depends on more than the C and C++ runtimes: $others"
+[ "$(dpkg-deb -I "$library_deb" triggers)" = "activate-noawait ldconfig" ] ||
+  fail "libbaht-reading1 has no ldconfig trigger: $(dpkg-deb -I "$library_deb" triggers)"
+dpkg-deb -I "$library_deb" symbols | grep -q '^libbaht-reading\.so\.1 libbaht-reading1 ' ||
+  fail "libbaht-reading1 has no symbols file for libbaht-reading.so.1"
+dpkg-deb -f "$development_deb" Depends | grep -qF "libbaht-reading1 (= $version)" ||
+  fail "libbaht-reading-dev does not depend on libbaht-reading1 $version"
 
 # The build installs exactly the files of installed_files.txt, under /usr, and the
-# folders that hold them; each package holds exactly those of its component (the
-# engine's `development` goes into none). A cache, an empty folder or a stray file
-# fails here, as lintian would fail it.
+# folders that hold them; each package holds exactly those of its component. A
+# cache, an empty folder or a stray file fails here, as lintian would fail it.
 expected_paths() {
   cmake -D "BUILD=$work/build" -D "COMPONENTS=$1" -D TOP=usr -D "OUT=$2" \
     -P "$(dirname "$0")/expected_files.cmake"
@@ -60,16 +73,18 @@ expected_paths() {
 paths_below() { (cd "$1" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o \( ! -type d -printf '%P\n' \) | LC_ALL=C sort); }
 remove_tree "$work/install"
 DESTDIR=$work/install cmake --install "$work/build" >/dev/null
-expected_paths "words;sound;window;development" "$work/expected-install"
+expected_paths "words;sound;window;library;development" "$work/expected-install"
 diff -u "$work/expected-install" <(paths_below "$work/install") ||
   fail "the build does not install exactly what installed_files.txt lists (+ unlisted, - missing)"
 remove_tree "$work/contents"
 mkdir -p "$work/contents"
-for component in words sound window; do
+for component in words sound window library development; do
   case $component in
     words) deb=$words_deb ;;
     sound) deb=$sound_deb ;;
     window) deb=$reader_deb ;;
+    library) deb=$library_deb ;;
+    development) deb=$development_deb ;;
   esac
   dpkg-deb -x "$deb" "$work/contents/$component"
   expected_paths "$component" "$work/expected-$component"
@@ -97,6 +112,8 @@ in_root_deb() { echo "/tmp/debs/$(basename "$1")"; }
 words_in_root=$(in_root_deb "$words_deb")
 sound_in_root=$(in_root_deb "$sound_deb")
 reader_in_root=$(in_root_deb "$reader_deb")
+library_in_root=$(in_root_deb "$library_deb")
+development_in_root=$(in_root_deb "$development_deb")
 
 # What the README's install command brings in, and the other ways of installing.
 all_three=("$words_in_root" "$sound_in_root" "$reader_in_root")
@@ -151,19 +168,45 @@ clips=$(sed -n '3,$p' <<<"$report")
 { [ "$(sed -n 1p <<<"$report")" = "shipped clips: /usr/share/baht-reader/clips" ] &&
   [ "$(sed -n 2p <<<"$report")" = "own clips: /root/.local/share/baht-reader/voice" ] &&
   [ "$(wc -l <<<"$clips")" -eq "$clip_count" ] &&
-  ! grep -qv '^\(x[0-9a-z]*\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
+  ! grep -qv '^\(x[0-9a-z]*\(-connected\)\?\): shipped /usr/share/baht-reader/clips/\1\.wav$' <<<"$clips"; } ||
   fail "baht-reader --check-clips gives '$report'"
 echo "baht-reader --check-clips: $(sed -n 1p <<<"$report"), $clip_count clips shipped"
 [ "$(in_root baht-reader --version)" = "baht-reader $version" ] || fail "baht-reader --version"
 
+step "apt-get install libbaht-reading-dev"
+in_root apt-get install -y -q --no-install-recommends "$library_in_root" "$development_in_root" \
+  >"$work/install-development.log" 2>&1 ||
+  { tail -30 "$work/install-development.log"; fail "installing libbaht-reading-dev"; }
+# The trigger ran ldconfig: the dynamic linker finds the library by its SONAME.
+in_root ldconfig -p | grep -q 'libbaht-reading\.so\.1 ' || fail "ldconfig's cache has no libbaht-reading.so.1"
+# Programs built here against the installed files, through their pkg-config modules
+# (which find their prefix from where they are, here the root's /usr), run there: the
+# C interface's C program, on the shared library, and a C++ one, on the static engine.
+pc_dir=$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pkgconfig
+pc_flags() { PKG_CONFIG_LIBDIR=$pc_dir pkg-config --cflags --libs "$1"; }
+# shellcheck disable=SC2046 # the flags are words
+cc -std=c11 -Wall -Wextra -Werror "$source_dir/tests/capi/c_program.c" $(pc_flags baht-reading-c) -lm \
+  -o "$root/tmp/c-program" || fail "building the C program on libbaht-reading-dev"
+[ "$(in_root /tmp/c-program)" = passed ] || fail "the C program on libbaht-reading1: $(in_root /tmp/c-program)"
+# shellcheck disable=SC2046
+c++ -std=c++20 "$source_dir/tests/consumer/main.cpp" "$source_dir/tests/consumer/read_amounts.cpp" \
+  $(pc_flags baht-reading) -o "$root/tmp/consumer" || fail "building a C++ program on libbaht-reading-dev"
+read_back=$(in_root /tmp/consumer 21.50) || fail "the C++ program on the installed engine: $read_back"
+grep -qxF "ยี่สิบเอ็ดบาทห้าสิบสตางค์ ยี่ สิบ เอ็ด บาท ห้า สิบ สตางค์" <<<"$read_back" ||
+  fail "the C++ program on the installed engine printed: $read_back"
+echo "a C program on libbaht-reading1 and a C++ one on the static engine ran"
+
 step "apt-get purge"
-in_root apt-get purge -y -q baht-reader baht-sound baht-words >"$work/purge.log" 2>&1 ||
+in_root apt-get purge -y -q baht-reader baht-sound baht-words libbaht-reading-dev libbaht-reading1 \
+  >"$work/purge.log" 2>&1 ||
   { tail -30 "$work/purge.log"; fail "purging"; }
 in_root apt-get autoremove --purge -y -q >>"$work/purge.log" 2>&1 ||
   { tail -30 "$work/purge.log"; fail "removing the dependencies"; }
 diff -u "$work/packages-before" <(installed_packages) || fail "the installed packages differ from before (above)"
-in_root dpkg-query -W baht-words baht-sound baht-reader >/dev/null 2>&1 && fail "dpkg still knows the packages"
-rm -rf "$root/tmp/debs" "$root/tmp/said.raw"
+in_root dpkg-query -W baht-words baht-sound baht-reader libbaht-reading1 libbaht-reading-dev >/dev/null 2>&1 &&
+  fail "dpkg still knows the packages"
+in_root ldconfig -p | grep -q 'libbaht-reading' && fail "ldconfig's cache still has libbaht-reading"
+rm -rf "$root/tmp/debs" "$root/tmp/said.raw" "$root/tmp/c-program" "$root/tmp/consumer"
 root_files >"$work/files-after"
 diff -u "$work/files-before" "$work/files-after" || fail "the root differs from before the installation (above)"
 

@@ -5,7 +5,7 @@
 #   baht_expected_paths(BUILD COMPONENTS TOP OUT)
 #
 # sets OUT to the paths that installing COMPONENTS (a list of words, sound, window,
-# development) of the build tree BUILD gives, below a prefix written TOP (empty for the
+# library, development) of the build tree BUILD gives, below a prefix written TOP (empty for the
 # prefix itself): its files, and every folder that holds them, each folder ending in
 # "/". Sorted, so that two lists compare as they are.
 #
@@ -38,7 +38,8 @@ function(baht_expected_paths build components top out)
   baht_word_clips(clips)
   file(GLOB headers RELATIVE ${source}/reading/include/baht ${source}/reading/include/baht/*.h)
   file(GLOB made RELATIVE ${build}/reading/include/baht ${build}/reading/include/baht/*.h)
-  list(APPEND headers ${made})
+  file(GLOB c_interface RELATIVE ${source}/capi/include/baht ${source}/capi/include/baht/*.h)
+  list(APPEND headers ${made} ${c_interface})
 
   set(placeholders @CLIP@ @HEADER@)
   set(lists clips headers)

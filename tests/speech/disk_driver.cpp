@@ -6,6 +6,7 @@
 
 #include "baht/amount.h"
 #include "speech/clips.h"
+#include "speech/player.h"
 
 namespace baht::test {
 namespace {
@@ -39,6 +40,16 @@ SpokenWords read(std::u16string_view typed) {
   std::u16string shown;
   (void)readamount(typed, words, shown);
   return words;
+}
+
+baht::Walk as_recorded(const SpokenWords& words, const ClipFolders& folders) {
+  baht::Walk walk = clip_files(words, folders);
+  for (ClipStep& step : walk) step = ClipStep(step.clip);
+  return walk;
+}
+
+SoundFailures play_as_recorded(const SpokenWords& words, const ClipFolders& folders, Sound& sound) {
+  return play_clips(as_recorded(words, folders), sound);
 }
 
 std::vector<std::string> lines(const std::string& text) {

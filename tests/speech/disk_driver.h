@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "baht/spoken_words.h"
+#include "speech/clip_folder.h"
 #include "speech/clip_format.h"
 #include "speech_sdl/sdl_sound.h"
 #include "test_files.h"
@@ -33,6 +34,14 @@ inline constexpr std::size_t max_gap = rate / 100;     // 10 ms
 
 // The spoken-word list of `typed`.
 [[nodiscard]] SpokenWords read(std::u16string_view typed);
+
+// The walk of `words` with every clip at its own pitch and no pause, so that each is
+// found in the capture sample for sample: the device's own behaviour, which the
+// phrase's drift and pause would hide.
+[[nodiscard]] baht::Walk as_recorded(const SpokenWords& words, const ClipFolders& folders);
+// That walk played through `sound`.
+[[nodiscard]] SoundFailures play_as_recorded(const SpokenWords& words, const ClipFolders& folders,
+                                             Sound& sound);
 
 // The lines of `text`, without their ends.
 [[nodiscard]] std::vector<std::string> lines(const std::string& text);

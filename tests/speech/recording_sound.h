@@ -17,7 +17,10 @@ namespace baht {
 
 class RecordingSound final : public Sound {
  public:
-  void play(const std::filesystem::path& clip) override { played.push_back(clip); }
+  void play(const ClipStep& step) override {
+    played.push_back(step.clip);
+    steps.push_back(step);
+  }
 
   SoundFailures finish() override {
     std::this_thread::sleep_for(lasts);
@@ -40,6 +43,7 @@ class RecordingSound final : public Sound {
   SoundFailures failures;
 
   std::vector<std::filesystem::path> played;  // every clip handed over, in order
+  std::vector<ClipStep> steps;                // with its pitch and pause
   int finishes = 0;                           // how often finish() was called
   // How many clips had been handed over at the last finish(): equal to
   // played.size() when finish() came after the last clip.

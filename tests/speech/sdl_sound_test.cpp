@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // last clip is not cut short by a finish() that stops waiting too soon.
 TEST_F(DiskDriver, AWalkIsHeardWholeInOrderWithoutGaps) {
   SdlSound sound;
-  EXPECT_EQ(playwords(read(u"21.50"), clips, sound), SoundFailures{});
+  EXPECT_EQ(play_as_recorded(read(u"21.50"), clips, sound), SoundFailures{});
   expect_captured(sound, {walk_21_50});
 }
 
@@ -38,8 +38,8 @@ TEST_F(DiskDriver, OpensTheDeviceOnFirstUseAndKeepsItForLaterWalks) {
   SdlSound sound;
   EXPECT_FALSE(fs::exists(capture)) << "opened before anything was played";
 
-  EXPECT_EQ(playwords(read(u"0"), clips, sound), SoundFailures{});
-  EXPECT_EQ(playwords(read(u"1.5"), clips, sound), SoundFailures{});
+  EXPECT_EQ(play_as_recorded(read(u"0"), clips, sound), SoundFailures{});
+  EXPECT_EQ(play_as_recorded(read(u"1.5"), clips, sound), SoundFailures{});
   // Opening the device again would have started the file afresh.
   expect_captured(sound, {Walk{"x0", "xbaht"}, Walk{"x1", "xbaht", "x5", "x10", "xsatang"}});
 }
@@ -156,7 +156,7 @@ TEST_P(FaultyClip, IsSkippedWithAWarningAndTheRestPlay) {
   }
 
   SdlSound sound;
-  const SoundFailures failures = playwords(read(u"21.50"), clips, sound);
+  const SoundFailures failures = play_as_recorded(read(u"21.50"), clips, sound);
 
   Walk rest = walk_21_50;
   std::erase(rest, fault.clip);
@@ -178,7 +178,7 @@ TEST_F(DiskDriver, AFolderWithoutPermissionsPlaysNothingAndSaysSoForEachClip) {
     GTEST_SKIP() << "file permissions cannot be made to apply here: " << permissions.failure();
   }
   SdlSound sound;
-  const SoundFailures failures = playwords(read(u"21.50"), clips, sound);
+  const SoundFailures failures = play_as_recorded(read(u"21.50"), clips, sound);
   expect_captured(sound, {});
   fs::permissions(clips, fs::perms::owner_all);  // so that the folder can be removed
 
@@ -272,7 +272,7 @@ TEST_F(DiskDriver, WithoutADeviceEachWalkSaysSoOnce) {
 
     SdlSound sound;
     for (const std::u16string_view amount : {u"21.50", u"0"}) {
-      const SoundFailures failures = playwords(read(amount), clips, sound);
+      const SoundFailures failures = play_as_recorded(read(amount), clips, sound);
       ASSERT_EQ(failures.size(), 1U);
       EXPECT_EQ(failures[0].cause, SoundCause::no_device);
       EXPECT_NE(failures[0].detail.find(c.said), std::string::npos) << failures[0].detail;
@@ -287,7 +287,7 @@ TEST_F(DiskDriver, WithoutADeviceEachWalkSaysSoOnce) {
 TEST_F(DiskDriver, AStalledDeviceCannotHoldUpTheWalk) {
   ASSERT_EQ(setenv("SDL_DISKAUDIODELAY", "2000", 1), 0);
   SdlSound sound;
-  const SoundFailures failures = playwords(read(u"21.50"), clips, sound);
+  const SoundFailures failures = play_as_recorded(read(u"21.50"), clips, sound);
   ASSERT_EQ(failures.size(), 1U);
   EXPECT_EQ(failures[0].cause, SoundCause::device_failed);
   EXPECT_NE(failures[0].detail.find("stopped playing"), std::string::npos) << failures[0].detail;
@@ -297,11 +297,11 @@ TEST(DummyDriver, AWalkFinishesWithoutWarnings) {
   ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
   TempFolder temp;
   const Samples clip = test_clip(0);
-  for (const auto& [word, name] : clip_table) {
+  for (const auto& [word, name, connected] : clip_table) {
     write_wav(temp.path() / (std::string(name) + ".wav"), {}, little_endian(clip));
   }
   SdlSound sound;
-  EXPECT_EQ(playwords(read(u"21.50"), temp.path(), sound), SoundFailures{});
+  EXPECT_EQ(play_as_recorded(read(u"21.50"), temp.path(), sound), SoundFailures{});
 }
 
 }  // namespace

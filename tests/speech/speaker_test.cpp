@@ -35,10 +35,10 @@ constexpr auto hang = 10s;
 // nth finish() reports one failure, "walk n".
 class GatedSound final : public Sound {
  public:
-  void play(const fs::path& clip) override {
+  void play(const ClipStep& step) override {
     const std::scoped_lock locked(lock_);
-    events_.push_back(clip.stem().string());
-    played_.push_back(clip);
+    events_.push_back(step.clip.stem().string());
+    played_.push_back(step.clip);
   }
 
   SoundFailures finish() override {
@@ -196,7 +196,7 @@ TEST_F(DiskDriver, ASpeakersDeviceStopsAfterEachWalkAndStartsAtOnceForTheNext) {
     const fs::path file = temp.path() / ("walk" + std::to_string(k) + ".raw");
     ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", file.c_str(), 1), 0);
     std::promise<SoundFailures> heard;
-    speaker.speak(read(cases[k].amount), clips,
+    speaker.speak(as_recorded(read(cases[k].amount), clips),
                   [&](SoundFailures failures) { heard.set_value(std::move(failures)); });
     auto failures = heard.get_future();
     ASSERT_EQ(failures.wait_for(hang), std::future_status::ready);

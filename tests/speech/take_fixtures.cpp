@@ -53,17 +53,46 @@ Samples joined(std::initializer_list<Samples> parts) {
 }
 
 double ebur128_lufs(std::span<const double> clip) {
-  ebur128_state* state = ebur128_init(1, clip_rate, EBUR128_MODE_I);
+  ebur128_state* state = ebur128_init(1, clip_rate, EBUR128_MODE_M);
   if (state == nullptr) throw std::runtime_error("ebur128_init failed");
-  const std::size_t loop = static_cast<std::size_t>(loudness_loop_seconds) * clip_rate;
-  for (std::size_t added = 0; added < loop; added += clip.size()) {
-    ebur128_add_frames_double(state, clip.data(), clip.size());
+  // As clips/loudness.py measures: the first window whole, then a window every 10 ms.
+  const std::size_t window = clip_rate * loudness_window_ms / 1000;
+  const std::size_t hop = clip_rate / 100;
+  double loudest = -INFINITY;
+  for (std::size_t added = 0; added < clip.size();) {
+    const std::size_t count = std::min(added >= window ? hop : window, clip.size() - added);
+    ebur128_add_frames_double(state, clip.data() + added, count);
+    added += count;
+    double lufs = 0;
+    if (ebur128_loudness_window(state, loudness_window_ms, &lufs) != EBUR128_SUCCESS) {
+      ebur128_destroy(&state);
+      throw std::runtime_error("ebur128_loudness_window failed");
+    }
+    loudest = std::max(loudest, lufs);
   }
-  double lufs = 0;
-  const int failed = ebur128_loudness_global(state, &lufs);
   ebur128_destroy(&state);
-  if (failed != EBUR128_SUCCESS) throw std::runtime_error("ebur128_loudness_global failed");
-  return lufs;
+  return loudest;
+}
+
+Samples hum(int ms, double hz, double amplitude) {
+  Samples tone(samples(ms));
+  for (std::size_t n = 0; n < tone.size(); ++n) {
+    tone[n] = static_cast<std::int16_t>(std::round(
+        amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(n) / rate)));
+  }
+  return tone;
+}
+
+Samples plus(Samples a, const Samples& b) {
+  for (std::size_t n = 0; n < a.size() && n < b.size(); ++n) {
+    a[n] = static_cast<std::int16_t>(std::clamp(a[n] + b[n], -32768, 32767));
+  }
+  return a;
+}
+
+Samples shifted(Samples a, int offset) {
+  for (auto& s : a) s = static_cast<std::int16_t>(std::clamp(s + offset, -32768, 32767));
+  return a;
 }
 
 double ebur128_lufs(std::span<const std::int16_t> clip) {

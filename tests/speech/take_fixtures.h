@@ -1,8 +1,8 @@
 #pragma once
 
-// Made-up takes for the tests of recording: stretches of silence, hiss and voice (a
-// steady tone), and the measures of the shipped clips worked out again here, so that
-// a clip can be checked against them: the loudness measured by libebur128.
+// Made-up takes for the tests of recording: stretches of silence, hiss, hum and voice
+// (a steady tone), and the measures of the shipped clips worked out again here, so
+// that a clip can be checked against them: the loudness measured by libebur128.
 
 #include <cstdint>
 #include <span>
@@ -24,8 +24,17 @@ using Samples = std::vector<std::int16_t>;
 
 [[nodiscard]] Samples joined(std::initializer_list<Samples> parts);
 
-// The loudness of `clip` in LUFS as libebur128 measures it, the clip repeated end to
-// end for at least loudness_loop_seconds, as the shipped clips are measured.
+// `ms` milliseconds of a sine wave of `hz` and peak `amplitude`: mains hum.
+[[nodiscard]] Samples hum(int ms, double hz, double amplitude);
+
+// `a` with `b` added to it, sample by sample, as long as `a`: a voice in a noisy room.
+[[nodiscard]] Samples plus(Samples a, const Samples& b);
+
+// `a` with every sample moved by `offset`: a microphone's DC offset.
+[[nodiscard]] Samples shifted(Samples a, int offset);
+
+// The loudness of `clip` in LUFS as libebur128 measures it: the loudest of its
+// windows of loudness_window_ms, as clips/loudness.py measures the shipped clips.
 [[nodiscard]] double ebur128_lufs(std::span<const double> clip);
 [[nodiscard]] double ebur128_lufs(std::span<const std::int16_t> clip);
 

@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
-#include <string>
 #include <vector>
 
 #include "speech/loudness.h"
 
 #include "take_fixtures.h"
-#include "test_files.h"
 
 namespace baht {
 namespace {
@@ -23,47 +20,54 @@ using test::Samples;
 using test::silence;
 using test::voice;
 
-// 3 ms and 10 ms at the clips' rate, as sox rounds them.
-constexpr std::size_t fade_in = 66;
-constexpr std::size_t fade_out = 221;
-
-// The gain that makes `clip` of `source`, fitted over the samples between the fades;
-// each sample of the clip then lies within a step of its rounding of source * gain.
-double fitted_gain(std::span<const std::int16_t> clip, std::span<const std::int16_t> source) {
-  double product = 0;
-  double square = 0;
-  for (std::size_t i = fade_in; i + fade_out <= source.size(); ++i) {
-    product += static_cast<double>(clip[i]) * source[i];
-    square += static_cast<double>(source[i]) * source[i];
-  }
-  return product / square;
+// A spoken word of 500 ms: a steady voice whose loudest 50 ms is at -12 dBFS.
+Samples word() {
+  return voice(500, 8000);
 }
 
-// Silence, hiss below the trim's threshold, a voiced stretch and silence again: the
-// clip is the voiced stretch alone, levelled to the shipped clips' loudness, with its
-// ends faded.
-TEST(ProcessTake, KeepsExactlyTheVoicedStretchLevelledAndFaded) {
-  const Samples voiced = voice(600, 8000);
-  const Samples take = joined({silence(300), test::hiss(200, 20), voiced, silence(500)});
+// How far the clip of a take of word() lasts beyond the word, in ms.
+double excess_ms(const ProcessedTake& made) {
+  return (static_cast<double>(made.clip.size()) - static_cast<double>(word().size())) * 1000 /
+         clip_rate;
+}
 
-  const ProcessedTake made = process_take(take);
-  ASSERT_EQ(made.refusal, Refusal::none);
-  ASSERT_EQ(made.clip.size(), voiced.size());
-  EXPECT_NEAR(test::ebur128_lufs(made.clip), target_lufs, 0.05);
-
-  const double gain = fitted_gain(made.clip, voiced);
-  for (std::size_t i = fade_in; i + fade_out <= voiced.size(); ++i) {
-    ASSERT_NEAR(made.clip[i], voiced[i] * gain, 1.0) << "sample " << i;
+// The room around a word is trimmed away, whatever it is: the trim follows the take's
+// own loudest 50 ms, and the rumble, hum and DC offset are filtered out first. Each
+// clip is the word alone (to 20 ms), levelled to the shipped clips' loudness.
+TEST(ProcessTake, TrimsTheRoomAroundTheWord) {
+  struct Case {
+    const char* why;
+    Samples take;
+  };
+  const Case cases[] = {
+      {"digital silence", joined({silence(400), word(), silence(600)})},
+      {"hiss at -55 dBFS, as an ordinary room",
+       joined(
+           {test::hiss(800, 100), test::plus(word(), test::hiss(500, 100)), test::hiss(800, 100)})},
+      {"50 Hz hum at -40 dBFS",
+       test::plus(joined({silence(800), word(), silence(800)}), test::hum(2100, 50, 465))},
+      {"a DC offset at -40 dBFS",
+       test::shifted(joined({silence(800), word(), silence(800)}), -330)},
+      {"a quiet voice at -42 dBFS in hiss at -75",
+       joined({test::hiss(800, 6), test::plus(voice(500, 400), test::hiss(500, 6)),
+               test::hiss(800, 6)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const ProcessedTake made = process_take(c.take);
+    ASSERT_EQ(made.refusal, Refusal::none);
+    EXPECT_LE(std::abs(excess_ms(made)), 20) << made.clip.size() << " samples";
+    EXPECT_NEAR(test::ebur128_lufs(made.clip), target_lufs, 0.05);
+    EXPECT_FALSE(made.quiet());
+    // The fades start from silence and end near it.
+    EXPECT_EQ(made.clip.front(), 0);
+    EXPECT_LE(std::abs(static_cast<int>(made.clip.back())), 200);
   }
-  // The fades start from silence and end one step above it.
-  EXPECT_EQ(made.clip.front(), 0);
-  EXPECT_NEAR(made.clip[fade_in / 2], voiced[fade_in / 2] * gain / 2, 1);
-  EXPECT_NEAR(made.clip.back(), voiced.back() * gain / fade_out, 1);
 }
 
 // Takes of one voice at different strengths, and of different lengths and sounds,
 // all come out at one loudness; a take whose peaks would pass the ceiling at that
-// loudness stops at the ceiling, and a take far too loud is brought down.
+// loudness stops at the ceiling, and says it stays quiet.
 TEST(ProcessTake, LevelsEveryTakeToOneLoudnessBelowTheCeiling) {
   Samples burst = joined({voice(500, 2000), test::hiss(5, 30000), voice(100, 2000)});
   struct Case {
@@ -86,13 +90,51 @@ TEST(ProcessTake, LevelsEveryTakeToOneLoudnessBelowTheCeiling) {
       return std::abs(static_cast<int>(a)) < std::abs(static_cast<int>(b));
     });
     EXPECT_LE(std::abs(static_cast<int>(peak)), ceiling + 0.5) << c.why;
+    EXPECT_NEAR(made.lufs, test::ebur128_lufs(made.clip), 0.02) << c.why;
+    EXPECT_EQ(made.quiet(), !c.at_target) << c.why;
     if (c.at_target) {
       EXPECT_NEAR(test::ebur128_lufs(made.clip), target_lufs, 0.05) << c.why;
     } else {
       EXPECT_NEAR(std::abs(static_cast<int>(peak)), ceiling, 1) << c.why;
-      EXPECT_LT(test::ebur128_lufs(made.clip), target_lufs - 1) << c.why;
+      EXPECT_LT(test::ebur128_lufs(made.clip), target_lufs - quiet_by_lu) << c.why;
     }
   }
+}
+
+// A click, inside the word or before it, is drawn over: the clip is as loud as a
+// take without it, and as long as the word; a crackle of many clicks is refused.
+TEST(ProcessTake, RepairsClicksInsideAndBeforeTheWord) {
+  Samples inside = word();
+  for (std::size_t n = 3000; n < 3004; ++n) inside[n] = 32000;
+  const Samples click(20, 12000);
+  struct Case {
+    const char* why;
+    Samples take;
+  };
+  const Case cases[] = {
+      {"a click inside the word", joined({silence(300), inside, silence(300)})},
+      {"a click 150 ms before the word",
+       joined({silence(300), click, silence(150), word(), silence(300)})},
+      {"a click in the hiss before the word",
+       joined({test::hiss(300, 100), click, test::hiss(150, 100),
+               test::plus(word(), test::hiss(500, 100)), test::hiss(300, 100)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const ProcessedTake made = process_take(c.take);
+    ASSERT_EQ(made.refusal, Refusal::none);
+    // The made-up word starts and ends on a step from silence, two clicks of its own.
+    EXPECT_EQ(made.clicks_repaired, 3);
+    EXPECT_LE(std::abs(excess_ms(made)), 20);
+    EXPECT_NEAR(test::ebur128_lufs(made.clip), target_lufs, 0.05);
+    EXPECT_FALSE(made.quiet());
+  }
+  Samples crackle = word();
+  for (std::size_t k = 0; k < max_clicks + 1; ++k) crackle[1000 + k * 1000] = -32000;
+  EXPECT_EQ(process_take(crackle).refusal, Refusal::clicks);
+  // A burst of breath is sound, not a click: it stays.
+  EXPECT_EQ(process_take(joined({test::hiss(40, 6000), word()})).clicks_repaired,
+            process_take(joined({test::silence(40), word()})).clicks_repaired);
 }
 
 // Each refusal with the take that earns it, beside the nearest take that is kept.
@@ -109,7 +151,7 @@ TEST(ProcessTake, RefusesWhatCannotBeAClip) {
       {"only the hiss of a microphone, -50 dBFS", test::hiss(2000, 180), Refusal::silence},
       {"the quietest voice kept, -44 dBFS", joined({silence(100), voice(500, 293), silence(100)}),
        Refusal::none},
-      {"a click", joined({silence(500), Samples(20, 10000), silence(500)}), Refusal::too_short},
+      {"a click alone", joined({silence(500), Samples(20, 10000), silence(500)}), Refusal::silence},
       {"a voice of 45 ms", voice(45, 8000), Refusal::too_short},
       {"a voice just over 50 ms", voice(54, 8000), Refusal::none},
       {"longer than 3 s", joined({silence(100), voice(3100, 8000), silence(100)}),
@@ -124,56 +166,6 @@ TEST(ProcessTake, RefusesWhatCannotBeAClip) {
     EXPECT_EQ(made.clip.empty(), c.refusal != Refusal::none) << c.why;
   }
   EXPECT_EQ(process_take({}).refusal, Refusal::silence);
-}
-
-// The trim is the one the shipped clips get: sox's silence effect, run here exactly as
-// clips/make-clips.sh runs it, cuts each of these takes where process_take() does.
-TEST(ProcessTake, TrimsWhereTheClipScriptsSoxTrims) {
-  Samples rising = voice(400, 8000);  // a voice that swells from nothing over 100 ms
-  for (std::size_t n = 0; n < 2205; ++n) {
-    rising[n] = static_cast<std::int16_t>(rising[n] * static_cast<double>(n) / 2205);
-  }
-  struct Case {
-    const char* why;
-    Samples take;
-  };
-  const Case cases[] = {
-      {"hiss at the threshold around the voice",
-       joined({test::hiss(300, 60), voice(400, 8000), test::hiss(300, 60)})},
-      {"a level just below the threshold",
-       joined({Samples(4000, 32), voice(400, 8000), Samples(4000, -32)})},
-      {"a level just at the threshold",
-       joined({Samples(4000, 33), voice(400, 8000), Samples(4000, 33)})},
-      {"a short burst before the voice",
-       joined({silence(200), Samples(300, 40), silence(200), voice(400, 8000), silence(200)})},
-      {"a voice swelling from nothing", joined({silence(200), rising, silence(200)})},
-  };
-  test::TempFolder temp;
-  const auto in = temp.path() / "take.raw";
-  const auto out = temp.path() / "trimmed.raw";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto bytes = test::little_endian(c.take);
-    std::ofstream(in, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    const std::string raw = " -t raw -r " + std::to_string(clip_format.rate) +
-                            " -e signed-integer -b " + std::to_string(clip_format.bits) + " -c " +
-                            std::to_string(clip_format.channels) + " -L ";
-    const std::string command = std::string(BAHT_SOX) + " -D" + raw + in.string() + raw +
-                                out.string() + " silence 1 0 0.1% reverse silence 1 0 0.1% reverse";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const Samples by_sox = test::read_capture(out);
-
-    const ProcessedTake made = process_take(c.take);
-    ASSERT_EQ(made.refusal, Refusal::none);
-    ASSERT_EQ(made.clip.size(), by_sox.size());
-    // Same samples, levelled: where it was cut is where sox cut.
-    const double gain = fitted_gain(made.clip, by_sox);
-    for (std::size_t i = fade_in; i + fade_out <= by_sox.size(); ++i) {
-      ASSERT_NEAR(made.clip[i], by_sox[i] * gain, 1.0) << "sample " << i;
-    }
-  }
 }
 
 // At 48 kHz the K-weighting is the standard's own two filters, to their printed digits.
@@ -193,10 +185,10 @@ TEST(Loudness, KWeightingAt48kHzIsTheStandardsFilters) {
   }
 }
 
-// The loudness agrees with libebur128's on signals that exercise each part: the
-// weighting at low, middle and high frequencies, the relative gate (a take whose
-// quiet half lies more than 10 LU under the mean), the absolute gate (silence),
-// lengths under one block, and a shipped clip's kind of sound.
+// The loudness agrees with libebur128's window loudness on signals that exercise each
+// part: the weighting at low, middle and high frequencies, the loudest window of a
+// take whose second half is quiet, silence, lengths under one window, and a shipped
+// clip's kind of sound.
 TEST(Loudness, AgreesWithLibebur128) {
   const auto tone = [](double hz, double dbfs, int ms) {
     std::vector<double> samples(samples_in(ms));
@@ -230,6 +222,7 @@ TEST(Loudness, AgreesWithLibebur128) {
        then(then(std::vector<double>(samples_in(500)), tone(300, -15, 300)),
             std::vector<double>(samples_in(500)))},
       {"200 ms", tone(700, -12, 200)},
+      {"100 ms, under one window", tone(700, -12, 100)},
       {"a word: a hiss, a voice, a silence",
        scaled(joined({test::hiss(120, 3000), voice(250, 9000), silence(60)}))},
   };
@@ -237,8 +230,8 @@ TEST(Loudness, AgreesWithLibebur128) {
     EXPECT_NEAR(loudness_lufs(c.samples), test::ebur128_lufs(c.samples), 0.02) << c.why;
   }
   // A sine wave at 1 kHz reads 3.01 dB under its peak (the standard's own check), and
-  // the quiet half of a take is gated out: the mean square of the whole would read
-  // 3 dB under the loud half.
+  // a take is as loud as its loud half: the mean square of the whole would read 3 dB
+  // under it.
   EXPECT_NEAR(loudness_lufs(tone(1000, -20, 1000)), -23.01, 0.05);
   EXPECT_GT(loudness_lufs(cases[4].samples), loudness_lufs(tone(500, -10, 1000)) - 1.5);
   EXPECT_EQ(loudness_lufs(std::vector<double>(1000)), -INFINITY);

@@ -61,14 +61,14 @@ void expect_check(const ClipFolder& clips, std::vector<std::string> listed, cons
   std::ostringstream out;
   const int status = check_clips(baht::ClipFolders(clips.folder), out);
   if (listed.empty() && *reason != '\0') {
-    for (const auto& clip : baht::clip_table) listed.emplace_back(clip.name);
+    for (const auto& clip : baht::clip_forms) listed.emplace_back(clip.name);
   }
   const auto said = lines(out.str());
-  ASSERT_EQ(said.size(), 2 + baht::clip_table.size()) << out.str();
+  ASSERT_EQ(said.size(), 2 + baht::clip_forms.size()) << out.str();
   EXPECT_EQ(said[0], "shipped clips: " + clips.folder.string());
   EXPECT_EQ(said[1], "own clips: none");
-  for (std::size_t k = 0; k < baht::clip_table.size(); ++k) {
-    const std::string name(baht::clip_table[k].name);
+  for (std::size_t k = 0; k < baht::clip_forms.size(); ++k) {
+    const std::string name(baht::clip_forms[k].name);
     const std::string& line = said[2 + k];
     const std::string file = clips.clip(name.c_str()).string();
     if (std::ranges::find(listed, name) != listed.end()) {
@@ -158,10 +158,10 @@ TEST(CheckClips, SaysWhereEachClipComesFrom) {
   std::ostringstream out;
   EXPECT_EQ(check_clips(folders, out), 1);
   const auto said = lines(out.str());
-  ASSERT_EQ(said.size(), 2 + baht::clip_table.size()) << out.str();
+  ASSERT_EQ(said.size(), 2 + baht::clip_forms.size()) << out.str();
   EXPECT_EQ(said[1], "own clips: " + folders.own.string());
-  for (std::size_t k = 0; k < baht::clip_table.size(); ++k) {
-    const std::string name(baht::clip_table[k].name);
+  for (std::size_t k = 0; k < baht::clip_forms.size(); ++k) {
+    const std::string name(baht::clip_forms[k].name);
     std::string expected = name + ": shipped " + shipped.clip(name.c_str()).string();
     if (name == "x5") expected = "x5: own " + (folders.own / "x5.wav").string();
     if (name == "x7") {

@@ -29,6 +29,7 @@
 #include "baht/amount.h"
 #include "baht/vocabulary.h"
 #include "recording_sound.h"
+#include "speech/player.h"
 #include "walks.h"
 #include "window/amount_limit.h"
 #include "window/form1.h"
@@ -301,6 +302,26 @@ class Form1Test : public QObject {
     QCOMPARE(sound.played.front().parent_path(), clip_folder);
   }
 
+  // The menu's slow speech, for learners: each word in full at its own pitch, with a
+  // pause after it; unchecked again, one phrase, its first word raised by the drift.
+  void speaksSlowlyWhenAsked() {
+    form->Text1->setText("21.50");
+    auto* slowly = form->findChild<QAction*>("speakSlowly");
+    QVERIFY(slowly != nullptr && slowly->isCheckable() && !slowly->isChecked());
+    slowly->setChecked(true);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(sound.names(), baht::test::walk_21_50);
+    for (std::size_t k = 0; k < sound.steps.size(); ++k) {
+      QCOMPARE(sound.steps[k].pitch, 1.0);
+      QCOMPARE(sound.steps[k].pause, k + 1 < sound.steps.size() ? baht::pause_between_slow_words
+                                                                : std::chrono::milliseconds{0});
+    }
+    slowly->setChecked(false);
+    sound.steps.clear();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(sound.steps.front().pitch > 1);
+  }
+
   void everyWayOfClickingSpeaksOnce_data() {
     QTest::addColumn<Way>("way");
     QTest::newRow("Alt+S from the amount box") << Way::alt_s_from_the_amount_box;
@@ -475,8 +496,8 @@ class Form1Test : public QObject {
     QMenu* menu = open_menu();
     QVERIFY(menu);
     const QStringList ours = names_of(form->contextMenu->actions());
-    QCOMPARE(ours,
-             QStringList({"copyReading", "copyForDocument", "copyInEnglish", "recordMyVoice"}));
+    QCOMPARE(ours, QStringList({"copyReading", "copyForDocument", "copyInEnglish", "speakSlowly",
+                                "recordMyVoice"}));
     if (place == Place::amount_box) {
       QVERIFY(menu != form->contextMenu);
       const std::unique_ptr<QMenu> standard(form->Text1->createStandardContextMenu());

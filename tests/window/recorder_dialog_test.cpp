@@ -167,8 +167,10 @@ class RecorderDialogTest : public QObject {
     QVERIFY2(dialog->message->text().startsWith("Saved"), qPrintable(dialog->message->text()));
     QCOMPARE(stateOf(*dialog, baht::words::ha), QString("Own recording"));
     QCOMPARE(dialog->record->text(), QString("&Record again"));
-    // The clip saved is the voiced stretch of the take, trimmed.
-    QCOMPARE(baht::test::read_wav_samples(own / "x5.wav").size(), voiced.size());
+    // The clip saved is the voiced stretch of the take, trimmed (to 20 ms).
+    const auto saved = static_cast<double>(baht::test::read_wav_samples(own / "x5.wav").size());
+    QVERIFY2(std::abs(saved - static_cast<double>(voiced.size())) <= 22050 / 50,
+             qPrintable(QString::number(saved)));
     QCOMPARE(folder_contents(own).size(), std::size_t{1});
 
     alt(Qt::Key_P, dialog->play);

@@ -5,7 +5,7 @@ Every list of the words is made from one row per word, so what can still disagre
 within a row: the tones the recorder shows (the tones column) against the tone numbers
 the voice is given in the phonemes, which the clips are shaped to, and against the tone
 marks of the romanisation the recorder shows beside them. And the clips folder must
-hold exactly the clips the table names.
+hold exactly the clips the table names, each word's citation and connected forms.
 
 Usage: words_table_test.py [CLIP_FOLDER]
 """
@@ -43,9 +43,12 @@ class WordsTable(unittest.TestCase):
         for column in ("name", "word", "clip"):
             fields = [row[column] for row in self.rows]
             self.assertEqual(len(fields), len(set(fields)), column)
+        clips = [row["clip"] for row in self.rows] + self.connected()
+        self.assertEqual(len(clips), len(set(clips)), "clip and connected")
         for row in self.rows:
             self.assertRegex(row["name"], r"^[a-z_][a-z0-9_]*$")
             self.assertRegex(row["clip"], r"^x[0-9a-z]+$")
+            self.assertRegex(row["connected"], r"^(x[0-9a-z]+-connected|-)$")
             # Thai letters alone: nothing in a word needs escaping anywhere.
             self.assertTrue(row["word"] and all("\u0E00" <= c <= "\u0E7F" for c in row["word"]),
                             row["name"])
@@ -60,9 +63,12 @@ class WordsTable(unittest.TestCase):
                 self.assertEqual(romanised_tones(row["romanisation"]), tones,
                                  "the romanisation's tone marks")
 
+    def connected(self):
+        return [row["connected"] for row in self.rows if row["connected"] != "-"]
+
     def test_the_clips_folder_holds_the_clips_of_the_table(self):
         self.assertEqual(sorted(path.stem for path in CLIP_FOLDER.glob("*.wav")),
-                         sorted(row["clip"] for row in self.rows))
+                         sorted([row["clip"] for row in self.rows] + self.connected()))
 
 
 if __name__ == "__main__":

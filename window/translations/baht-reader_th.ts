@@ -39,6 +39,10 @@
         <source>Copy in E&amp;nglish</source>
         <translation>คัดลอกเป็นภาษาอังกฤษ (&amp;N)</translation>
     </message>
+    <message>
+        <source>Speak &amp;slowly, word by word</source>
+        <translation>พูดช้า ๆ ทีละคำ (&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -206,6 +210,14 @@ Recording stops by itself when you pause.</source>
     <message>
         <source>Your recording could not be deleted.</source>
         <translation>ลบเสียงที่คุณบันทึกไว้ไม่ได้</translation>
+    </message>
+    <message>
+        <source>The take crackles with clicks, too many to smooth over: check the microphone&apos;s cable and plug, and record again.</source>
+        <translation>เสียงที่บันทึกมีเสียงคลิกแทรกมากเกินกว่าจะแก้ได้ ตรวจสายและปลั๊กของไมโครโฟน แล้วบันทึกใหม่</translation>
+    </message>
+    <message>
+        <source>Saved your recording of %1, but it stays quieter than the other words: a burst in the take, a plosive into the microphone or a knock, kept it from being raised. Record it again from a little further away to make it as loud.</source>
+        <translation>บันทึกเสียง %1 ของคุณแล้ว แต่เสียงยังเบากว่าคำอื่น เพราะมีเสียงกระแทกในเสียงที่บันทึก เช่น ลมจากปากกระทบไมโครโฟนหรือเสียงเคาะ จึงเพิ่มความดังไม่ได้ บันทึกใหม่โดยอยู่ห่างไมโครโฟนอีกเล็กน้อยเพื่อให้ดังเท่าคำอื่น</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@
 /* BAHT_READING_VERSION_MAJOR, _MINOR, _PATCH and BAHT_READING_VERSION (20100 for
    2.1.0): the version of the header, against baht_version_number() for the
    library's. */
-#include "baht/version.h"
+#include "baht/version_number.h"
 
 #if defined(__GNUC__)
 #define BAHT_API __attribute__((visibility("default")))
@@ -251,9 +251,11 @@ BAHT_API const char* baht_reason_text(int status, int language);
 /* The words of the readings, each at its index: 20 of them in this version, indices
    from 0 to baht_vocabulary_size() - 1 (look the words up by index, since a new
    version may add words and number them otherwise). baht_vocabulary_word gives the
-   word in UTF-8 (ยี่), baht_vocabulary_clip the name of the recorded clip that speaks
-   it (x20, a file x20.wav among the clips); both static and NUL-terminated, NULL
-   for an index past the end. */
+   word in UTF-8 (ยี่), baht_vocabulary_clip the name of its recorded clip (x20, the
+   file x20.wav among the clips), as baht-words --json names the clips of a reading;
+   both static and NUL-terminated, NULL for an index past the end. (Inside a reading
+   the Sound button says a word in its connected form, x20-connected.wav where there
+   is one, and the last word and บาท before satang in full.) */
 BAHT_API size_t baht_vocabulary_size(void);
 BAHT_API const char* baht_vocabulary_word(size_t index);
 BAHT_API const char* baht_vocabulary_clip(size_t index);

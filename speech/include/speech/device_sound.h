@@ -23,7 +23,7 @@ class DeviceSound final : public Sound {
   // Loads the module on first use, then plays as SdlSound does. When the module
   // cannot be loaded, or makes no sound operation, nothing plays, and each walk's
   // finish() says so once (no_module, naming the module and the reason).
-  void play(const std::filesystem::path& clip) override;
+  void play(const ClipStep& step) override;
   [[nodiscard]] SoundFailures finish() override;
   void rest() override;
 

@@ -1,7 +1,12 @@
 #pragma once
 
-// The clip player: speaks the spoken-word list as its words' recorded clips.
+// The clip player: speaks the spoken-word list as its words' recorded clips, as one
+// phrase. Inside a reading each word is said in its connected form, and the pitch
+// drifts gently down from the first word to the last, as a Thai phrase does; the word
+// before a pause (บาท, when satang follow) and the last word are said in full, in
+// their citation form, and บาท is followed by a short pause before the satang.
 
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -12,25 +17,43 @@
 
 namespace baht {
 
-// The clip files of a walk of `words`: all 101 slots in order, not only the first
-// `wordcount`, the clip of every entry that is one of the clip table's words, each
-// from where clip_path() finds it now, so that a recording made or dropped since the
-// last walk is heard in this one. Empty entries have none. Only reads the list.
-[[nodiscard]] std::vector<std::filesystem::path> clip_files(const SpokenWords& words,
-                                                            const ClipFolders& folders);
+// How a reading is spoken.
+enum class Pace {
+  phrase,  // as one phrase, at the pace of speech (about 4 to 5 syllables a second)
+  slow,    // word by word, for learners: each word in full, at its own pitch, with
+           // a pause after each
+};
 
-// Plays the clips of `clips` through `sound` in order and returns when the last has
+// The pause after บาท when satang follow, and after every word of a slow reading.
+inline constexpr std::chrono::milliseconds pause_after_baht{180};
+inline constexpr std::chrono::milliseconds pause_between_slow_words{250};
+// How far the first word of a phrase is played above its last, in semitones: the
+// gentle downward drift of a Thai phrase. The player raises the earlier words by
+// resampling them, which also makes them a little shorter (1.5 semitones: 8 %).
+inline constexpr double phrase_drift_semitones = 1.5;
+
+// The steps of a walk of `words`: all 101 slots in order, not only the first
+// `wordcount`, a clip for every entry that is one of the clip table's words, each from
+// where it is found now, so that a recording made or dropped since the last walk is
+// heard in this one. Empty entries have none. A connected form comes from the own
+// folder when it is there, else the word's own recording in full (a user who recorded
+// only the words on their own still hears their voice in every word), else the
+// shipped connected form, else the shipped clip in full. Only reads the list.
+[[nodiscard]] Walk clip_files(const SpokenWords& words, const ClipFolders& folders,
+                              Pace pace = Pace::phrase);
+
+// Plays the steps of `walk` through `sound` in order and returns when the last has
 // been heard, with what kept any of them from being heard.
-[[nodiscard]] SoundFailures play_clips(const std::vector<std::filesystem::path>& clips,
-                                       Sound& sound);
+[[nodiscard]] SoundFailures play_clips(const Walk& walk, Sound& sound);
 
 // The walk of `words` (clip_files) played through `sound` (play_clips): returns when
 // the last clip has been heard.
 [[nodiscard]] SoundFailures playwords(const SpokenWords& words, const ClipFolders& folders,
-                                      Sound& sound);
+                                      Sound& sound, Pace pace = Pace::phrase);
 
-// The names of the clips playwords() would play for `words`, in playing order, by the
-// same walk. The names are views of the clip table, valid for the whole program.
+// The names of the recorded words playwords() speaks for `words`, in speaking order,
+// by the same walk: each word's clip name, whichever form of it is played. The names
+// are views of the clip table, valid for the whole program.
 [[nodiscard]] std::vector<std::string_view> clipnames(const SpokenWords& words);
 
 }  // namespace baht

@@ -30,6 +30,7 @@
 
 #include "baht/spoken_words.h"
 #include "speech/clip_folder.h"
+#include "speech/player.h"
 #include "speech/sound.h"
 
 namespace baht {
@@ -55,17 +56,18 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  // Hands over a walk of `clips` and returns at once; it plays after every walk handed
-  // over before it.
-  void speak(std::vector<std::filesystem::path> clips, Heard heard);
+  // Hands over a walk and returns at once; it plays after every walk handed over
+  // before it.
+  void speak(Walk walk, Heard heard);
 
-  // Hands over the walk of `words` as clip_files() finds it now: a later change of
-  // `words`, or of a clip folder, does not change this walk.
-  void speak(const SpokenWords& words, const ClipFolders& folders, Heard heard);
+  // Hands over the walk of `words` as clip_files() finds it now, at `pace`: a later
+  // change of `words`, or of a clip folder, does not change this walk.
+  void speak(const SpokenWords& words, const ClipFolders& folders, Heard heard,
+             Pace pace = Pace::phrase);
 
  private:
-  struct Walk {
-    std::vector<std::filesystem::path> clips;
+  struct Handed {
+    Walk walk;
     Heard heard;
   };
 
@@ -74,8 +76,8 @@ class Speaker {
   Sound& sound_;
   std::mutex lock_;
   std::condition_variable changed_;
-  std::deque<Walk> walks_;  // handed over and not yet begun
-  bool walking_ = false;    // a walk has begun and its `heard` has not yet returned
+  std::deque<Handed> walks_;  // handed over and not yet begun
+  bool walking_ = false;      // a walk has begun and its `heard` has not yet returned
   bool ending_ = false;
   std::thread thread_;  // last, so that everything it uses exists before it starts
 };

@@ -107,4 +107,5 @@ class Form1 : public QWidget {
   QAction* copy_reading_ = nullptr;
   QAction* copy_for_document_ = nullptr;
   QAction* copy_in_english_ = nullptr;
+  QAction* speak_slowly_ = nullptr;  // checked: the Sound button speaks word by word
 };

@@ -85,7 +85,7 @@ class RecorderDialog : public QDialog {
   void showMessage(const QString& sentence, const QString& detail = {});
 
   // Speaks `clips` as the window does, and says why when they are not heard whole.
-  void speakClips(std::vector<std::filesystem::path> clips);
+  void speakClips(baht::Walk clips);
 
   baht::Speaker& speaker_;
   bool microphone_ = true;  // one could be opened when the dialog opened

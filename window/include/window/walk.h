@@ -2,9 +2,7 @@
 
 // Speaking from the window without freezing it.
 
-#include <filesystem>
-#include <vector>
-
+#include "speech/sound.h"
 #include "speech/sound_failure.h"
 #include "speech/speaker.h"
 
@@ -15,5 +13,4 @@
 // made during the walk wait, to be handled in order once it has ended (a second click
 // then speaks again). When the program quits meanwhile (the window closed, Ctrl-C,
 // SIGTERM), it returns at once with no failures.
-[[nodiscard]] baht::SoundFailures speak_and_wait(baht::Speaker& speaker,
-                                                 std::vector<std::filesystem::path> clips);
+[[nodiscard]] baht::SoundFailures speak_and_wait(baht::Speaker& speaker, baht::Walk clips);

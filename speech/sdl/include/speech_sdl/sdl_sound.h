@@ -26,13 +26,14 @@ class SdlSound final : public Sound {
   SdlSound& operator=(const SdlSound&) = delete;
 
   // Opens the device when it is not open, asking for the clips' own format but taking
-  // whatever it offers. Converts the clip to the device's format and queues it right
-  // behind the clips before it; the device starts with the first. A clip that is
+  // whatever it offers. Converts the clip to the device's format, resampled as if its
+  // rate were the step's pitch times its own, and queues it right behind the clips
+  // before it, then the step's pause as silence; the device starts with the first. A clip that is
   // missing, not a regular file, not a WAV that SDL reads or outside clip_limits is
   // skipped (its file is read without ever blocking on it). Plays nothing once speech
   // is interrupted. When the device cannot be opened, nothing plays until the next
   // finish(), which says so once; the next walk tries again.
-  void play(const std::filesystem::path& clip) override;
+  void play(const ClipStep& step) override;
 
   // Sleeps in small steps until the device has played out every clip queued, its own
   // buffers included. Returns at once when nothing was queued since the last finish(),
