@@ -7,9 +7,8 @@
 
 #include "baht/vocabulary.h"
 #include "characters.h"
-#include "digits.h"
 #include "reading_buffer.h"
-#include "restyle.h"
+#include "writer.h"
 
 namespace baht {
 namespace {
@@ -22,10 +21,8 @@ using detail::ReadingBuffer;
 
 constexpr int satang_per_baht = 100;
 
-// The entries the amount reader puts in itself.
-constexpr std::uint8_t sun = entry_index(words::sun);
+// The word an amount in figures may end with.
 constexpr std::uint8_t baht_entry = entry_index(words::baht);
-constexpr std::uint8_t satang_entry = entry_index(words::satang);
 
 template <CodeUnit Unit>
 using Text = std::basic_string_view<Unit>;
@@ -99,6 +96,11 @@ struct Amount {
   // Whether the amount comes to zero once its satang are rounded.
   [[nodiscard]] bool rounds_to_zero() const { return baht.is_zero() && satang == 0; }
 };
+
+// The amount that `amount`, which has a reading, is.
+ExactAmount exact_of(const Amount& amount) {
+  return {amount.baht.digits, amount.baht.length, amount.satang, amount.negative};
+}
 
 // Whether a number may start with `c`: a digit, a sign, the point, or the & of &H and
 // &O. A text that starts with anything else is no amount, whatever follows.
@@ -175,23 +177,6 @@ Amount parse_amount(Text<Unit> typed) {
   return amount;
 }
 
-// The program's reading of an amount's magnitude.
-template <CodeUnit Unit>
-void read_magnitude(const Amount& amount, ReadingBuffer<Unit>& reading) {
-  // No baht are read for a satang-only amount, and an amount that comes to zero is
-  // read as zero baht, so that the unit never stands without a number.
-  if (!amount.baht.is_zero()) {
-    detail::readdigits(amount.baht, reading);
-  } else if (amount.satang == 0) {
-    reading.put(sun);
-  }
-  if (!amount.baht.is_zero() || amount.satang == 0) reading.put(baht_entry);
-  if (amount.satang != 0) {
-    detail::readdigits(amount.satang, reading);
-    reading.put(satang_entry);
-  }
-}
-
 // The messages in either form, by reason.
 constexpr std::size_t longest_message = [] {
   std::size_t longest = 0;
@@ -251,8 +236,7 @@ template <CodeUnit Unit>
   }
   if (why != NoReading::none || amount.nothing) return outcome;
 
-  read_magnitude(amount, reading);
-  detail::restyle(style, {amount.baht.text(), amount.satang, amount.negative}, reading);
+  detail::write(exact_of(amount), style, reading);
   return outcome;
 }
 
@@ -285,10 +269,7 @@ AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style sty
   }
   if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
   value.text = reading.written();
-  const CanonicalNumber& baht = outcome.amount.baht;
-  value.amount.digits = baht.digits;
-  value.amount.length = baht.length;
-  value.amount.satang = outcome.amount.satang;
+  value.amount = exact_of(outcome.amount);
   value.amount.negative = outcome.amount.negative && detail::reads_negative(style);
   return value;
 }

@@ -99,25 +99,17 @@ template <detail::CodeUnit Unit>
 constexpr std::array<PlaceTable<Unit>, 2> digit_readings{compile_all<Unit>(false),
                                                          compile_all<Unit>(true)};
 
-// Hands each digit of `number` to `put` as the tables read it, in reading order: the
-// first at its place as the number's first digit, the others at theirs.
+// Hands each of `digits` to `put` as the tables read it, in reading order: the first
+// at its place as the number's first digit, the others at theirs.
 template <detail::CodeUnit Unit, class Put>
-constexpr void walk_digits(const CanonicalNumber& number, Put put) {
+constexpr void walk_digits(std::string_view digits, Put put) {
   // A readable number has at least one digit; the first is read apart from the others
   // so that the loop need not ask which digit it is at.
-  const std::size_t n = number.length;
-  put(digit_readings<Unit>[true][n][number.digits[0] - '0']);
+  const std::size_t n = digits.size();
+  put(digit_readings<Unit>[true][n][digits[0] - '0']);
   for (std::size_t i = 1; i < n; ++i) {
-    put(digit_readings<Unit>[false][n - i][number.digits[i] - '0']);
+    put(digit_readings<Unit>[false][n - i][digits[i] - '0']);
   }
-}
-
-// The canonical number of `value`, 0 to 99.
-constexpr CanonicalNumber two_digits(int value) {
-  CanonicalNumber number;
-  if (value >= 10) number.digits[number.length++] = static_cast<char>('0' + value / 10);
-  number.digits[number.length++] = static_cast<char>('0' + value % 10);
-  return number;
 }
 
 // The readings of 1 to 99, which every amount with satang reads, walked from the
@@ -135,7 +127,11 @@ constexpr std::array<SmallReading<Unit>, 100> compile_small() {
   std::array<SmallReading<Unit>, 100> table{};
   for (int value = 1; value < 100; ++value) {
     SmallReading<Unit>& small = table[value];
-    walk_digits<Unit>(two_digits(value), [&small](const DigitReading<Unit>& read) {
+    const char two_digits[] = {static_cast<char>('0' + value / 10),
+                               static_cast<char>('0' + value % 10)};
+    const std::string_view digits =
+        value >= 10 ? std::string_view(two_digits, 2) : std::string_view(two_digits + 1, 1);
+    walk_digits<Unit>(digits, [&small](const DigitReading<Unit>& read) {
       for (std::size_t k = 0; k < read.length; ++k) small.text[small.length++] = read.text[k];
       for (std::size_t k = 0; k < read.count; ++k) small.entries[small.count++] = read.entries[k];
     });
@@ -151,13 +147,13 @@ constexpr std::array<SmallReading<Unit>, 100> small_readings = compile_small<Uni
 namespace detail {
 
 template <CodeUnit Unit>
-void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out) {
+void readdigits(std::string_view digits, ReadingBuffer<Unit>& out) {
   // The lengths are counted here: the entries are bytes, whose stores may alias
   // anything, and would make the lengths in `out` be kept in memory from digit to
   // digit (changenum took 107 ns a number that way, 88 ns this way).
   std::size_t length = out.length;
   std::size_t count = out.count;
-  walk_digits<Unit>(number, [&](const DigitReading<Unit>& read) {
+  walk_digits<Unit>(digits, [&](const DigitReading<Unit>& read) {
     length = out.put_at(out.text, length, read.text, read.length);
     count = out.put_at(out.entries, count, read.entries, read.count);
   });
@@ -172,8 +168,8 @@ void readdigits(int value, ReadingBuffer<Unit>& out) {
   out.put_entries(read.entries, read.count);
 }
 
-template void readdigits(const CanonicalNumber&, ReadingBuffer<char16_t>&);
-template void readdigits(const CanonicalNumber&, ReadingBuffer<char>&);
+template void readdigits(std::string_view, ReadingBuffer<char16_t>&);
+template void readdigits(std::string_view, ReadingBuffer<char>&);
 template void readdigits(int, ReadingBuffer<char16_t>&);
 template void readdigits(int, ReadingBuffer<char>&);
 
@@ -186,7 +182,7 @@ NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string&
   if (number.negative && !number.is_zero()) return NoReading::invalid;
   if (number.error == NoReading::none) {
     detail::ReadingBuffer<char16_t> read;
-    detail::readdigits(number, read);
+    detail::readdigits(number.text(), read);
     reading.append(read.written());
     read.append_to(words);
   }

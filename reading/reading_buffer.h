@@ -81,6 +81,14 @@ struct ReadingBuffer {
     entries[count++] = entry;
   }
 
+  // Makes this the reading `other` holds, copying no more than is read of it.
+  void assign(const ReadingBuffer& other) {
+    std::memcpy(text.data(), other.text.data(), other.length * sizeof(Unit));
+    length = other.length;
+    std::memcpy(entries.data(), other.entries.data(), other.count);
+    count = other.count;
+  }
+
   [[nodiscard]] std::basic_string_view<Unit> written() const { return {text.data(), length}; }
   [[nodiscard]] std::span<const std::uint8_t> listed() const {
     return std::span(entries).first(count);

@@ -106,11 +106,11 @@ constexpr void write_number(std::string_view digits, Sink& sink) {
 }
 
 template <class Sink>
-constexpr void write_english(const StyledAmount& amount, Sink& sink) {
+constexpr void write_english(const ExactAmount& amount, Sink& sink) {
   if (amount.negative) sink.word(minus);
-  const bool baht = amount.baht != "0" || amount.satang == 0;
+  const bool baht = amount.baht() != "0" || amount.satang == 0;
   if (baht) {
-    write_number(amount.baht, sink);
+    write_number(amount.baht(), sink);
     sink.word(baht_word);
   }
   if (amount.satang == 0) {
@@ -163,7 +163,7 @@ struct EnglishLength {
 };
 
 template <CodeUnit Unit>
-constexpr std::size_t english_length(const StyledAmount& amount) {
+constexpr std::size_t english_length(const ExactAmount& amount) {
   EnglishLength<Unit> length;
   write_english(amount, length);
   return length.units;
@@ -182,19 +182,16 @@ constexpr bool english_fits = [] {
     if (group_length(value) > group_length(777)) return false;
     if (value < 100 && group_length(value) > group_length(77)) return false;
   }
-  return english_length<Unit>({"777777777777777", 77, true}) <= ReadingBuffer<Unit>::text_room;
+  ExactAmount longest{.length = ExactAmount::max_digits, .satang = 77, .negative = true};
+  longest.digits.fill('7');
+  return english_length<Unit>(longest) <= ReadingBuffer<Unit>::text_room;
 }();
 static_assert(english_fits<char16_t> && english_fits<char>);
 
 }  // namespace
 
-bool reads_negative(Style style) {
-  // As spreadsheets' function does; the English words are written beside it.
-  return style == Style::spreadsheet || style == Style::english;
-}
-
 template <CodeUnit Unit>
-void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& reading) {
+void restyle(Style style, const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
   // A reading ends with the word for baht exactly when it has no satang.
   const auto whole_baht = [&reading] {
     const auto entries = reading.listed();
@@ -218,7 +215,7 @@ void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& readi
   }
 }
 
-template void restyle(Style, const StyledAmount&, ReadingBuffer<char16_t>&);
-template void restyle(Style, const StyledAmount&, ReadingBuffer<char>&);
+template void restyle(Style, const ExactAmount&, ReadingBuffer<char16_t>&);
+template void restyle(Style, const ExactAmount&, ReadingBuffer<char>&);
 
 }  // namespace baht::detail
