@@ -1,17 +1,18 @@
 # Assembles the web page in PAGE, afresh: the page's own files (PAGE_FILES), the
 # package's module (MODULE_FILES: its JavaScript and the engine's .wasm, which is
 # named baht-reader.wasm there) in baht-reader/, the clips (CLIPS, file names in
-# CLIPS_DIR) in clips/, clip_forms.js (CLIP_FORMS), and the service worker made from
+# CLIPS_DIR) in clips/, clip_forms.js (CLIP_FORMS), the window's icon (ICON), and the
+# service worker made from
 # WORKER with the list of every file and a cache name from their contents. The lists
 # are joined by "|".
 #   cmake -D PAGE=… -D PAGE_FILES=… -D MODULE_FILES=… -D CLIPS_DIR=… -D CLIPS=…
-#         -D CLIP_FORMS=… -D WORKER=… -P assemble.cmake
+#         -D CLIP_FORMS=… -D ICON=… -D WORKER=… -P assemble.cmake
 foreach(list PAGE_FILES MODULE_FILES CLIPS)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 file(REMOVE_RECURSE ${PAGE})
 file(MAKE_DIRECTORY ${PAGE}/baht-reader ${PAGE}/clips)
-file(COPY ${PAGE_FILES} ${CLIP_FORMS} DESTINATION ${PAGE})
+file(COPY ${PAGE_FILES} ${CLIP_FORMS} ${ICON} DESTINATION ${PAGE})
 foreach(module_file IN LISTS MODULE_FILES)
   get_filename_component(name ${module_file} NAME)
   if(name MATCHES "\\.wasm$")

@@ -120,9 +120,20 @@ async function start() {
   amountBox.addEventListener('input', update);
 
   const player = new Player(new URL('./clips/', import.meta.url));
+  let walks = 0;
   soundButton.addEventListener('click', async () => {
+    soundButton.dataset.speaking = String(++walks > 0);
     const cause = await player.speak(current.clips);
+    soundButton.dataset.speaking = String(--walks > 0);
     tell(cause && texts[cause]);
+  });
+  // Alt+S speaks wherever the focus is, as in the window. A handler of its own rather
+  // than an access key, whose modifiers differ from one browser to the next.
+  document.addEventListener('keydown', (event) => {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyS') {
+      event.preventDefault();
+      soundButton.click();
+    }
   });
 
   for (const [kind, button] of Object.entries(copyButtons)) {
