@@ -7,6 +7,9 @@
 # program and a C++ one built on the engine run there. Runs the programs there,
 # purges them and checks that nothing of them is left.
 #   debian_packages.sh SOURCE_DIR WORK_DIR CACHE_DIR VERSION
+# A pipe into `grep -q` fails under pipefail whenever grep has found its line and
+# gone before the command has written the rest (SIGPIPE), so grep reads a command's
+# output from a here-string instead.
 set -euo pipefail
 source_dir=$1
 work=$2
@@ -48,8 +51,8 @@ others=$(depends_on "$words_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6' || t
 [ -z "$others" ] || fail "baht-words depends on more than the C and C++ runtimes: $others"
 [ "$(dpkg-deb -f "$words_deb" Recommends)" = "baht-sound (= $version)" ] ||
   fail "baht-words does not recommend baht-sound $version: $(dpkg-deb -f "$words_deb" Recommends)"
-depends_on "$sound_deb" | grep -qi 'qt' && fail "baht-sound depends on Qt: $(dpkg-deb -f "$sound_deb" Depends)"
-dpkg-deb -f "$reader_deb" Depends | grep -qF "baht-sound (= $version)" ||
+grep -qi 'qt' <<<"$(depends_on "$sound_deb")" && fail "baht-sound depends on Qt: $(dpkg-deb -f "$sound_deb" Depends)"
+grep -qF "baht-sound (= $version)" <<<"$(dpkg-deb -f "$reader_deb" Depends)" ||
   fail "baht-reader does not depend on baht-sound $version"
 # The shared library needs the C and C++ runtimes alone, has ldconfig run by its
 # trigger, and says from which version each function is there; the development files
@@ -58,9 +61,9 @@ others=$(depends_on "$library_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6' ||
 [ -z "$others" ] || fail "libbaht-reading1 depends on more than the C and C++ runtimes: $others"
 [ "$(dpkg-deb -I "$library_deb" triggers)" = "activate-noawait ldconfig" ] ||
   fail "libbaht-reading1 has no ldconfig trigger: $(dpkg-deb -I "$library_deb" triggers)"
-dpkg-deb -I "$library_deb" symbols | grep -q '^libbaht-reading\.so\.1 libbaht-reading1 ' ||
+grep -q '^libbaht-reading\.so\.1 libbaht-reading1 ' <<<"$(dpkg-deb -I "$library_deb" symbols)" ||
   fail "libbaht-reading1 has no symbols file for libbaht-reading.so.1"
-dpkg-deb -f "$development_deb" Depends | grep -qF "libbaht-reading1 (= $version)" ||
+grep -qF "libbaht-reading1 (= $version)" <<<"$(dpkg-deb -f "$development_deb" Depends)" ||
   fail "libbaht-reading-dev does not depend on libbaht-reading1 $version"
 
 # The build installs exactly the files of installed_files.txt, under /usr, and the
@@ -178,7 +181,7 @@ in_root apt-get install -y -q --no-install-recommends "$library_in_root" "$devel
   >"$work/install-development.log" 2>&1 ||
   { tail -30 "$work/install-development.log"; fail "installing libbaht-reading-dev"; }
 # The trigger ran ldconfig: the dynamic linker finds the library by its SONAME.
-in_root ldconfig -p | grep -q 'libbaht-reading\.so\.1 ' || fail "ldconfig's cache has no libbaht-reading.so.1"
+grep -q 'libbaht-reading\.so\.1 ' <<<"$(in_root ldconfig -p)" || fail "ldconfig's cache has no libbaht-reading.so.1"
 # Programs built here against the installed files, through their pkg-config modules
 # (which find their prefix from where they are, here the root's /usr), run there: the
 # C interface's C program, on the shared library, and a C++ one, on the static engine.
@@ -205,7 +208,7 @@ in_root apt-get autoremove --purge -y -q >>"$work/purge.log" 2>&1 ||
 diff -u "$work/packages-before" <(installed_packages) || fail "the installed packages differ from before (above)"
 in_root dpkg-query -W baht-words baht-sound baht-reader libbaht-reading1 libbaht-reading-dev >/dev/null 2>&1 &&
   fail "dpkg still knows the packages"
-in_root ldconfig -p | grep -q 'libbaht-reading' && fail "ldconfig's cache still has libbaht-reading"
+grep -q 'libbaht-reading' <<<"$(in_root ldconfig -p)" && fail "ldconfig's cache still has libbaht-reading"
 rm -rf "$root/tmp/debs" "$root/tmp/said.raw" "$root/tmp/c-program" "$root/tmp/consumer"
 root_files >"$work/files-after"
 diff -u "$work/files-before" "$work/files-after" || fail "the root differs from before the installation (above)"

@@ -9,14 +9,17 @@
      nothing is ever written past it, and a text written into one ends with a NUL.
      A buffer too small for a text is answered with BAHT_ERROR_BUFFER and the size
      the text needs. Nothing is allocated that the caller must free.
-   - No global state: any number of threads may call any function at once.
+   - No global state: any number of threads may call any function at once. The
+     readings allocate a few hundred bytes; a failed allocation ends the program,
+     and no C++ exception ever reaches the caller.
    - Texts in are UTF-8 with their length in bytes (a NUL is a character like any
      other); each ill-formed sequence reads as one U+FFFD. Texts out are UTF-8.
    - A style, a strictness, a language or a status is passed as an int, so that any
      value a caller may hold is one the library can refuse: the enums name them.
    - A result struct starts with struct_size, which the caller sets to
-     sizeof(the struct) before the call: a later version of the library may add
-     fields at the end, and writes only those that the caller's size holds. */
+     sizeof(the struct) before the call (baht_reading r = {.struct_size = sizeof r};):
+     a later version of the library may add fields at the end, and writes only those
+     that the caller's size holds. */
 #ifndef BAHT_BAHT_H
 #define BAHT_BAHT_H
 
