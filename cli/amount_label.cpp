@@ -26,26 +26,56 @@ std::string_view text_start(std::string_view text) {
   return text.substr(0, cut);
 }
 
+void append_long_text_label(std::string& out, std::string_view start, std::size_t length) {
+  append_json_string(out, text_start(start), Escapes::every_control);
+  out.append("... (").append(std::to_string(length)).append(" bytes)");
+}
+
 std::string long_text_label(std::string_view start, std::size_t length) {
-  return json_string(text_start(start)) + "... (" + std::to_string(length) + " bytes)";
+  std::string label;
+  append_long_text_label(label, start, length);
+  return label;
+}
+
+std::string quoted(std::string_view text) {
+  return json_string(text, Escapes::every_control);
+}
+
+void append_amount_label(std::string& out, std::string_view amount) {
+  if (amount.size() <= longest_named_whole) {
+    append_json_string(out, amount, Escapes::every_control);
+  } else {
+    append_long_text_label(out, amount, amount.size());
+  }
 }
 
 std::string amount_label(std::string_view amount) {
-  if (amount.size() <= longest_named_whole) return json_string(amount);
-  return long_text_label(amount, amount.size());
+  std::string label;
+  append_amount_label(label, amount);
+  return label;
+}
+
+void append_unread_reason(std::string& out, std::string_view amount, NoReading why) {
+  out += reason(why);
+  if (why == NoReading::no_start) {
+    const std::size_t at = reading_of(amount).position;
+    out += ": ";
+    append_amount_label(out, amount.substr(at, decode_utf8(amount, at).length));
+    return;
+  }
+  if (why != NoReading::not_whole) return;
+  const std::size_t end = amountend(amount);
+  if (end == 0) return;
+  out += " after ";
+  append_amount_label(out, amount.substr(0, end));
+  out += ": ";
+  append_amount_label(out, amount.substr(end));
 }
 
 std::string unread_reason(std::string_view amount, NoReading why) {
-  std::string said(reason(why));
-  if (why == NoReading::no_start) {
-    const std::size_t at = reading_of(amount).position;
-    return said + ": " + amount_label(amount.substr(at, decode_utf8(amount, at).length));
-  }
-  if (why != NoReading::not_whole) return said;
-  const std::size_t end = amountend(amount);
-  if (end == 0) return said;
-  return said + " after " + amount_label(amount.substr(0, end)) + ": " +
-         amount_label(amount.substr(end));
+  std::string said;
+  append_unread_reason(said, amount, why);
+  return said;
 }
 
 }  // namespace baht::cli

@@ -11,14 +11,24 @@
 
 namespace baht::cli {
 
-// `amount` as a JSON string. A long one is named by its first characters and its
-// length instead, so that a line of megabytes does not come back whole on standard
-// error: "1234567890123456789012345678901"... (100000000 bytes).
+// `amount` as a diagnostic names it: as a JSON string with every control character
+// escaped (quoted). A long one is named by its first characters and its length
+// instead, so that a line of megabytes does not come back whole on standard error:
+// "1234567890123456789012345678901"... (100000000 bytes).
 [[nodiscard]] std::string amount_label(std::string_view amount);
+// The same, appended to `out`, so that a diagnostic is written without strings of
+// its own: one in eleven of the benchmark's amounts has no reading read strictly, and
+// the strings took 3 % of the time of plain output (93 against 90 ms the million).
+void append_amount_label(std::string& out, std::string_view amount);
+
+// `text` as a JSON string with every control character escaped, C0, DEL and C1, so
+// that what a terminal shows of it is what it holds.
+[[nodiscard]] std::string quoted(std::string_view text);
 
 // The label of a text of `length` bytes too long to be held whole, of which `start`
 // holds at least the first 32 bytes.
 [[nodiscard]] std::string long_text_label(std::string_view start, std::size_t length);
+void append_long_text_label(std::string& out, std::string_view start, std::size_t length);
 
 // The first characters of `text` by which a long text is named: its first 32 bytes,
 // cut before a character rather than inside one.
@@ -29,5 +39,6 @@ namespace baht::cli {
 // any start of it is one:
 //   not an amount after "12": "abc"
 [[nodiscard]] std::string unread_reason(std::string_view amount, NoReading why);
+void append_unread_reason(std::string& out, std::string_view amount, NoReading why);
 
 }  // namespace baht::cli

@@ -6,18 +6,19 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "amount_label.h"
-#include "amount_printer.h"
-#include "cli/json_string.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
 #include "diagnostic_prefix.h"
 #include "exit_status.h"
+#include "input_check.h"
 #include "options.h"
+#include "printer.h"
 #include "speech/clip_folder.h"
 #include "speech/device_sound.h"
 #include "speech/earlier_recordings.h"
@@ -48,8 +49,7 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
   const baht::ClipFolders clips =
       options.say || json ? baht::clip_folders() : baht::ClipFolders("");
   const baht::ClipSources sources = json ? baht::clip_sources(clips) : baht::ClipSources{};
-  AmountPrinter printer(options.input, options.format, options.style, options.strictness,
-                        options.say, sources, out, diagnostics);
+  const std::unique_ptr<Printer> printer = make_printer(options, sources, out, diagnostics);
   baht::DeviceSound sound;  // loads nothing until something is spoken
   // A missing sound module or device is missing for every amount after the first:
   // "No sound" is said once a run for each reason, not once an amount.
@@ -58,22 +58,22 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
 
   // Goes on after a line printed: speaks it if asked; false when nothing more can be
   // printed. `label` names the line when there is no memory for it.
-  auto go_on = [&](AmountPrinter::Printed printed, auto label) {
+  auto go_on = [&](Printer::Printed printed, auto label) {
     switch (printed) {
-      case AmountPrinter::Printed::read:
+      case Printer::Printed::read:
         break;
-      case AmountPrinter::Printed::unread:
+      case Printer::Printed::unread:
         status = some_unread;
         break;
-      case AmountPrinter::Printed::out_of_memory:
-        printer.flush();
+      case Printer::Printed::out_of_memory:
+        printer->flush();
         report(diagnostics, "out of memory reading " + label());
         status = out_of_memory;
         return false;
     }
     if (options.say) {
-      printer.flush();  // the reading is shown while it is spoken
-      for (const auto& failure : baht::playwords(printer.words(), clips, sound, options.pace)) {
+      printer->flush();  // the reading is shown while it is spoken
+      for (const auto& failure : baht::playwords(printer->words(), clips, sound, options.pace)) {
         const bool no_sound = failure.cause == baht::SoundCause::no_module ||
                               failure.cause == baht::SoundCause::no_device;
         if (no_sound && std::ranges::find(said, failure) != said.end()) continue;
@@ -84,21 +84,35 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
     return !out.failed();
   };
 
+  // Standard input must be text in UTF-8. A line that is not is refused, before its
+  // answer is shown, with every line after it, when it has no answer (a NUL or a
+  // byte that is not UTF-8, U+FFFD as read, is part of no amount, nor of words) or,
+  // read leniently, when it holds a NUL, as UTF-16 does after each digit: lenient
+  // reading passes over what follows an amount. Lines that read are not looked at
+  // again: a scan of every line took 12 ms the million amounts, a seventh of plain
+  // output's time, and 73 ms their readings, half of --words'.
+  std::size_t lines_read = 0;
+  auto not_text = [&](std::string_view line, Printer::Printed printed) {
+    const bool suspect =
+        printed == Printer::Printed::unread ||
+        (options.strictness == baht::Strictness::lenient && options.input != Input::words &&
+         line.find('\0') != std::string_view::npos);
+    return suspect ? not_text_reason(line, lines_read) : std::string();
+  };
+
   // Every "-" reads on where the one before stopped, so only the first finds lines.
   std::optional<LineReader> input;
   for (const Operand& operand : options.operands) {
     if (!operand.standard_input) {
       const std::string_view amount = operand.amount;
-      const AmountPrinter::Printed printed = options.input == Input::pairs
-                                                 ? printer.print_pair(amount, operand.words)
-                                                 : printer.print(amount);
+      const Printer::Printed printed = printer->print_operand(operand);
       if (!go_on(printed, [&] { return amount_label(amount); })) return status;
       continue;
     }
     // Nothing is read on once the answers cannot be written.
     if (!input) {
       input.emplace(STDIN_FILENO, [&] {
-        printer.flush();
+        printer->flush();
         return !out.failed();
       });
     }
@@ -107,27 +121,37 @@ ExitStatus read_operands(const Options& options, Output& out, Output& diagnostic
       const LineReader::Status read = input->next(line);
       if (read == LineReader::Status::end) break;
       if (read == LineReader::Status::line) {
-        if (!go_on(printer.print(line), [&] { return amount_label(line); })) return status;
+        ++lines_read;
+        const Printer::Printed printed = printer->print(line);
+        if (const std::string refusal = not_text(line, printed); !refusal.empty()) {
+          printer->take_back_last();
+          printer->flush();
+          report(diagnostics, refusal + "; line " + std::to_string(lines_read) +
+                                  " and those after it were not read");
+          return not_text_input;
+        }
+        if (!go_on(printed, [&] { return amount_label(line); })) return status;
         continue;
       }
       if (read == LineReader::Status::too_long) {
+        ++lines_read;
         const std::size_t length = input->skipped();
-        const AmountPrinter::Printed printed = printer.print_too_long(line, length);
+        const Printer::Printed printed = printer->print_too_long(line, length);
         if (!go_on(printed, [&] { return long_text_label(line, length); })) return status;
         continue;
       }
-      printer.flush();
+      printer->flush();
       if (read == LineReader::Status::read_error) {
         report(diagnostics, std::string("read error: ") + std::strerror(input->error()));
         return read_error;
       }
       report(diagnostics, "out of memory reading a line of more than " +
                               std::to_string(input->unfinished().size()) + " bytes, beginning " +
-                              json_string(text_start(input->unfinished())));
+                              quoted(text_start(input->unfinished())));
       return out_of_memory;
     }
   }
-  printer.flush();
+  printer->flush();
   return status;
 }
 

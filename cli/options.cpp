@@ -20,7 +20,7 @@ bool set_style(Options& options, std::string_view name) {
   return true;
 }
 
-// The styles' names as a message lists them: shown, document or spreadsheet.
+// The styles' names as a message lists them: shown, document, spreadsheet or english.
 const std::string style_names = [] {
   std::string names;
   for (std::size_t i = 0; i < style_texts.size(); ++i) {
@@ -69,6 +69,8 @@ const std::array options_table{
     Option{"", "--say", false, set_flag<&Options::say, true>},
     Option{"", "--words", false, set_flag<&Options::input, Input::words>},
     Option{"", "--check", false, set_flag<&Options::input, Input::pairs>},
+    Option{"", "--lenient", false, set_flag<&Options::strictness, Strictness::lenient>},
+    // Strict reading is the default: kept for the scripts that ask for it.
     Option{"", "--strict", false, set_flag<&Options::strictness, Strictness::strict>},
     Option{"", "--style", true, set_style, "style", style_names},
     Option{"", "--rate", true, set_rate, "rate", "normal or slow"},
@@ -76,16 +78,18 @@ const std::array options_table{
     Option{"-V", "--version", false, set_flag<&Options::request, Request::version>},
 };
 
-// Options that do nothing with one another: the first of a row with any of the rest.
-// --check prints neither readings nor figures, and the figures of --words have no
-// style, nor its words a strictness: they are read whole in any case.
+// Options that do nothing with one another, or ask for opposites: the first of a row
+// with any of the rest. --check prints neither readings nor figures, and the figures
+// of --words have no style, nor its words a strictness: they are read whole in any
+// case.
 struct Exclusion {
   std::string_view option;
-  std::array<std::string_view, 3> others;
+  std::array<std::string_view, 4> others;  // the empty ones are none
 };
 constexpr std::array exclusions{
     Exclusion{"--check", {"--json", "--say", "--style"}},
-    Exclusion{"--words", {"--check", "--style", "--strict"}},
+    Exclusion{"--words", {"--check", "--style", "--strict", "--lenient"}},
+    Exclusion{"--lenient", {"--strict"}},
 };
 
 // The first pair of options given that do not go together, as a message; empty when
@@ -94,7 +98,7 @@ std::string excluded(std::span<const std::string_view> given) {
   for (const Exclusion& exclusion : exclusions) {
     if (std::ranges::find(given, exclusion.option) == given.end()) continue;
     for (const std::string_view other : exclusion.others) {
-      if (std::ranges::find(given, other) != given.end()) {
+      if (!other.empty() && std::ranges::find(given, other) != given.end()) {
         return "options " + std::string(exclusion.option) + " and " + std::string(other) +
                " do not go together";
       }
@@ -190,25 +194,31 @@ constexpr std::string_view usage_before_styles =
     R"(Usage: baht-words [OPTION]... [AMOUNT]...
 Print each AMOUNT of money in Thai words, one line per amount.
 
-The line is what the Baht Reader window shows for that text (21.50 gives
-ยี่สิบเอ็ดบาทห้าสิบสตางค์). With no AMOUNT, or where an AMOUNT is -, read
+The line is the reading the Baht Reader window shows for that text (21.50 gives
+ยี่สิบเอ็ดบาทห้าสิบสตางค์), for a text that is all of it an amount: a sign,
+digits grouped in threes by commas or blanks if at all, a point with digits
+after it, and the currency marks ฿ or THB before and ฿ or บาท after. Anything
+else has no reading, and its diagnostic says where the amount stops (12abc: not
+an amount after "12": "abc"). With no AMOUNT, or where an AMOUNT is -, read
 standard input, one amount per line (LF or CRLF), answering each line as soon as
 it is complete.
 
       --json     print one JSON object per line instead:
-                   {"amount": "21.50", "reading": "...", "words": [...],
-                    "clips": [...], "clip_sources": [...], "error": null,
-                    "position": null}
-                 "reading" is the text in the chosen style; "words" holds
+                   {"amount": "21.50", "figures": "21.50", "reading": "...",
+                    "words": [...], "clips": [...], "clip_sources": [...],
+                    "error": null, "position": null}
+                 "figures" is the amount read, in figures without grouping
+                 (-5.00, 1250.50), null without a reading; "reading" is the
+                 text in the chosen style; "words" holds
                  every entry of the spoken-word list in order, empty entries
                  included; "clips" the clip files the Sound button would play,
                  in order, without ".wav"; "clip_sources" where each of them
                  comes from: "own" (your recording), "shipped" or "missing";
                  "error" is null, "invalid", "too_large", "no_start",
-                 "no_digit", "not_whole" (with --strict) or "too_long";
-                 "position" is,
-                 for "not_whole", the number of characters before where the
-                 amount stops, and null otherwise
+                 "no_digit", "not_whole" (more than an amount) or "too_long";
+                 "position" is the number of characters before where the
+                 amount stops, for "not_whole", or before the character that
+                 cannot start one, for "no_start", and null otherwise
       --say      also speak each reading, as the Sound button does
       --rate=RATE, --rate RATE
                  how --say speaks: normal, one phrase at the pace of speech
@@ -226,12 +236,12 @@ it is complete.
                  time as FIGURES WORDS, and print a line for each pair that
                  does not say the same amount ("line 3: the words say
                  1,001.00, the figures 101.00"), or where a side says none
+      --lenient  read each amount, or a pair's figures, as the window reads
+                 them: as far as the text is an amount, passing over the rest
+                 and grouping commas wherever they stand (12abc is twelve baht,
+                 1,5 fifteen, 1.2.3 one baht twenty satang)
       --strict   read an amount, or a pair's figures, only when all of it is
-                 one: a sign, digits grouped in threes by commas or blanks if
-                 at all, a point with digits after it, and the currency marks
-                 ฿ or THB before and ฿ or บาท after; anything else has no
-                 reading, and its diagnostic says where the amount stops
-                 (12abc: not an amount after "12": "abc")
+                 one, as is the default: kept for the scripts that give it
       --style=STYLE, --style STYLE
                  write each reading in STYLE:
 )";
@@ -244,10 +254,10 @@ constexpr std::string_view usage_after_styles =
       --         take every later argument as an amount, except -
 
 An amount may start with - followed by something other than a letter (-5 is an
-amount without a reading). An amount without a reading (a start that no amount
-has, no digit, negative, not a whole number of baht, 10^15 baht or more, or with
---strict more than an amount) prints an empty line, and a line on standard error
-that names the amount and the reason. In the spreadsheet and English styles a
+amount without a reading). An amount without a reading (more than an amount, a
+start that no amount has, no digit, negative, not a whole number of baht, or
+10^15 baht or more) prints an empty line, and a line on standard error that
+names the amount and the reason, control characters escaped. In the spreadsheet and English styles a
 negative amount is read, as ลบห้าบาทถ้วน and Minus Five Baht Only for -5, and
 counts as read, but nothing is spoken or listed for it. A line of nothing but blanks prints an empty line and
 counts as read.
@@ -257,6 +267,12 @@ CRLF) is not read, whatever it holds: it prints an empty line, or JSON with
 "error": "too_long" and the line's first 32 bytes as "amount", and a line on
 standard error that names it by its start and its length. The lines after it are
 read as usual, and memory stays bounded whatever the input.
+
+Standard input must be text in UTF-8. Input that looks like UTF-16, or holds a
+NUL byte or bytes that are not UTF-8, is refused at the first line that shows
+it, with one line on standard error that says what it looks like and where; that
+line and those after it are not read. Amounts given as arguments are read as
+they are, each byte that is not UTF-8 as U+FFFD, which no amount holds.
 
 Exit status:
  0  every amount was read (with --check: every pair agreed)
@@ -268,6 +284,7 @@ Exit status:
     SIGPIPE is ignored)
  4  read error: standard input could not be read
  5  out of memory; the lines before it were printed
+ 6  standard input is not text in UTF-8; the lines before it were printed
 )";
 
 }  // namespace

@@ -31,8 +31,9 @@ struct Options {
   Input input = Input::amounts;
   Format format = Format::plain;
   Style style = Style::shown;  // how the printed reading is written
-  // How much of each amount, or each pair's figures, must be an amount.
-  Strictness strictness = Strictness::lenient;
+  // How much of each amount, or each pair's figures, must be an amount: all of it
+  // unless --lenient is given, so that a typo is not read as another amount.
+  Strictness strictness = Strictness::strict;
   bool say = false;          // speak each reading after printing it
   Pace pace = Pace::phrase;  // how --say speaks it
   // In the order given; standard input alone when no operand was given.

@@ -41,12 +41,6 @@ void append_json_line(std::string& out, std::string_view text, const WordsReadin
 
 }  // namespace
 
-std::size_t characters_in(std::string_view bytes) {
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += decode_utf8(bytes, at).length) ++characters;
-  return characters;
-}
-
 void append_words_line(std::string& out, Format format, std::string_view text,
                        const WordsReading& read) {
   switch (format) {

@@ -31,8 +31,4 @@ void append_too_long_words_line(std::string& out, Format format, std::string_vie
 //   a word out of place: "สิบ" at character 4
 [[nodiscard]] std::string words_refusal(std::string_view text, const WordsReading& read);
 
-// The characters of UTF-8 `bytes`, each ill-formed sequence counting as one, as it
-// does in the JSON string of them.
-[[nodiscard]] std::size_t characters_in(std::string_view bytes);
-
 }  // namespace baht::cli

@@ -255,22 +255,32 @@ NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Un
   return NoReading::none;
 }
 
+// Makes `value` what `typed` read as, `outcome`, with `reading`, says of it.
+template <CodeUnit Unit>
+void describe(Text<Unit> typed, Style style, const Outcome& outcome,
+              const ReadingBuffer<Unit>& reading, AmountReading<std::basic_string<Unit>>& value) {
+  value.why = outcome.why;
+  value.position = 0;
+  if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
+  if (outcome.why == NoReading::no_start) value.position = outcome.amount.number_at;
+  value.read_length = outcome.amount.digits_end == 0
+                          ? 0
+                          : end_of_trailing_mark(typed, outcome.amount.digits_end);
+  value.amount = {};
+  value.text.clear();
+  if (outcome.why != NoReading::none || outcome.amount.nothing) return;
+  value.text = reading.written();
+  value.amount = exact_of(outcome.amount);
+  value.amount.negative = outcome.amount.negative && detail::reads_negative(style);
+}
+
 template <CodeUnit Unit>
 AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style style,
                                                      Strictness strictness) {
   ReadingBuffer<Unit> reading;
   const Outcome outcome = read(typed, style, strictness, reading);
   AmountReading<std::basic_string<Unit>> value;
-  value.why = outcome.why;
-  if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
-  if (outcome.why == NoReading::no_start) value.position = outcome.amount.number_at;
-  if (outcome.amount.digits_end != 0) {
-    value.read_length = end_of_trailing_mark(typed, outcome.amount.digits_end);
-  }
-  if (outcome.why != NoReading::none || outcome.amount.nothing) return value;
-  value.text = reading.written();
-  value.amount = exact_of(outcome.amount);
-  value.amount.negative = outcome.amount.negative && detail::reads_negative(style);
+  describe(typed, style, outcome, reading, value);
   return value;
 }
 
@@ -301,6 +311,14 @@ AmountReading<std::u16string> reading_of(std::u16string_view typed, Style style,
 
 AmountReading<std::string> reading_of(std::string_view typed, Style style, Strictness strictness) {
   return reading_value(typed, style, strictness);
+}
+
+void readamount(std::string_view typed, SpokenWords& words, AmountReading<std::string>& value,
+                Style style, Strictness strictness) {
+  ReadingBuffer<char> reading;
+  const Outcome outcome = read(typed, style, strictness, reading);
+  reading.assign_to(words, outcome.why == NoReading::none && outcome.spoken ? reading.count : 0);
+  describe(typed, style, outcome, reading, value);
 }
 
 }  // namespace baht

@@ -19,6 +19,14 @@
 
 namespace baht::detail {
 
+// An entry's index is its word's number in the spoken-word list.
+static_assert(SpokenWords::number_of(u"") == entry_index(u"") && [] {
+  for (const std::u16string_view word : words::all) {
+    if (SpokenWords::number_of(word) != entry_index(word)) return false;
+  }
+  return true;
+}());
+
 template <CodeUnit Unit>
 struct ReadingBuffer {
   // Room for the most a Thai reading takes: fifteen digits of baht and two of satang,
@@ -96,15 +104,19 @@ struct ReadingBuffer {
 
   // Appends the entries to `words`, as the views of their words.
   void append_to(SpokenWords& words) const {
-    for (const std::uint8_t entry : listed()) words.append(entry_words[entry]);
+    for (const std::uint8_t entry : listed()) words.append(entry_words[entry], entry);
   }
 
   // Makes the first `listed` entries those of `words`, as reset() and append() would,
   // writing each slot once: the amount reader makes the list anew for every amount.
   void assign_to(SpokenWords& words, std::size_t listed) const {
-    for (std::size_t k = 0; k < listed; ++k) words.wordlist[k] = entry_words[entries[k]];
+    for (std::size_t k = 0; k < listed; ++k) {
+      words.wordlist[k] = entry_words[entries[k]];
+      words.numbers[k] = entries[k];
+    }
     for (auto k = listed; k < static_cast<std::size_t>(words.wordcount); ++k) {
       words.wordlist[k] = {};  // the old entries past the new ones
+      words.numbers[k] = 0;
     }
     words.wordcount = static_cast<std::int16_t>(listed);
   }

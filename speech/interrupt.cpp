@@ -15,10 +15,6 @@ void interrupt_speech() noexcept {
   interrupted.store(true, std::memory_order_relaxed);
 }
 
-bool speech_interrupted() noexcept {
-  return interrupted.load(std::memory_order_relaxed);
-}
-
 const std::atomic<bool>& speech_interruption() noexcept {
   return interrupted;
 }

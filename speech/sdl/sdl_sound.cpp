@@ -195,11 +195,4 @@ void SdlSound::rest() {
   device_.reset();
 }
 
-void SdlSound::close() {
-  device_.reset();
-  audio_.reset();
-  unavailable_ = false;
-  failures_.clear();
-}
-
 }  // namespace baht

@@ -116,7 +116,7 @@ TEST(BahtWords, CommandLineConventions) {
       {"--$(printf %100000s | tr ' ' x)", "", 2, "",
        "baht-words: unknown option \"--" + std::string(30, 'x') + "\"... (100002 bytes)" + unknown},
       {"-.5 -,5", "", 1, "\n\n",
-       "baht-words: \"-.5\": " + not_valid + "\nbaht-words: \"-,5\": " + not_valid + "\n"},
+       "baht-words: \"-.5\": " + not_valid + "\nbaht-words: \"-,5\": not an amount\n"},
   };
   for (const Case& c : cases) {
     const Finished r = run(c.arguments, c.input);
@@ -137,14 +137,16 @@ TEST(BahtWords, ReadsStandardInputLineByLine) {
   EXPECT_EQ(r.status, 0);
 }
 
-// Each line of standard input reaches the engine as it is, and the engine's answer
-// reaches the user: its reading, or an empty line and why there is none. A line is an
-// amount even when it looks like an option, and a blank one counts as read.
+// Each line of standard input reaches the engine as it is, read strictly unless
+// --lenient says otherwise, and the engine's answer reaches the user: its reading, or
+// an empty line and why there is none. A line is an amount even when it looks like an
+// option, and a blank one counts as read.
 TEST(BahtWords, AnswersEachLineWithTheEnginesReading) {
-  for (const std::string line : {"฿21.50", "-h", "", "   "}) {
+  for (const std::string line : {"฿21.50", "-h", "", "   ", "7.5 บาท"}) {
     baht::SpokenWords words;
     std::string reading;
-    const baht::NoReading why = baht::readamount(line, words, reading);
+    const baht::NoReading why =
+        baht::readamount(line, words, reading, baht::Style::shown, baht::Strictness::strict);
     const bool read = why == baht::NoReading::none;
     const Finished r = run("", line + "\n");
     EXPECT_EQ(r.out, (read ? reading : "") + "\n") << line;
@@ -152,6 +154,16 @@ TEST(BahtWords, AnswersEachLineWithTheEnginesReading) {
               read ? "" : "baht-words: \"" + line + "\": " + std::string(baht::reason(why)) + "\n")
         << line;
     EXPECT_EQ(r.status, read ? 0 : 1) << line;
+  }
+  // The engine reads 12abc leniently as twelve baht, strictly not at all.
+  for (const auto& [options, strictness] :
+       {std::pair{"--lenient", baht::Strictness::lenient},
+        std::pair{"--strict", baht::Strictness::strict}, std::pair{"", baht::Strictness::strict}}) {
+    baht::SpokenWords words;
+    std::string reading;
+    const bool read = baht::readamount("12abc", words, reading, baht::Style::shown, strictness) ==
+                      baht::NoReading::none;
+    EXPECT_EQ(run(options, "12abc\n").out, (read ? reading : "") + "\n") << options;
   }
 }
 
@@ -168,7 +180,8 @@ TEST(BahtWords, EveryStyleByItsName) {
     for (const std::string& amount : amounts) {
       baht::SpokenWords words;
       std::string text;
-      const bool read = baht::readamount(amount, words, text, style.style) == baht::NoReading::none;
+      const bool read = baht::readamount(amount, words, text, style.style,
+                                         baht::Strictness::strict) == baht::NoReading::none;
       out += (read ? text : "") + "\n";
       if (!read) status = 1;
     }
@@ -197,19 +210,21 @@ TEST(BahtWords, EnglishWords) {
   const auto newline = json.out.find('\n');
   ASSERT_NE(newline, std::string::npos);
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, newline)), nlohmann::json::parse(R"({
-      "amount": "101", "reading": "One Hundred One Baht Only",
+      "amount": "101", "figures": "101.00", "reading": "One Hundred One Baht Only",
       "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"], "clips": ["x1", "x100", "x01", "xbaht"],
       "clip_sources": ["shipped", "shipped", "shipped", "shipped"], "error": null,
       "position": null})"));
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
-      "amount": "-5", "reading": "Minus Five Baht Only", "words": [], "clips": [],
+      "amount": "-5", "figures": "-5.00", "reading": "Minus Five Baht Only", "words": [],
+      "clips": [],
       "clip_sources": [], "error": null, "position": null})"));
 }
 
-// --strict reads an amount only when all of it is one, and says where it stops; it
-// goes with every style and with --check, whose figures it reads, not with --words.
-TEST(BahtWords, Strict) {
-  const Finished r = run("--strict -- 12abc 1,000 1,5 ,5 abc -5", "1.2.3\n");
+// An amount is read only when all of it is one, as --strict says, and the diagnostic
+// says where it stops; --lenient reads as the window does, and goes with every style
+// and with --check, whose figures it reads, not with --words.
+TEST(BahtWords, StrictUnlessLenient) {
+  const Finished r = run("-- 12abc 1,000 1,5 ,5 abc -5", "1.2.3\n");
   EXPECT_EQ(r.out, "\nหนึ่งพันบาท\n\n\n\n\n");
   EXPECT_EQ(r.err,
             "baht-words: \"12abc\": not an amount after \"12\": \"abc\"\n"
@@ -219,29 +234,92 @@ TEST(BahtWords, Strict) {
             "baht-words: \"-5\": " +
                 not_valid + "\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(run("--strict", "1.2.3\n").err,
-            "baht-words: \"1.2.3\": not an amount after \"1.2\": \".3\"\n");
-  EXPECT_EQ(run("--strict --style=english -- '฿ 1 250 000.50 บาท' -5").out,
+  EXPECT_EQ(run("--strict -- 12abc 1,000 1,5 ,5 abc -5", "1.2.3\n").err, r.err);
+  EXPECT_EQ(run("", "1.2.3\n").err, "baht-words: \"1.2.3\": not an amount after \"1.2\": \".3\"\n");
+  EXPECT_EQ(run("--style=english -- '฿ 1 250 000.50 บาท' -5").out,
             "One Million Two Hundred Fifty Thousand Baht and Fifty Satang\nMinus Five Baht Only\n");
+  const Finished lenient = run("--lenient -- 12abc 1,5");
+  EXPECT_EQ(lenient.out, "สิบสองบาท\nสิบห้าบาท\n");
+  EXPECT_EQ(lenient.status, 0);
 
   // In JSON the position counts characters before where the amount stops.
-  const auto json = nlohmann::json::parse(run("--strict --json ๑๒abc").out);
+  const auto json = nlohmann::json::parse(run("--json ๑๒abc").out);
   EXPECT_EQ(json["error"], "not_whole");
   EXPECT_EQ(json["position"], 2);
   EXPECT_EQ(json["reading"], "");
+  EXPECT_TRUE(json["figures"].is_null());
   EXPECT_TRUE(json["words"].empty());
 
-  const Finished pairs = run("--strict --check", "12abc\tสิบสองบาท\n1,000\tหนึ่งพันบาท\n");
+  const Finished pairs = run("--check", "12abc\tสิบสองบาท\n1,000\tหนึ่งพันบาท\n");
   EXPECT_EQ(pairs.out,
             "line 1: the figures have no reading: not an amount after \"12\": \"abc\"\n");
   EXPECT_EQ(pairs.status, 1);
-  EXPECT_EQ(run("--check", "12abc\tสิบสองบาท\n").status, 0);
+  EXPECT_EQ(run("--check --lenient", "12abc\tสิบสองบาท\n").status, 0);
 
-  const Finished words = run("--words --strict");
-  EXPECT_EQ(words.status, 2);
-  EXPECT_EQ(words.err,
-            "baht-words: options --words and --strict do not go together\n"
-            "Try 'baht-words --help' for more information.\n");
+  const std::string unknown = "\nTry 'baht-words --help' for more information.\n";
+  for (const auto& [options, err] : {
+           std::pair{"--words --strict", "options --words and --strict do not go together"},
+           std::pair{"--words --lenient", "options --words and --lenient do not go together"},
+           std::pair{"--strict --lenient", "options --lenient and --strict do not go together"},
+       }) {
+    const Finished refused = run(options);
+    EXPECT_EQ(refused.status, 2) << options;
+    EXPECT_EQ(refused.err, "baht-words: " + std::string(err) + unknown) << options;
+  }
+}
+
+// Everyday inputs with a typo, or written as another program writes amounts, never
+// become an amount without a word: each has no reading and its reason, in words and
+// in JSON, unless --lenient asks for the window's reading. Control characters are
+// escaped where the diagnostic names them.
+TEST(BahtWords, EverydayWrongInputs) {
+  struct Case {
+    std::string options;
+    std::string amount;
+    // Read strictly: the diagnostic's reason, and the JSON's error and position.
+    std::string reason;
+    std::string error;
+    int position;
+    std::string lenient_figures;  // read leniently; empty for no reading
+  };
+  const Case cases[] = {
+      {"", "21,50", R"(not an amount after "21": ",50")", "not_whole", 2, "2150.00"},
+      {"", "1.250,50", R"(not an amount after "1.250": ",50")", "not_whole", 5, "1.25"},
+      {"--style=spreadsheet", "5.00-", R"(not an amount after "5.00": "-")", "not_whole", 4,
+       "5.00"},
+      {"", "1O0", R"(not an amount after "1": "O0")", "not_whole", 1, "1.00"},
+      {"", "(5.00)", R"(does not start with an amount: "(")", "no_start", 0, ""},
+      {"", "$5", R"(does not start with an amount: "$")", "no_start", 0, ""},
+      {"", "\"1,250.00\"", R"(does not start with an amount: "\"")", "no_start", 0, ""},
+      {"", "5\u0085", R"(not an amount after "5": "\u0085")", "not_whole", 1, "5.00"},
+      {"",
+       "\x7f"
+       "5",
+       R"(does not start with an amount: "\u007f")", "no_start", 0, ""},
+      {"", "  \x1b[2J5", R"(does not start with an amount: "\u001b")", "no_start", 2, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string argument = " -- '" + c.amount + "'";
+    const Finished strict = run(c.options + argument);
+    EXPECT_EQ(strict.status, 1) << c.amount;
+    EXPECT_EQ(strict.out, "\n") << c.amount;
+    EXPECT_EQ(strict.err.substr(strict.err.find("\": ") + 3), c.reason + "\n") << c.amount;
+    const auto json = nlohmann::json::parse(run("--json " + c.options + argument).out);
+    EXPECT_EQ(json["error"], c.error) << c.amount;
+    EXPECT_EQ(json["position"], c.position) << c.amount;
+    EXPECT_TRUE(json["figures"].is_null()) << c.amount;
+
+    const Finished lenient = run("--lenient " + c.options + argument);
+    EXPECT_EQ(lenient.status, c.lenient_figures.empty() ? 1 : 0) << c.amount;
+    const auto lenient_json =
+        nlohmann::json::parse(run("--lenient --json " + c.options + argument).out);
+    EXPECT_EQ(lenient_json["figures"], c.lenient_figures.empty()
+                                           ? nlohmann::json(nullptr)
+                                           : nlohmann::json(c.lenient_figures))
+        << c.amount;
+  }
+  // A word joiner, invisible, counts as nothing in figures, as between words.
+  EXPECT_EQ(run("-- '1\u2060000'").out, run("1000").out);
 }
 
 TEST(BahtWords, JsonCarriesTheStyledReadingAndTheSpokenWords) {
@@ -251,12 +329,14 @@ TEST(BahtWords, JsonCarriesTheStyledReadingAndTheSpokenWords) {
   const auto newline = json.out.find('\n');
   ASSERT_NE(newline, std::string::npos);
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(0, newline)), nlohmann::json::parse(R"({
-      "amount": "101", "reading": "หนึ่งร้อยหนึ่งบาทถ้วน", "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"],
+      "amount": "101", "figures": "101.00", "reading": "หนึ่งร้อยหนึ่งบาทถ้วน",
+      "words": ["หนึ่ง", "ร้อย", "เอ็ด", "", "บาท"],
       "clips": ["x1", "x100", "x01", "xbaht"],
       "clip_sources": ["shipped", "shipped", "shipped", "shipped"], "error": null,
       "position": null})"));
   EXPECT_EQ(nlohmann::json::parse(json.out.substr(newline + 1)), nlohmann::json::parse(R"({
-      "amount": "-5", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [], "clip_sources": [],
+      "amount": "-5", "figures": "-5.00", "reading": "ลบห้าบาทถ้วน", "words": [], "clips": [],
+      "clip_sources": [],
       "error": null, "position": null})"));
 }
 
@@ -265,17 +345,18 @@ TEST(BahtWords, LongLines) {
   EXPECT_EQ(run("", line + "\n" + line).out, "เจ็ดบาท\nเจ็ดบาท\n");
 }
 
-TEST(BahtWords, JsonForAnyInput) {
-  const Finished r = run("--json",
-                         "21.50\n\"\\\x01\n\xff\xfe"
-                         "5\n1e400\n");
+// Any argument gives valid JSON, control characters and bytes that are not UTF-8
+// included (standard input must be text: see RefusesInputThatIsNotText).
+TEST(BahtWords, JsonForAnyArgument) {
+  const Finished r =
+      run(R"run(--json -- 21.50 "$(printf '"\\\001')" "$(printf '\377\3765')" 1e400)run");
   std::vector<nlohmann::json> lines;
   std::size_t start = 0;
   for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
     lines.push_back(nlohmann::json::parse(r.out.substr(start, end - start)));
   }
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"amount": "21.50",
+  EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"amount": "21.50", "figures": "21.50",
       "reading": "ยี่สิบเอ็ดบาทห้าสิบสตางค์",
       "words": ["ยี่", "สิบ", "เอ็ด", "", "บาท", "ห้า", "สิบ", "สตางค์"],
       "clips": ["x20", "x10", "x01", "xbaht", "x5", "x10", "xsatang"],
@@ -287,10 +368,75 @@ TEST(BahtWords, JsonForAnyInput) {
             "5");
   EXPECT_EQ(lines[2]["reading"], "");
   EXPECT_EQ(lines[2]["error"], "no_start");
-  EXPECT_EQ(lines[3]["error"], "too_large");
+  EXPECT_EQ(lines[2]["position"], 0);
+  EXPECT_EQ(lines[3]["error"], "not_whole");
+  EXPECT_EQ(lines[3]["position"], 1);
   EXPECT_EQ(lines[3]["reading"], "");
   EXPECT_TRUE(lines[3]["words"].empty());
   EXPECT_EQ(r.status, 1);
+}
+
+// Text in UTF-16, as `big_endian` or little-endian bytes, with a byte-order mark or not.
+std::string utf16_bytes(std::u16string_view text, bool big_endian, bool mark) {
+  std::string bytes;
+  for (const char16_t unit : mark ? u"\uFEFF" + std::u16string(text) : std::u16string(text)) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+// Standard input that is not text in UTF-8 is refused once, at the first line that
+// shows it, with what it looks like and where, in every mode: the lines before it are
+// answered, none from it on.
+TEST(BahtWords, RefusesInputThatIsNotText) {
+  const std::string not_read = ": convert it to UTF-8; line 1 and those after it were not read\n";
+  const std::string like_utf16 = "baht-words: standard input looks like UTF-16 ";
+  struct Case {
+    const char* why;
+    std::string input;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"little-endian with its mark", utf16_bytes(u"21.50\n1,250\n", false, true),
+       like_utf16 + "(it starts with the byte-order mark FF FE)" + not_read},
+      {"big-endian with its mark", utf16_bytes(u"21.50\n", true, true),
+       like_utf16 + "(it starts with the byte-order mark FE FF)" + not_read},
+      {"little-endian without", utf16_bytes(u"21.50\r\n1,250\r\n", false, false),
+       like_utf16 + "(every other byte of line 1 is 00 or 0E)" + not_read},
+      {"big-endian without", utf16_bytes(u"21.50\n", true, false),
+       like_utf16 + "(every other byte of line 1 is 00 or 0E)" + not_read},
+      {"Thai without", utf16_bytes(u"๒๑\n", false, false),
+       like_utf16 + "(every other byte of line 1 is 00 or 0E)" + not_read},
+  };
+  for (const Case& c : cases) {
+    for (const char* options :
+         {"", "--lenient", "--json", "--words", "--check", "--check --lenient"}) {
+      const Finished r = run(options, c.input);
+      EXPECT_EQ(r.status, 6) << c.why << ' ' << options;
+      EXPECT_EQ(r.out, "") << c.why << ' ' << options;
+      EXPECT_EQ(r.err, c.err) << c.why << ' ' << options;
+    }
+  }
+  // Read leniently, 2 is all that is read of 2\0 1\0 (21 in UTF-16) but for its NUL.
+  EXPECT_EQ(run("--lenient", "5\n" + utf16_bytes(u"21", false, false) + "\n").err,
+            like_utf16 +
+                "(every other byte of line 2 is 00 or 0E): convert it to UTF-8; line 2 "
+                "and those after it were not read\n");
+
+  const Finished latin = run("", "21.50\n\xE9\n5\n");
+  EXPECT_EQ(latin.out, "ยี่สิบเอ็ดบาทห้าสิบสตางค์\n");
+  EXPECT_EQ(latin.err,
+            "baht-words: standard input is not UTF-8 (line 2, byte 1: E9): convert it to UTF-8; "
+            "line 2 and those after it were not read\n");
+  EXPECT_EQ(latin.status, 6);
+  const Finished nul = run("--words", "ห้าบาท\nห้า" + std::string(1, '\0') + "บาท\n");
+  EXPECT_EQ(nul.out, "5.00\n");
+  EXPECT_EQ(nul.err,
+            "baht-words: standard input is not text (line 2, byte 10 is NUL); line 2 and those "
+            "after it were not read\n");
+  EXPECT_EQ(nul.status, 6);
 }
 
 // With one word recorded, "clip_sources" says which of the clips is the user's, beside
@@ -301,17 +447,17 @@ TEST(BahtWords, JsonSaysWhereEachClipComesFrom) {
   std::ofstream(data_home + "/baht-reader/voice/x10.wav") << "a recording";
 
   const Finished r = run("--json 21.50 -1", "", "XDG_DATA_HOME=" + data_home);
-  EXPECT_EQ(
-      r.out,
-      R"({"amount":"21.50","reading":"ยี่สิบเอ็ดบาทห้าสิบสตางค์",)"
-      R"("words":["ยี่","สิบ","เอ็ด","","บาท","ห้า","สิบ","สตางค์"],)"
-      R"("clips":["x20","x10","x01","xbaht","x5","x10","xsatang"],)"
-      R"("clip_sources":["shipped","own","shipped","shipped","shipped","own","shipped"],)"
-      R"("error":null,"position":null})"
-      "\n"
-      R"({"amount":"-1","reading":"","words":[],"clips":[],"clip_sources":[],"error":"invalid",)"
-      R"("position":null})"
-      "\n");
+  EXPECT_EQ(r.out,
+            R"({"amount":"21.50","figures":"21.50","reading":"ยี่สิบเอ็ดบาทห้าสิบสตางค์",)"
+            R"("words":["ยี่","สิบ","เอ็ด","","บาท","ห้า","สิบ","สตางค์"],)"
+            R"("clips":["x20","x10","x01","xbaht","x5","x10","xsatang"],)"
+            R"("clip_sources":["shipped","own","shipped","shipped","shipped","own","shipped"],)"
+            R"("error":null,"position":null})"
+            "\n"
+            R"({"amount":"-1","figures":null,"reading":"","words":[],"clips":[],"clip_sources":[],)"
+            R"("error":"invalid",)"
+            R"("position":null})"
+            "\n");
   std::filesystem::remove_all(data_home);
 }
 
@@ -371,13 +517,18 @@ TEST(BahtWords, ChecksAFileOfPairs) {
   EXPECT_EQ(r.out,
             "line 3: the words say 1,001.00, the figures 101.00\n"
             "line 5: the words say -5.00, the figures 5.00\n"
-            "line 8: the figures have no reading: too large: 10^15 baht or more; the words say "
-            "no amount: too large: 10^15 baht or more: \"ล้าน\" at character 13\n"
+            "line 8: the figures have no reading: not an amount after \"1\": \"e15\"; the words "
+            "say no amount: too large: 10^15 baht or more: \"ล้าน\" at character 13\n"
             "line 9: the figures have no reading: does not start with an amount: \"a\"\n"
             "line 10: the words say no amount: text after the amount's last unit: \"ครับ\" at "
             "character 14\n"
             "line 12: not FIGURES<TAB>WORDS: the line has no tab\n"
-            "line 14: the words say no amount: the words end before the amount does\n");
+            "line 14: the words say no amount: the words end before the amount does\n"
+            "line 15: the figures have no reading: not an amount after \"100\": \"O\"\n"
+            "line 16: no figures; no words\n"
+            "line 17: no words\n"
+            "line 18: no figures\n"
+            "line 19: the figures have no reading: not an amount after \"5\": \"\\u0085\"\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
 

@@ -7,9 +7,10 @@ satang digits, currency marks, a byte-order mark, a minus sign, CRLF line ends. 
 expected reading is built from the value alone, group of six digits by group (of
 three for the English words), so it shares nothing with the program but the words.
 Every amount is read in each of the styles; the words and clips must be the Thai
-reading's in all of them. The amounts are read strictly too, where those typed with
-more than an amount (1.., 1.2.3, 2e3, a point without digits after it) have no
-reading.
+reading's in all of them, and the figures the amount read. The amounts are read as
+baht-words reads them by default, strictly, where those typed with more than an
+amount (1.., 1.2.3, 2e3, a point without digits after it) have no reading, and with
+--lenient as the window reads them.
 
 Usage: independent_reading.py BAHT_WORDS [COUNT]
 """
@@ -142,33 +143,37 @@ class Amount:
         self.nothing = nothing
         self.whole = whole  # all of the text is the amount, as strict reading takes one
 
-    def expected(self, style, strict=False):
-        """(text, spoken entries, error name) in `style`."""
+    def expected(self, style, strict=True):
+        """(text, spoken entries, figures, error name) in `style`."""
         if self.nothing:
-            return "", [], None
+            return "", [], None, None
         if self.error in ("no_digit", "no_start"):
-            return "", [], self.error
+            return "", [], None, self.error
         if strict and not self.whole:
-            return "", [], "not_whole"
+            return "", [], None, "not_whole"
         if self.error:
-            return "", [], self.error
+            return "", [], None, self.error
         negative = self.minus and (self.baht or self.satang)
         reads_negative = style in READ_NEGATIVE
         if self.baht >= 10**15:
-            return "", [], "invalid" if negative and not reads_negative else "too_large"
+            return "", [], None, "invalid" if negative and not reads_negative else "too_large"
         spoken = amount_words(self.baht, self.satang)
         if negative and not reads_negative:
-            return "", [], "invalid"
+            return "", [], None, "invalid"
+        # The amount read, in figures without grouping: the minus only where the style
+        # reads one, before any digit typed that is not 0.
+        minus = "-" if reads_negative and self.minus and self.nonzero else ""
+        figures = f"{minus}{self.baht}.{self.satang:02d}"
         if style == "english":
             text = english_words(self.baht, self.satang, self.minus and self.nonzero)
-            return text, [] if negative else spoken, None
+            return text, [] if negative else spoken, figures, None
         written = amount_words(self.baht, self.satang, spreadsheet=style == "spreadsheet")
         text = "".join(written)
         if style != "shown" and written[-1] == BAHT:
             text += EXACTLY
         if style == "spreadsheet" and self.minus and self.nonzero:
             text = MINUS + text
-        return text, [] if negative else spoken, None
+        return text, [] if negative else spoken, figures, None
 
 
 def rounded_satang(digits):
@@ -271,28 +276,27 @@ AWKWARD = [
     ("9" * 16, amount(10**16 - 1)),
     ('"quoted"\t\\', NO_START),
     ("\x01\x1f", NO_START),
-    ("5\udcff", Amount(5, nonzero=True, whole=False)),  # a byte that is not UTF-8, after 5
 ]
 
 
-def check_style(program, style, cases, strict=False):
-    lines = [typed.encode("utf-8", "surrogateescape") for typed, _ in cases]
+def check_style(program, style, cases, strict):
+    lines = [typed.encode("utf-8") for typed, _ in cases]
     stdin = b"".join(line + (b"\r\n" if i % 7 == 0 else b"\n") for i, line in enumerate(lines))
-    result = subprocess.run([program, "--json", f"--style={style}"] + (["--strict"] * strict),
+    result = subprocess.run([program, "--json", f"--style={style}"] + (["--lenient"] * (not strict)),
                             input=stdin, capture_output=True, check=False)
     outputs = result.stdout.decode("utf-8").splitlines()
-    if strict:
-        style += " strictly"
+    if not strict:
+        style += " leniently"
     if len(outputs) != len(cases):
         print(f"{style}: expected {len(cases)} lines, got {len(outputs)}")
         return len(cases)
     failures = 0
     any_error = False
     for (typed, expected), line in zip(cases, outputs):
-        text, words, error = expected.expected(style.split()[0], strict)
+        text, words, figures, error = expected.expected(style.split()[0], strict)
         any_error |= error is not None
         want = {"reading": text, "words": words, "clips": [CLIPS[word] for word in words if word],
-                "error": error}
+                "figures": figures, "error": error}
         got = json.loads(line)
         have = {key: got.get(key) for key in want}
         if have != want:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "baht/amount.h"
+#include "baht/read_back.h"
 #include "baht/utf8.h"
 #include "cli/json_line.h"
 #include "cli/json_string.h"
@@ -58,6 +59,29 @@ TEST(JsonString, EscapesWhatNeedsItAndReplacesIllFormedUtf8) {
   }
 }
 
+// Named in a message to a terminal, a text has every control character escaped, DEL
+// and C1 too, and stays the same JSON string.
+TEST(JsonString, EscapesEveryControlForATerminal) {
+  struct Case {
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"\x7f"
+       "5",
+       R"("\u007f5")"},
+      {"\u0080\u0085\u009f", R"("\u0080\u0085\u009f")"},
+      {"\x1b[2J\t", R"("\u001b[2J\t")"},
+      {"\u00a0฿\u2028", "\"\u00a0฿\u2028\""},  // not control characters: as they are
+      {"\xC2", "\"\xEF\xBF\xBD\""},            // cut short: replaced, as in JSON
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(json_string(c.text, Escapes::every_control), c.quoted)
+        << testing::PrintToString(c.text);
+    EXPECT_EQ(nlohmann::json::parse(c.quoted), nlohmann::json::parse(json_string(c.text)));
+  }
+}
+
 TEST(JsonString, AgreesWithTheLibraryOnAnyBytes) {
   // Every text of one and two bytes.
   for (int a = 0; a < 256; ++a) {
@@ -95,14 +119,29 @@ ClipSources test_sources() {
   return sources;
 }
 
-// The object the JSON line stands for, made by the library from the engine's reading
-// and the clip player's own list of clips.
+// The characters before `at` in `bytes`, as decode_utf8 counts them.
+std::size_t characters_before(const std::string& bytes, std::size_t at) {
+  std::size_t characters = 0;
+  for (std::size_t k = 0; k < at; k += decode_utf8(bytes, k).length) ++characters;
+  return characters;
+}
+
+// The object the JSON line stands for, made by the library from the engine's readings
+// (from UTF-16, and as a value for the figures) and the clip player's own list of
+// clips.
 std::string library_line(const std::string& amount) {
   SpokenWords words;
   std::u16string shown;
   const NoReading why = readamount(utf16(amount), words, shown);
+  const AmountReading value = reading_of(amount);
   nlohmann::ordered_json line;
   line["amount"] = amount;
+  line["figures"] = nullptr;
+  if (value) {
+    std::string figures;
+    appendfigures(value.amount, figures, Grouping::none);
+    line["figures"] = figures;
+  }
   line["reading"] = why == NoReading::none ? utf8(shown) : "";
   line["words"] = nlohmann::json::array();
   for (const auto entry : words.entries()) line["words"].push_back(utf8(entry));
@@ -119,16 +158,16 @@ std::string library_line(const std::string& amount) {
       {NoReading::not_whole, "not_whole"}, {NoReading::no_start, "no_start"}};
   line["error"] = errors.at(why);
   line["position"] = nullptr;
+  if (why == NoReading::no_start) line["position"] = characters_before(amount, value.position);
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string our_line(const JsonLine& writer, const std::string& amount) {
   SpokenWords words;
-  std::u16string shown;
-  const NoReading why = readamount(utf16(amount), words, shown);
-  const std::string reading = why == NoReading::none ? utf8(shown) : "";
+  AmountReading<std::string> reading;
+  readamount(amount, words, reading);
   std::string out;
-  writer.append(out, {amount, reading, words, why});
+  writer.append(out, {.amount = amount, .reading = reading, .words = words});
   return out;
 }
 

@@ -337,6 +337,14 @@ Broken ReadingChecks::forms_agree(std::string_view bytes) {
           utf16(bytes.substr(0, value8.read_length)) != decoded.substr(0, value.read_length)) {
         return "reading_of reads from UTF-8 what it reads from UTF-16";
       }
+      readamount(bytes, listed_words_, listed_, texts.style, strictness);
+      if (listed_.why != value8.why || listed_.text != value8.text ||
+          amount_of(listed_.amount) != amount_of(value8.amount) ||
+          listed_.position != value8.position || listed_.read_length != value8.read_length ||
+          listed_words_.wordcount != words8_.wordcount ||
+          listed_words_.wordlist != words8_.wordlist || listed_words_.numbers != words8_.numbers) {
+        return "readamount into a reading gives reading_of's reading and readamount's list";
+      }
     }
   }
   return {};

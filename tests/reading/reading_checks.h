@@ -58,6 +58,8 @@ class ReadingChecks {
   std::u16string text16_;
   SpokenWords words8_;
   std::string text8_;
+  SpokenWords listed_words_;
+  AmountReading<std::string> listed_;
   std::string appended_;
 };
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "baht/amount.h"
+#include "baht/utf8.h"
 #include "baht/vocabulary.h"
 
 namespace baht {
@@ -11,7 +15,9 @@ namespace {
 
 bool all_empty(const SpokenWords& words) {
   return std::all_of(words.wordlist.begin(), words.wordlist.end(),
-                     [](std::u16string_view slot) { return slot.empty(); });
+                     [](std::u16string_view slot) { return slot.empty(); }) &&
+         std::all_of(words.numbers.begin(), words.numbers.end(),
+                     [](std::uint8_t number) { return number == 0; });
 }
 
 TEST(SpokenWords, ResetEmptiesEverySlot) {
@@ -32,6 +38,30 @@ TEST(SpokenWords, EmptyEntriesCountLikeWords) {
   EXPECT_EQ(words.wordcount, 3);
   EXPECT_EQ(words.wordlist[1], u"");
   EXPECT_EQ(words.wordlist[2], words::baht);
+}
+
+// Each entry's number is its word's place in the vocabulary, the empty text's 0, as
+// appended and as the amount reader lists them.
+TEST(SpokenWords, EachEntryHasItsWordsNumber) {
+  SpokenWords words;
+  words.append(words::all[3]);
+  words.append(u"");
+  EXPECT_EQ(std::vector(words.entry_numbers().begin(), words.entry_numbers().end()),
+            (std::vector<std::uint8_t>{4, 0}));
+  for (const auto* typed : {u"999999999999999.99", u"1000001000000", u"21.50", u"0"}) {
+    std::u16string text;
+    readamount(typed, words, text);
+    ASSERT_FALSE(words.entries().empty()) << utf8(typed);
+    for (std::size_t i = 0; i < words.entries().size(); ++i) {
+      const std::uint8_t number = words.numbers[i];
+      EXPECT_EQ(number == 0 ? u"" : words::all[number - 1], words.entries()[i]) << utf8(typed);
+    }
+    // The slots after a shorter reading's entries are empty, their numbers too.
+    EXPECT_TRUE(std::all_of(words.numbers.begin() + words.wordcount, words.numbers.end(),
+                            [](std::uint8_t number) { return number == 0; }));
+  }
+  words.reset();
+  EXPECT_TRUE(all_empty(words));
 }
 
 TEST(SpokenWords, AFullListKeepsItsEntries) {

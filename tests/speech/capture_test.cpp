@@ -98,7 +98,7 @@ TEST_F(DiskCapture, SavesTheVoicedStretchOfATakeAsAClip) {
   SdlSound sound;
   sound.play(clip);
   EXPECT_EQ(sound.finish(), SoundFailures{});
-  sound.close();
+  sound.rest();
   const Samples heard = test::read_capture(played);
   EXPECT_NE(std::search(heard.begin(), heard.end(), saved.begin(), saved.end()), heard.end());
 }

@@ -84,7 +84,7 @@ std::vector<std::size_t> DiskDriver::find_walk(const Samples& captured, const Wa
 }
 
 void DiskDriver::expect_captured(SdlSound& sound, const std::vector<Walk>& walks) {
-  sound.close();
+  sound.rest();
   std::vector<Samples> expected;
   std::vector<bool> starts_walk;
   for (const Walk& walk : walks) {

@@ -63,7 +63,7 @@ class DiskDriver : public ::testing::Test {
   // before it; shorter than `walk` when one is not found.
   [[nodiscard]] std::vector<std::size_t> find_walk(const Samples& captured, const Walk& walk) const;
 
-  // Closes `sound`, then checks that the capture holds the walks' clips whole and in
+  // Rests `sound`, which closes its device, then checks that the capture holds the walks' clips whole and in
   // order, with only silence around them, and no gap over 10 ms between two clips
   // of one walk. The disk driver writes through a stdio buffer, so its file is whole
   // only once the device is closed; closing drops whatever the device had not yet

@@ -33,7 +33,7 @@ std::size_t sounding(const Samples& captured) {
 class Interrupt : public DiskDriver {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(speech_interrupted()) << "each of these tests needs a process of its own";
+    ASSERT_FALSE(speech_interruption().load()) << "each of these tests needs a process of its own";
     DiskDriver::SetUp();
   }
 
@@ -47,8 +47,8 @@ class Interrupt : public DiskDriver {
   // Checks that the walk of the long amount went no further than its start.
   void expect_cut_short(SdlSound& sound) {
     if (interrupter.joinable()) interrupter.join();
-    EXPECT_TRUE(speech_interrupted());
-    sound.close();
+    EXPECT_TRUE(speech_interruption().load());
+    sound.rest();
     const std::size_t whole_walk = clipnames(read(long_amount)).size() * clip_frames;
     const std::size_t heard = sounding(read_capture(capture));
     EXPECT_GT(heard, 0U);

@@ -225,7 +225,7 @@ TEST_F(DiskDriver, ConvertsClipsOfAnotherFormat) {
     SdlSound sound;
     sound.play(clip_path("x0"));
     EXPECT_EQ(sound.finish(), SoundFailures{});
-    sound.close();
+    sound.rest();
 
     const Samples captured = read_capture(capture);
     const auto loud = [](std::int16_t s) { return std::abs(s) > 600; };
@@ -241,11 +241,11 @@ TEST_F(DiskDriver, ConvertsClipsOfAnotherFormat) {
   }
 }
 
-TEST_F(DiskDriver, ClosingTwiceIsHarmlessAndTheNextClipOpensAgain) {
+TEST_F(DiskDriver, RestingTwiceIsHarmlessAndTheNextClipOpensAgain) {
   SdlSound sound;
   sound.play(clip_path("x9"));
-  sound.close();
-  sound.close();
+  sound.rest();
+  sound.rest();
   sound.play(clip_path("x8"));
   EXPECT_EQ(sound.finish(), SoundFailures{});
   expect_captured(sound, {Walk{"x8"}});

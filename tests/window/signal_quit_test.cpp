@@ -54,7 +54,7 @@ TEST_F(DiskDriver, ASignalDuringAWalkEndsItAndQuitsTheWindow) {
   EXPECT_EQ(status, 0) << "the event loop did not quit";
   EXPECT_EQ(quit.received(), SIGTERM);
   EXPECT_FALSE(form.isVisible()) << "Qt's quit closes the window";
-  sound.close();
+  sound.rest();
   const Samples captured = read_capture(capture);
   const auto heard = static_cast<std::size_t>(
       std::count_if(captured.begin(), captured.end(), [](std::int16_t s) { return s != 0; }));

@@ -2,24 +2,22 @@
 
 // What one output line is made from.
 
-#include <cstddef>
+#include <string>
 #include <string_view>
 
-#include "baht/no_reading.h"
+#include "baht/amount.h"
 #include "baht/spoken_words.h"
 
 namespace baht::cli {
 
 struct Line {
-  std::string_view amount;   // as given: any bytes
-  std::string_view reading;  // in the chosen style, in UTF-8; empty without a reading
+  std::string_view amount;  // as given: any bytes
+  // What it reads as: its reading in the chosen style and the amount read, or why it
+  // has none and where.
+  const AmountReading<std::string>& reading;
   const SpokenWords& words;  // empty without a reading
-  NoReading why;
-  // For NoReading::not_whole, the characters of `amount` before where the amount
-  // stops.
-  std::size_t position = 0;
-  // The line of input was too long to be read: it has no reading, for that reason
-  // and not `why`, and `amount` holds only its start.
+  // The line of input was too long to be read: it has no reading, for that reason,
+  // and `amount` holds only its start.
   bool too_long = false;
 };
 

@@ -126,4 +126,10 @@ struct AmountReading {
                                                     Style style = Style::shown,
                                                     Strictness strictness = Strictness::lenient);
 
+// Reads UTF-8 `typed` into `reading` as reading_of reads it, and rebuilds `words` as
+// readamount does: for a caller that tells all there is of each amount, such as a line
+// of JSON. Reusing `words` and `reading`, a reading never allocates.
+void readamount(std::string_view typed, SpokenWords& words, AmountReading<std::string>& reading,
+                Style style = Style::shown, Strictness strictness = Strictness::lenient);
+
 }  // namespace baht

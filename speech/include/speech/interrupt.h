@@ -13,11 +13,9 @@ namespace baht {
 // handler and from any thread.
 void interrupt_speech() noexcept;
 
-// Whether interrupt_speech() has been called.
-[[nodiscard]] bool speech_interrupted() noexcept;
-
-// The flag interrupt_speech() sets, for the sound module: loaded apart from the
-// program, it has no flag of its own and must read the program's.
+// The flag interrupt_speech() sets, for the sounds, which stop once it is set: the
+// sound module, loaded apart from the program, has no flag of its own and must read
+// the program's.
 [[nodiscard]] const std::atomic<bool>& speech_interruption() noexcept;
 
 }  // namespace baht

@@ -42,14 +42,11 @@ class SdlSound final : public Sound {
   // is dropped, and said.
   [[nodiscard]] SoundFailures finish() override;
 
-  // Closes the device, so that no sound stream runs while nothing is spoken; SDL's
-  // audio stays started, so that the next play() opens the device again at once.
-  // Pausing would not do: a paused SDL 2 device goes on playing silence.
+  // Closes the device, dropping whatever is still queued, so that no sound stream
+  // runs while nothing is spoken; SDL's audio stays started, so that the next play()
+  // opens the device again at once. Pausing would not do: a paused SDL 2 device goes
+  // on playing silence. Safe to call more than once.
   void rest() override;
-
-  // Stops at once, dropping whatever is still queued, and releases the device and
-  // SDL's audio; a later play() starts them again. Safe to call more than once.
-  void close();
 
  private:
   class Device;
