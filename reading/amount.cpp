@@ -263,9 +263,8 @@ void describe(Text<Unit> typed, Style style, const Outcome& outcome,
   value.position = 0;
   if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
   if (outcome.why == NoReading::no_start) value.position = outcome.amount.number_at;
-  value.read_length = outcome.amount.digits_end == 0
-                          ? 0
-                          : end_of_trailing_mark(typed, outcome.amount.digits_end);
+  value.read_length =
+      outcome.amount.digits_end == 0 ? 0 : end_of_trailing_mark(typed, outcome.amount.digits_end);
   value.amount = {};
   value.text.clear();
   if (outcome.why != NoReading::none || outcome.amount.nothing) return;
