@@ -4,8 +4,9 @@
 #
 # configures TEMPLATE into OUTPUT (configure_file, @ONLY). Each LIST is a variable of
 # the template that becomes one line per word, in the table's order: FORMAT with
-# @name@, @word@, @clip@, @connected@, @phonemes@, @romanisation@, @tones@ and @meaning@ of that
-# word's row; a field that is "-" in the table (no such clip) is empty.
+# @name@, @word@, @clip@, @connected@, @phonemes@, @romanisation@, @tones@, @meaning@,
+# @role@ and @value@ of that word's row; a field that is "-" in the table (no such
+# clip) is empty.
 #
 #   baht_word_clips(OUT)
 #
@@ -16,7 +17,7 @@
 set(BAHT_WORDS_TABLE ${CMAKE_CURRENT_LIST_DIR}/words.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BAHT_WORDS_TABLE})
 
-set(BAHT_WORDS_COLUMNS name word clip connected phonemes romanisation tones meaning)
+set(BAHT_WORDS_COLUMNS name word clip connected phonemes romanisation tones meaning role value)
 
 # A semicolon in a field (the phonemes have some) stands as this in the rows, which
 # are CMake lists.

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "baht/vocabulary.h"
 #include "characters.h"
-#include "digits.h"
 #include "reading_buffer.h"
-#include "restyle.h"
+#include "word_roles.h"
+#include "writer.h"
 
 namespace baht {
 namespace {
@@ -22,10 +21,8 @@ using detail::ReadingBuffer;
 
 constexpr int satang_per_baht = 100;
 
-// The entries the amount reader puts in itself.
-constexpr std::uint8_t sun = entry_index(words::sun);
-constexpr std::uint8_t baht_entry = entry_index(words::baht);
-constexpr std::uint8_t satang_entry = entry_index(words::satang);
+// The word an amount in figures may end with.
+constexpr std::uint8_t baht_entry = entry_index(detail::word_of(words::Role::unit, 0));
 
 template <CodeUnit Unit>
 using Text = std::basic_string_view<Unit>;
@@ -86,17 +83,19 @@ Satang read_satang(Text<Unit> part) {
 // An amount as typed, before it is read.
 struct Amount {
   NoReading error = NoReading::none;  // that of the amount's magnitude
-  CanonicalNumber baht;               // the magnitude's baht, a rounded-up satang carried
-  int satang = 0;                     // 0 to 99
-  bool negative = false;              // a minus sign before a value other than zero
-  bool nothing = false;               // only skipped characters were typed
+  // The magnitude's baht, a rounded-up satang carried, and in it the amount: its
+  // satang (0 to 99) and its sign, a minus sign before a value other than zero.
+  CanonicalNumber baht;
+  bool nothing = false;  // only skipped characters were typed
   // Where the number starts, after the blanks and currency marks before it.
   std::size_t number_at = 0;
-  // The start of the text the reading read: nothing after it was (100 of 100O).
-  std::size_t read_length = 0;
+  // Where the number's digits end: nothing after them was read (100 of 100O), but
+  // the blanks and the currency mark that may stand after an amount.
+  std::size_t digits_end = 0;
 
+  [[nodiscard]] const ExactAmount& exact() const { return baht.value; }
   // Whether the amount comes to zero once its satang are rounded.
-  [[nodiscard]] bool rounds_to_zero() const { return baht.is_zero() && satang == 0; }
+  [[nodiscard]] bool rounds_to_zero() const { return baht.is_zero() && exact().satang == 0; }
 };
 
 // Whether a number may start with `c`: a digit, a sign, the point, or the & of &H and
@@ -161,35 +160,15 @@ Amount parse_amount(Text<Unit> typed) {
   }
 
   // Nothing after the satang's digits is read, nor after the baht's without a point.
-  amount.read_length = end_of_trailing_mark(
-      typed,
-      amount.number_at + (point == Text<Unit>::npos ? amount.baht.read : point + 1 + satang.read));
+  amount.digits_end =
+      amount.number_at + (point == Text<Unit>::npos ? amount.baht.read : point + 1 + satang.read);
 
-  amount.negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
-  amount.satang = satang.count;
-  if (amount.satang == satang_per_baht) {
-    amount.baht = detail::plus_one(amount.baht);
-    amount.satang = 0;
-  }
+  const bool negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
+  if (satang.count == satang_per_baht) amount.baht = detail::plus_one(amount.baht);
+  amount.baht.value.satang = satang.count % satang_per_baht;
+  amount.baht.value.negative = negative;
   amount.error = amount.baht.error;
   return amount;
-}
-
-// The program's reading of an amount's magnitude.
-template <CodeUnit Unit>
-void read_magnitude(const Amount& amount, ReadingBuffer<Unit>& reading) {
-  // No baht are read for a satang-only amount, and an amount that comes to zero is
-  // read as zero baht, so that the unit never stands without a number.
-  if (!amount.baht.is_zero()) {
-    detail::readdigits(amount.baht, reading);
-  } else if (amount.satang == 0) {
-    reading.put(sun);
-  }
-  if (!amount.baht.is_zero() || amount.satang == 0) reading.put(baht_entry);
-  if (amount.satang != 0) {
-    detail::readdigits(amount.satang, reading);
-    reading.put(satang_entry);
-  }
 }
 
 // The messages in either form, by reason.
@@ -234,13 +213,13 @@ struct Outcome {
 // longer (84 against 80 ns a line of BM_readamount_lines).
 template <CodeUnit Unit>
 [[gnu::always_inline]] inline Outcome read(Text<Unit> typed, Style style, Strictness strictness,
-                                           ReadingBuffer<Unit>& reading) {
+                                           ReadingBuffer<Unit>& reading, detail::Spoken spoken) {
   Outcome outcome{.amount = parse_amount(typed)};
   const Amount& amount = outcome.amount;
   // The program has no reading for a negative amount, however large; only the styles
   // that read one do, and one that rounds to zero is read as zero.
   const bool speaks_negative =
-      amount.negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
+      amount.exact().negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
   outcome.spoken = !speaks_negative;
   NoReading& why = outcome.why = amount.error;
   if (why != NoReading::no_digit && speaks_negative && !detail::reads_negative(style)) {
@@ -251,8 +230,7 @@ template <CodeUnit Unit>
   }
   if (why != NoReading::none || amount.nothing) return outcome;
 
-  read_magnitude(amount, reading);
-  detail::restyle(style, {amount.baht.text(), amount.satang, amount.negative}, reading);
+  detail::write(amount.exact(), style, reading, spoken);
   return outcome;
 }
 
@@ -260,7 +238,7 @@ template <CodeUnit Unit>
 NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Unit>& text,
                       Style style, Strictness strictness) {
   ReadingBuffer<Unit> reading;
-  const Outcome outcome = read(typed, style, strictness, reading);
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::words);
   const NoReading why = outcome.why;
   reading.assign_to(words, why == NoReading::none && outcome.spoken ? reading.count : 0);
   if (why != NoReading::none) {
@@ -271,37 +249,92 @@ NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Un
   return NoReading::none;
 }
 
+// Where in `typed`, which reads as `amount` but for `why`, the reading stops, and how
+// much of it was read, into `value`.
+template <CodeUnit Unit, class Value>
+void place_in(Text<Unit> typed, const Amount& amount, NoReading why, Value& value) {
+  value.why = why;
+  value.position = why == NoReading::not_whole  ? amountend(typed)
+                   : why == NoReading::no_start ? amount.number_at
+                                                : 0;
+  value.read_length = amount.digits_end != 0 ? end_of_trailing_mark(typed, amount.digits_end) : 0;
+}
+
 // Makes `value` what `typed` read as, `outcome`, with `reading`, says of it.
 template <CodeUnit Unit>
 void describe(Text<Unit> typed, Style style, const Outcome& outcome,
               const ReadingBuffer<Unit>& reading, AmountReading<std::basic_string<Unit>>& value) {
-  value.why = outcome.why;
-  value.position = 0;
-  if (outcome.why == NoReading::not_whole) value.position = amountend(typed);
-  if (outcome.why == NoReading::no_start) value.position = outcome.amount.number_at;
-  value.read_length = outcome.amount.read_length;
+  place_in(typed, outcome.amount, outcome.why, value);
   value.amount = {};
   value.text.clear();
   if (outcome.why != NoReading::none || outcome.amount.nothing) return;
   value.text = reading.written();
-  const CanonicalNumber& baht = outcome.amount.baht;
-  value.amount.digits = baht.digits;
-  value.amount.length = baht.length;
-  value.amount.satang = outcome.amount.satang;
-  value.amount.negative = outcome.amount.negative && detail::reads_negative(style);
+  value.amount = outcome.amount.exact();
+  value.amount.negative = value.amount.negative && detail::reads_negative(style);
 }
 
 template <CodeUnit Unit>
 AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style style,
                                                      Strictness strictness) {
   ReadingBuffer<Unit> reading;
-  const Outcome outcome = read(typed, style, strictness, reading);
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no);
   AmountReading<std::basic_string<Unit>> value;
   describe(typed, style, outcome, reading, value);
   return value;
 }
 
+template <CodeUnit Unit>
+FiguresReading figures_value(Text<Unit> typed, Strictness strictness) {
+  const Amount amount = parse_amount(typed);
+  FiguresReading value;
+  NoReading why = amount.error;
+  if (strictness == Strictness::strict && !reads_strictly(typed, amount)) {
+    why = NoReading::not_whole;
+  }
+  place_in(typed, amount, why, value);
+  value.nothing = amount.nothing && why == NoReading::none;
+  if (why == NoReading::none && !amount.nothing) value.amount = amount.exact();
+  return value;
+}
+
+// Whether `amount` is an amount: baht below 10^15 in digits without a leading zero,
+// and 0 to 99 satang.
+bool well_formed(const ExactAmount& amount) {
+  const std::string_view baht{amount.digits.data(),
+                              std::min<std::size_t>(amount.length, amount.digits.size())};
+  return amount.length >= 1 && amount.length <= ExactAmount::max_digits &&
+         std::all_of(baht.begin(), baht.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         (baht.size() == 1 || baht[0] != '0') && amount.satang >= 0 &&
+         amount.satang < satang_per_baht;
+}
+
+template <CodeUnit Unit>
+NoReading write_listed(const ExactAmount& amount, SpokenWords& words, std::basic_string<Unit>& text,
+                       Style style) {
+  ReadingBuffer<Unit> reading;
+  if (!well_formed(amount) || !detail::writes(style, amount)) {
+    reading.assign_to(words, 0);
+    text = message_texts<Unit>[static_cast<std::size_t>(NoReading::invalid)].view();
+    return NoReading::invalid;
+  }
+  detail::write(amount, style, reading, detail::Spoken::words);
+  // What is spoken stays the program's reading, which a negative amount has not.
+  reading.assign_to(words, amount.negative && !amount.is_zero() ? 0 : reading.count);
+  text = reading.written();
+  return NoReading::none;
+}
+
 }  // namespace
+
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::u16string& text,
+                      Style style) {
+  return write_listed(amount, words, text, style);
+}
+
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string& text,
+                      Style style) {
+  return write_listed(amount, words, text, style);
+}
 
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
                      Style style, Strictness strictness) {
@@ -316,9 +349,17 @@ NoReading readamount(std::string_view typed, SpokenWords& words, std::string& te
 NoReading appendamount(std::string_view typed, std::string& out, Style style,
                        Strictness strictness) {
   ReadingBuffer<char> reading;
-  const NoReading why = read(typed, style, strictness, reading).why;
+  const NoReading why = read(typed, style, strictness, reading, detail::Spoken::no).why;
   out += reading.written();
   return why;
+}
+
+FiguresReading readfigures(std::u16string_view typed, Strictness strictness) {
+  return figures_value(typed, strictness);
+}
+
+FiguresReading readfigures(std::string_view typed, Strictness strictness) {
+  return figures_value(typed, strictness);
 }
 
 AmountReading<std::u16string> reading_of(std::u16string_view typed, Style style,
@@ -333,7 +374,7 @@ AmountReading<std::string> reading_of(std::string_view typed, Style style, Stric
 void readamount(std::string_view typed, SpokenWords& words, AmountReading<std::string>& value,
                 Style style, Strictness strictness) {
   ReadingBuffer<char> reading;
-  const Outcome outcome = read(typed, style, strictness, reading);
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::words);
   reading.assign_to(words, outcome.why == NoReading::none && outcome.spoken ? reading.count : 0);
   describe(typed, style, outcome, reading, value);
 }

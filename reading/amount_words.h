@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -16,8 +14,10 @@
 #include "baht/utf8.h"
 #include "baht/vocabulary.h"
 #include "characters.h"
+#include "entries.h"
 #include "style_words.h"
 #include "utf8_code.h"
+#include "wrong_table.h"
 
 namespace baht::detail {
 
@@ -40,36 +40,53 @@ enum class WordKind : std::uint8_t {
 struct AmountWord {
   std::u16string_view text;
   WordKind kind;
-  std::uint8_t value = 0;
-  bool styled = true;  // some style writes it; ตรง only people do
+  std::uint8_t value = 0;  // a digit's value, a place word's power of ten
 };
 
-// Every word, each in exactly the code points that the readings write it in.
-inline constexpr std::array<AmountWord, 23> amount_words{{
-    {words::sun, WordKind::zero},
-    {words::nueng, WordKind::digit, 1},
-    {words::song, WordKind::digit, 2},
-    {words::sam, WordKind::digit, 3},
-    {words::si, WordKind::digit, 4},
-    {words::ha, WordKind::digit, 5},
-    {words::hok, WordKind::digit, 6},
-    {words::chet, WordKind::digit, 7},
-    {words::paet, WordKind::digit, 8},
-    {words::kao, WordKind::digit, 9},
-    {words::et, WordKind::et, 1},
-    {words::yi, WordKind::yi, 2},
-    {words::sip, WordKind::place, 1},
-    {words::roi, WordKind::place, 2},
-    {words::phan, WordKind::place, 3},
-    {words::muen, WordKind::place, 4},
-    {words::saen, WordKind::place, 5},
-    {words::lan, WordKind::million, 6},
-    {words::baht, WordKind::baht},
-    {words::satang, WordKind::satang},
+// What a word of the table of the words does in an amount, by its role.
+constexpr AmountWord amount_word_of(const words::Row& row) {
+  const auto value = static_cast<std::uint8_t>(row.value);
+  switch (row.role) {
+    case words::Role::digit:
+      return {row.word, row.value == 0 ? WordKind::zero : WordKind::digit, value};
+    case words::Role::place:
+      return {row.word, WordKind::place, value};
+    case words::Role::million:
+      return {row.word, WordKind::million, value};
+    case words::Role::last_one:
+      return {row.word, WordKind::et, value};
+    case words::Role::tens_two:
+      return {row.word, WordKind::yi, value};
+    case words::Role::unit:
+      return {row.word, row.value == 0 ? WordKind::baht : WordKind::satang};
+  }
+  wrong_table("a role with no kind of word");
+  return {};
+}
+
+// The words the written styles add, which are never spoken.
+inline constexpr std::array<AmountWord, 3> style_words{{
     {thuan, WordKind::exactly},
-    {trong, WordKind::exactly, 0, false},
+    {trong, WordKind::exactly},
     {lop, WordKind::minus},
 }};
+
+// Every word, each in exactly the code points that the readings write it in: the
+// table's words, in its order, then the styles' words.
+inline constexpr auto amount_words = [] {
+  std::array<AmountWord, words::rows.size() + style_words.size()> all{};
+  for (std::size_t i = 0; i < words::rows.size(); ++i) all[i] = amount_word_of(words::rows[i]);
+  for (std::size_t i = 0; i < style_words.size(); ++i) all[words::rows.size() + i] = style_words[i];
+  return all;
+}();
+
+// A word's place in amount_words is that of its entry, before it: 0 is the empty entry.
+static_assert([] {
+  for (std::size_t i = 0; i < amount_words.size(); ++i) {
+    if (amount_words[i].text != entry_words[i + 1]) return false;
+  }
+  return amount_words.size() + 1 == entry_words.size();
+}());
 
 // Characters that may stand before, between and after the words: the blanks and the
 // invisible characters of figures, and more line breaks than an amount in figures
@@ -87,8 +104,8 @@ constexpr bool is_word_separator(char32_t c) {
 
 // The parentheses an amount in words is often written in, as documents write it
 // after its figures. They are ASCII, one code unit in either form.
-inline constexpr AmountWord opening_parenthesis{u"(", WordKind::opening, 0, false};
-inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing, 0, false};
+inline constexpr AmountWord opening_parenthesis{u"(", WordKind::opening};
+inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing};
 
 // Every word is Thai letters alone, U+0E01 to U+0E7F, at least two of them: the low
 // seven bits of a letter tell it, and the first two letters of each word differ from
@@ -96,8 +113,8 @@ inline constexpr AmountWord closing_parenthesis{u")", WordKind::closing, 0, fals
 constexpr bool thai_letter(char32_t c) {
   return c > 0x0E00 && c <= 0x0E7F;
 }
-static_assert(std::ranges::all_of(amount_words, [](const AmountWord& word) {
-  return word.text.size() >= 2 && std::ranges::all_of(word.text, thai_letter);
+static_assert(std::all_of(amount_words.begin(), amount_words.end(), [](const AmountWord& word) {
+  return word.text.size() >= 2 && std::all_of(word.text.begin(), word.text.end(), thai_letter);
 }));
 
 constexpr std::size_t letter_key(char32_t first, char32_t second) {
@@ -106,6 +123,8 @@ constexpr std::size_t letter_key(char32_t first, char32_t second) {
 
 // What each key leads to: the word whose first two letters make it, and its length
 // in either form, kept together so that one look-up tells where the next word starts.
+// Trying each word in turn instead, readwords took 3.6 times as long (389 against
+// 108 ns a line of BM_readwords_lines) and baht-words --words 2.8 times.
 struct KeyedWord {
   std::uint8_t row = 0;    // 1 + its index in amount_words, 0 for none
   std::uint8_t units = 0;  // its UTF-16 code units
@@ -117,7 +136,7 @@ inline constexpr auto keyed_words = [] {
   for (std::size_t i = 0; i < amount_words.size(); ++i) {
     const auto text = amount_words[i].text;
     KeyedWord& word = keyed[letter_key(text[0], text[1])];
-    if (word.row != 0) throw "two words begin with the same two letters";
+    if (word.row != 0) wrong_table("two words begin with the same two letters");
     word = {static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(text.size()),
             static_cast<std::uint8_t>(3 * text.size())};
   }
@@ -131,18 +150,10 @@ inline constexpr std::size_t longest_amount_word = [] {
   return longest;
 }();
 
-// A word's UTF-8 is compared in three loads of eight bytes, each masked to the bytes
-// of the word: a comparison of bytes of a length known only at run time is a call,
-// and took a third of the reader's time.
-inline constexpr std::size_t utf8_chunks = 3;
-static_assert(3 * longest_amount_word <= 8 * utf8_chunks);
-
+// A word in UTF-8, as the reader of UTF-8 compares it.
 struct Utf8Word {
-  std::array<char, 8 * utf8_chunks> bytes{};
+  std::array<char, 3 * longest_amount_word> bytes{};
   std::size_t size = 0;
-  // The bytes as the loads read them, in the machine's order, and which of them count.
-  std::array<std::uint64_t, utf8_chunks> chunks{};
-  std::array<std::uint64_t, utf8_chunks> masks{};
 
   [[nodiscard]] constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
@@ -152,12 +163,6 @@ constexpr Utf8Word utf8_of(std::u16string_view letters) {
   for (const char16_t letter : letters) {
     word.size = static_cast<std::size_t>(encode_utf8(letter, word.bytes.data() + word.size) -
                                          word.bytes.data());
-  }
-  for (std::size_t b = 0; b < word.size; ++b) {
-    const std::size_t shift =
-        std::endian::native == std::endian::little ? 8 * (b % 8) : 8 * (7 - b % 8);
-    word.chunks[b / 8] |= std::uint64_t{static_cast<unsigned char>(word.bytes[b])} << shift;
-    word.masks[b / 8] |= std::uint64_t{0xFF} << shift;
   }
   return word;
 }
@@ -261,7 +266,7 @@ constexpr std::optional<FoundWord> word_at(std::u16string_view text, std::size_t
   return FoundWord{&word, keyed.units};
 }
 
-inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
+constexpr std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
   if (text.size() - at < 6) return std::nullopt;
   // The letter of a Thai sequence E0 xx yy is the low bit of xx and the low six of yy.
   // Bytes that are not Thai letters make some key too, but then the word found differs
@@ -272,17 +277,7 @@ inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
   const KeyedWord keyed = keyed_words[letter_key(letter(at), letter(at + 3))];
   if (keyed.row == 0) return std::nullopt;
   const Utf8Word& word = amount_words_utf8[keyed.row - 1];
-  if (text.size() - at >= 8 * utf8_chunks) {
-    std::uint64_t differ = 0;
-    for (std::size_t k = 0; k < utf8_chunks; ++k) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, text.data() + at + 8 * k, sizeof chunk);
-      differ |= (chunk ^ word.chunks[k]) & word.masks[k];
-    }
-    if (differ != 0) return std::nullopt;
-  } else if (text.substr(at, word.size) != word.view()) {
-    return std::nullopt;
-  }
+  if (text.substr(at, word.size) != word.view()) return std::nullopt;
   return FoundWord{&amount_words[keyed.row - 1], keyed.bytes};
 }
 

@@ -1,10 +1,12 @@
 #include "canonical.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
-#include <system_error>
 
 #include "characters.h"
 
@@ -50,6 +52,12 @@ class Cursor {
   DecodedCharacter current_{};
 };
 
+CanonicalNumber failure(NoReading why) {
+  CanonicalNumber number;
+  number.error = why;
+  return number;
+}
+
 // A decimal number as the integer formed by its significant digits times a power of
 // ten. Only the first `kept` significant digits are stored: 767 digits are the most
 // that can decide how a decimal rounds to a double, and the digits past those count
@@ -74,17 +82,23 @@ class Decimal {
 
   [[nodiscard]] bool is_zero() const { return count_ == 0; }
 
-  // The whole value's decimal digits when it is an integer below 10^15: such values
-  // are exact in a double and print back unchanged, so the double can be skipped.
-  [[nodiscard]] std::optional<CanonicalNumber> exact_integer() const {
-    if (sticky_ || exponent_ < 0 ||
-        magnitude() > static_cast<std::int64_t>(CanonicalNumber::max_digits)) {
-      return std::nullopt;
+  // What a value of at most fifteen significant digits reads as, found without a
+  // double: a double holds fifteen decimal digits, so such a value prints back as it
+  // was typed, and is a whole number below 10^15 exactly when it is one as typed.
+  // nullopt for more digits, which the double rounds.
+  [[nodiscard]] std::optional<CanonicalNumber> without_a_double() const {
+    std::size_t significant = count_;
+    while (significant > 0 && digits_[significant - 1] == '0') --significant;
+    const std::int64_t zeros = exponent_ + static_cast<std::int64_t>(count_ - significant);
+    if (sticky_ || significant > CanonicalNumber::max_digits) return std::nullopt;
+    if (magnitude() > static_cast<std::int64_t>(CanonicalNumber::max_digits)) {
+      return failure(NoReading::too_large);
     }
+    if (zeros < 0) return failure(NoReading::invalid);
     CanonicalNumber number;
-    std::copy_n(digits_.begin(), count_, number.digits.begin());
-    std::fill_n(number.digits.begin() + count_, exponent_, '0');
-    number.length = static_cast<std::uint8_t>(count_ + exponent_);
+    std::copy_n(digits_.data(), significant, number.value.digits.data());
+    std::fill_n(number.value.digits.data() + significant, zeros, '0');
+    number.value.length = static_cast<std::uint8_t>(magnitude());
     return number;
   }
 
@@ -95,19 +109,26 @@ class Decimal {
 
   // The nearest double, or nullopt when the value is beyond a double's range.
   // Only called when the magnitude lies within a few hundred of zero.
+  //
+  // The conversion is the C library's strtod, which rounds correctly (glibc's and
+  // musl's, emscripten's C library, alike), on a text of digits and an exponent alone:
+  // with no decimal point in it, no locale reads it otherwise. The floating-point
+  // from_chars would do as well, but not every standard library has it (libc++ 14
+  // has not).
   [[nodiscard]] std::optional<double> to_double() const {
-    std::array<char, kept + 32> text{};
-    char* end = std::copy_n(digits_.begin(), count_, text.begin());
+    std::array<char, kept + 32> text{};  // ends in a NUL, as strtod needs
+    char* end = std::copy_n(digits_.data(), count_, text.data());
     std::int64_t exponent = exponent_;
     if (sticky_) {
       *end++ = '1';
       --exponent;
     }
     *end++ = 'e';
-    end = std::to_chars(end, text.end(), exponent).ptr;
-    double value = 0;
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    std::to_chars(end, text.data() + text.size() - 1, exponent);
+    errno = 0;
+    const double value = std::strtod(text.data(), nullptr);
+    // Out of range both ways: infinite, or so small that it is no double but zero.
+    if (errno == ERANGE && (std::isinf(value) || value == 0)) return std::nullopt;
     return value;
   }
 
@@ -119,25 +140,20 @@ class Decimal {
   std::int64_t exponent_ = 0;
 };
 
-CanonicalNumber failure(NoReading why) {
-  CanonicalNumber number;
-  number.error = why;
-  return number;
-}
-
 CanonicalNumber zero(CanonicalNumber::Found found = CanonicalNumber::Found::digits) {
   CanonicalNumber number;
-  number.digits[0] = '0';
-  number.length = 1;
+  number.value.digits[0] = '0';
+  number.value.length = 1;
   number.found = found;
   return number;
 }
 
 CanonicalNumber from_integer(std::uint64_t value) {
   CanonicalNumber number;
-  auto end =
-      std::to_chars(number.digits.data(), number.digits.data() + number.digits.size(), value).ptr;
-  number.length = static_cast<std::uint8_t>(end - number.digits.data());
+  auto end = std::to_chars(number.value.digits.data(),
+                           number.value.digits.data() + number.value.digits.size(), value)
+                 .ptr;
+  number.value.length = static_cast<std::uint8_t>(end - number.value.digits.data());
   return number;
 }
 
@@ -159,28 +175,37 @@ CanonicalNumber read_radix(Cursor<Unit>& cursor, unsigned radix) {
 
 // Prints a double with 15 significant digits, the way the value would be shown, and
 // keeps it only when that print is a plain whole number.
+//
+// The print is the C library's printf, which prints the double's exact value rounded
+// (glibc's and musl's, emscripten's C library, alike); the floating-point to_chars
+// would do as well, but not every standard library has it (emscripten 3.1's has
+// not). Its decimal point is the locale's, which a program may have set, so the
+// digits are taken as the digits before the exponent, whatever stands between them.
 CanonicalNumber print_whole(double value) {
-  std::array<char, 32> text{};
-  auto end = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific,
-                           CanonicalNumber::max_digits - 1)
-                 .ptr;
+  constexpr int digits = CanonicalNumber::max_digits;
+  std::array<char, 64> buffer{};
+  const int printed = std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, value);
+  const char* const text = buffer.data();
+  const char* const end = text + printed;
   // text is d.dddddddddddddde±x: 15 significant digits and the power of ten.
-  auto e = std::find(text.begin(), end, 'e');
+  const char* const e = std::find(text, end, 'e');
+  std::array<char, CanonicalNumber::max_digits> significant{};
+  std::size_t count = 0;
+  for (const char* c = text; c != e; ++c) {
+    if (*c >= '0' && *c <= '9' && count < significant.size()) significant[count++] = *c;
+  }
   int power = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
   if (power >= static_cast<int>(CanonicalNumber::max_digits)) return failure(NoReading::too_large);
   if (power < 0) return failure(NoReading::invalid);
 
-  std::array<char, CanonicalNumber::max_digits> significant{};
-  significant[0] = text[0];
-  std::copy(text.begin() + 2, e, significant.begin() + 1);
   auto whole_end = significant.begin() + power + 1;
   if (std::any_of(whole_end, significant.end(), [](char c) { return c != '0'; })) {
     return failure(NoReading::invalid);
   }
   CanonicalNumber number;
-  std::copy(significant.begin(), whole_end, number.digits.begin());
-  number.length = static_cast<std::uint8_t>(power + 1);
+  std::copy(significant.begin(), whole_end, number.value.digits.begin());
+  number.value.length = static_cast<std::uint8_t>(power + 1);
   return number;
 }
 
@@ -208,13 +233,11 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
     any_digit = true;
     // Past the first significant digit every digit is one.
     if (length == CanonicalNumber::max_digits) return false;
-    // A leading zero is written and then written over, without a branch.
-    number.digits[length] = static_cast<char>('0' + digit);
-    length += static_cast<std::size_t>(length != 0 || digit != 0);
+    if (length != 0 || digit != 0) number.value.digits[length++] = static_cast<char>('0' + digit);
   }
   if (!any_digit) number.found = CanonicalNumber::Found::nothing;
-  if (length == 0) number.digits[length++] = '0';
-  number.length = static_cast<std::uint8_t>(length);
+  if (length == 0) number.value.digits[length++] = '0';
+  number.value.length = static_cast<std::uint8_t>(length);
   number.read = num.size();
   return true;
 }
@@ -222,7 +245,7 @@ bool read_plain_digits(std::basic_string_view<Unit> num, CanonicalNumber& number
 // The whole number a decimal stands for, printed the way the value would be shown.
 CanonicalNumber whole_number(const Decimal& decimal) {
   if (decimal.is_zero()) return zero();
-  if (auto exact = decimal.exact_integer()) return *exact;
+  if (auto exact = decimal.without_a_double()) return *exact;
   if (decimal.magnitude() > beyond_double) return failure(NoReading::too_large);
   // So small that it is not zero but no whole number either.
   if (decimal.magnitude() < -beyond_double) return failure(NoReading::invalid);
@@ -319,18 +342,18 @@ void canonical(std::string_view num, CanonicalNumber& number) {
 CanonicalNumber plus_one(const CanonicalNumber& number) {
   if (number.error != NoReading::none) return number;
   CanonicalNumber sum = number;
-  for (auto i = sum.length; i-- > 0;) {
-    if (sum.digits[i] != '9') {
-      ++sum.digits[i];
+  for (auto i = sum.value.length; i-- > 0;) {
+    if (sum.value.digits[i] != '9') {
+      ++sum.value.digits[i];
       return sum;
     }
-    sum.digits[i] = '0';
+    sum.value.digits[i] = '0';
   }
   // Every digit was a nine: the sum has one digit more.
-  if (sum.length == CanonicalNumber::max_digits) return failure(NoReading::too_large);
-  sum.digits[sum.length] = '0';
-  sum.digits[0] = '1';
-  ++sum.length;
+  if (sum.value.length == CanonicalNumber::max_digits) return failure(NoReading::too_large);
+  sum.value.digits[sum.value.length] = '0';
+  sum.value.digits[0] = '1';
+  ++sum.value.length;
   return sum;
 }
 

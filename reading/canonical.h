@@ -27,8 +27,9 @@ struct CanonicalNumber {
     no_number,  // text that does not begin with a number: abc, e5, &H
   };
 
-  std::array<char, max_digits> digits{};  // ASCII digits, no leading zeros; "0" for zero
-  std::uint8_t length = 0;
+  // The number's ASCII digits, without leading zeros, "0" for zero, as an amount of
+  // that many baht: its satang and sign are the amount reader's to set.
+  ExactAmount value;
   NoReading error = NoReading::none;
   Found found = Found::digits;
   // The number carried a minus sign; `digits` and `error` are those of its magnitude.
@@ -39,7 +40,7 @@ struct CanonicalNumber {
   // cannot continue the number: the whole text when it stopped at none.
   std::size_t read = 0;
 
-  [[nodiscard]] std::string_view text() const { return {digits.data(), length}; }
+  [[nodiscard]] std::string_view text() const { return value.baht(); }
   [[nodiscard]] bool is_zero() const { return error == NoReading::none && text() == "0"; }
 };
 
@@ -51,7 +52,9 @@ struct CanonicalNumber {
 // begin with a number is 0. Runs in one pass over the number's characters and never
 // allocates, whatever the length of `num`. UTF-8 text gives what its UTF-16 gives.
 // The number is written into `number`, where the reader keeps it: it is written a byte
-// at a time, and a copy of it made at once would wait for those writes.
+// at a time, and a copy of it made at once waits for those writes (returned and
+// copied into the amount, readamount took 56 against 53 ns a line of
+// BM_readamount_lines).
 void canonical(std::u16string_view num, CanonicalNumber& number);
 void canonical(std::string_view num, CanonicalNumber& number);
 

@@ -13,23 +13,31 @@
 #include <type_traits>
 
 #include "baht/vocabulary.h"
+#include "style_words.h"
 #include "utf8_code.h"
+#include "wrong_table.h"
 
 namespace baht::detail {
 
-// Index 0 is the empty entry, i + 1 the word words::all[i].
-constexpr std::array<std::u16string_view, words::all.size() + 1> with_empty_entry() {
-  std::array<std::u16string_view, words::all.size() + 1> entries{};
+// Index 0 is the empty entry, i + 1 the word words::all[i], and after them the words
+// that only the written styles write (style_words.h), which are never spoken: a text
+// is its words' indices, never 0, and the spoken words are those of the vocabulary.
+constexpr std::array<std::u16string_view, 1 + words::all.size() + written_only.size()>
+with_empty_entry() {
+  std::array<std::u16string_view, 1 + words::all.size() + written_only.size()> entries{};
   for (std::size_t i = 0; i < words::all.size(); ++i) entries[i + 1] = words::all[i];
+  for (std::size_t i = 0; i < written_only.size(); ++i) {
+    entries[1 + words::all.size() + i] = written_only[i];
+  }
   return entries;
 }
 inline constexpr auto entry_words = with_empty_entry();
 
 constexpr std::uint8_t entry_index(std::u16string_view word) {
   if (word.empty()) return 0;
-  std::uint8_t index = 0;
-  while (words::all[index] != word) ++index;
-  return index + 1;
+  std::uint8_t index = 1;
+  while (entry_words[index] != word) ++index;
+  return index;
 }
 
 // The readings are written in UTF-16 (char16_t) or UTF-8 (char).
@@ -59,7 +67,7 @@ constexpr Written<Unit, room> written(std::u16string_view word) {
   Written<Unit, room> out;
   Unit* end = out.units.data();
   for (const char16_t c : word) {
-    if (c >= 0xD800 && c <= 0xDFFF) throw "a word with a surrogate";
+    if (c >= 0xD800 && c <= 0xDFFF) wrong_table("a word with a surrogate");
     if constexpr (std::is_same_v<Unit, char>) {
       end = encode_utf8(c, end);
     } else {
@@ -73,7 +81,7 @@ constexpr Written<Unit, room> written(std::u16string_view word) {
 // The longest word, in UTF-16 code units.
 inline constexpr std::size_t longest_entry = [] {
   std::size_t longest = 0;
-  for (const auto word : words::all) longest = std::max(longest, word.size());
+  for (const auto& word : entry_words) longest = std::max(longest, word.size());
   return longest;
 }();
 
@@ -81,8 +89,8 @@ inline constexpr std::size_t longest_entry = [] {
 template <CodeUnit Unit>
 constexpr std::array<Written<Unit, longest_entry>, entry_words.size()> write_entries() {
   std::array<Written<Unit, longest_entry>, entry_words.size()> texts{};  // 0 is empty
-  for (std::size_t i = 0; i < words::all.size(); ++i) {
-    texts[i + 1] = written<Unit, longest_entry>(words::all[i]);
+  for (std::size_t i = 1; i < entry_words.size(); ++i) {
+    texts[i] = written<Unit, longest_entry>(entry_words[i]);
   }
   return texts;
 }

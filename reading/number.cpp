@@ -6,24 +6,31 @@
 #include <span>
 #include <tuple>
 
-#include "baht/vocabulary.h"
 #include "digits.h"
+#include "word_roles.h"
 
 namespace baht {
 namespace {
 
 using detail::CanonicalNumber;
 
-// Place words by (place mod 6), place 1 being the units; the units have no word, and
-// places 7 and 13 become "million" below.
-constexpr std::array<std::u16string_view, 6> place_words{words::saen, u"",         words::sip,
-                                                         words::roi,  words::phan, words::muen};
-static_assert(place_words[1].empty());
+using words::Role;
 
-// Digit words by the digit's value.
-constexpr std::array<std::u16string_view, 10> digit_words{
-    words::sun, words::nueng, words::song, words::sam,  words::si,
-    words::ha,  words::hok,   words::chet, words::paet, words::kao};
+// The place words by the power of ten they stand for within a group of six places;
+// the units, the power 0, have no word.
+constexpr auto place_words = detail::words_by_value<6>(Role::place);
+static_assert(place_words[0].empty());
+
+// The digit words by the digit's value.
+constexpr auto digit_words = detail::words_by_value<10>(Role::digit);
+
+constexpr std::u16string_view one = detail::word_of(Role::digit, 1);
+constexpr std::u16string_view two = detail::word_of(Role::digit, 2);
+constexpr std::u16string_view zero = detail::word_of(Role::digit, 0);
+constexpr std::u16string_view ten = detail::word_of(Role::place, 1);
+constexpr std::u16string_view last_one = detail::word_of(Role::last_one, 1);
+constexpr std::u16string_view tens_two = detail::word_of(Role::tens_two, 2);
+constexpr std::u16string_view million = detail::word_of(Role::million, 6);
 
 // The words one digit is read with, by the Thai place rules, each rule seeing what
 // the ones before it changed. `first` is whether it is the number's leftmost digit.
@@ -34,22 +41,26 @@ struct DigitWords {
 };
 
 constexpr DigitWords read_digit(int p, int digit, bool first) {
-  std::u16string_view place = place_words[p % 6];
-  std::u16string_view spoken = digit_words[digit];
+  // Copied by their parts: a plain copy of the element, g++ 12 takes at compile time for
+  // the element itself, which the assignments below then may not change.
+  const std::u16string_view& of_place = place_words[static_cast<std::size_t>(p - 1) % 6];
+  const std::u16string_view& of_digit = digit_words[static_cast<std::size_t>(digit)];
+  std::u16string_view place(of_place.data(), of_place.size());
+  std::u16string_view spoken(of_digit.data(), of_digit.size());
   // Ten is "sip" alone, with no word for the one before it.
-  if (place == words::sip && spoken == words::nueng) spoken = u"";
+  if (place == ten && spoken == one) spoken = u"";
   // A one closing a group of six (units, millions, million-millions) is "et", unless
   // it is the number's first digit: 21 is "yi sip et", one million "nueng lan".
-  if (place.empty() && spoken == words::nueng && !first) spoken = words::et;
+  if (place.empty() && spoken == one && !first) spoken = last_one;
   // Twenty is "yi sip".
-  if (place == words::sip && spoken == words::song) spoken = words::yi;
+  if (place == ten && spoken == two) spoken = tens_two;
   // Places 7 and 13 close a group of six with the word for million, even after a zero.
-  if (place.empty() && p > 6) place = words::lan;
+  if (place.empty() && p > 6) place = million;
 
   // A spoken digit is always two entries, the empty ones included; a zero is silent
   // but for the million it brings in.
-  if (spoken != words::sun) return {spoken, place, 2};
-  if (place == words::lan) return {u"", place, 1};
+  if (spoken != zero) return {spoken, place, 2};
+  if (place == million) return {u"", place, 1};
   return {u"", u"", 0};
 }
 
@@ -64,6 +75,8 @@ struct DigitReading {
   std::uint8_t length = 0;
   std::uint8_t count = 0;                 // how many entries go into the list
   std::array<std::uint8_t, 2> entries{};  // which ones, in order
+  std::uint8_t word_count = 0;            // how many words the text has
+  std::array<std::uint8_t, 2> words{};    // which ones: the entries but the empty ones
 };
 
 template <detail::CodeUnit Unit>
@@ -78,6 +91,7 @@ constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
   for (auto word : {words.spoken, words.place}) {
     const auto text = detail::written<Unit, longest_entry>(word);
     for (Unit c : text.view()) reading.text[reading.length++] = c;
+    if (!word.empty()) reading.words[reading.word_count++] = entry_index(word);
   }
   return reading;
 }
@@ -99,25 +113,17 @@ template <detail::CodeUnit Unit>
 constexpr std::array<PlaceTable<Unit>, 2> digit_readings{compile_all<Unit>(false),
                                                          compile_all<Unit>(true)};
 
-// Hands each digit of `number` to `put` as the tables read it, in reading order: the
-// first at its place as the number's first digit, the others at theirs.
+// Hands each of `digits` to `put` as the tables read it, in reading order: the first
+// at its place as the number's first digit, the others at theirs.
 template <detail::CodeUnit Unit, class Put>
-constexpr void walk_digits(const CanonicalNumber& number, Put put) {
+constexpr void walk_digits(std::string_view digits, Put put) {
   // A readable number has at least one digit; the first is read apart from the others
   // so that the loop need not ask which digit it is at.
-  const std::size_t n = number.length;
-  put(digit_readings<Unit>[true][n][number.digits[0] - '0']);
+  const std::size_t n = digits.size();
+  put(digit_readings<Unit>[true][n][digits[0] - '0']);
   for (std::size_t i = 1; i < n; ++i) {
-    put(digit_readings<Unit>[false][n - i][number.digits[i] - '0']);
+    put(digit_readings<Unit>[false][n - i][digits[i] - '0']);
   }
-}
-
-// The canonical number of `value`, 0 to 99.
-constexpr CanonicalNumber two_digits(int value) {
-  CanonicalNumber number;
-  if (value >= 10) number.digits[number.length++] = static_cast<char>('0' + value / 10);
-  number.digits[number.length++] = static_cast<char>('0' + value % 10);
-  return number;
 }
 
 // The readings of 1 to 99, which every amount with satang reads, walked from the
@@ -128,6 +134,8 @@ struct SmallReading {
   std::uint8_t length = 0;
   std::uint8_t count = 0;
   std::array<std::uint8_t, 4> entries{};
+  std::uint8_t word_count = 0;
+  std::array<std::uint8_t, 4> words{};
 };
 
 template <detail::CodeUnit Unit>
@@ -135,9 +143,16 @@ constexpr std::array<SmallReading<Unit>, 100> compile_small() {
   std::array<SmallReading<Unit>, 100> table{};
   for (int value = 1; value < 100; ++value) {
     SmallReading<Unit>& small = table[value];
-    walk_digits<Unit>(two_digits(value), [&small](const DigitReading<Unit>& read) {
+    const char two_digits[] = {static_cast<char>('0' + value / 10),
+                               static_cast<char>('0' + value % 10)};
+    const std::string_view digits =
+        value >= 10 ? std::string_view(two_digits, 2) : std::string_view(two_digits + 1, 1);
+    walk_digits<Unit>(digits, [&small](const DigitReading<Unit>& read) {
       for (std::size_t k = 0; k < read.length; ++k) small.text[small.length++] = read.text[k];
       for (std::size_t k = 0; k < read.count; ++k) small.entries[small.count++] = read.entries[k];
+      for (std::size_t k = 0; k < read.word_count; ++k) {
+        small.words[small.word_count++] = read.words[k];
+      }
     });
   }
   return table;
@@ -151,16 +166,15 @@ constexpr std::array<SmallReading<Unit>, 100> small_readings = compile_small<Uni
 namespace detail {
 
 template <CodeUnit Unit>
-void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out) {
+void readdigits(std::string_view digits, ReadingBuffer<Unit>& out) {
   // The lengths are counted here: the entries are bytes, whose stores may alias
   // anything, and would make the lengths in `out` be kept in memory from digit to
   // digit (changenum took 107 ns a number that way, 88 ns this way).
   std::size_t length = out.length;
   std::size_t count = out.count;
-  walk_digits<Unit>(number, [&](const DigitReading<Unit>& read) {
-    std::copy_n(read.text.begin(), read.length, out.text.begin() + length);
-    length += read.length;
-    for (std::size_t k = 0; k < read.count; ++k) out.entries[count++] = read.entries[k];
+  walk_digits<Unit>(digits, [&](const DigitReading<Unit>& read) {
+    length = out.put_at(out.text, length, read.text, read.length);
+    count = out.put_at(out.entries, count, read.entries, read.count);
   });
   out.length = length;
   out.count = count;
@@ -169,12 +183,27 @@ void readdigits(const CanonicalNumber& number, ReadingBuffer<Unit>& out) {
 template <CodeUnit Unit>
 void readdigits(int value, ReadingBuffer<Unit>& out) {
   const SmallReading<Unit>& read = small_readings<Unit>[value];
-  out.put_text({read.text.data(), read.length});
-  out.put_entries(std::span(read.entries).first(read.count));
+  out.put_text(read.text, read.length);
+  out.put_entries(read.entries, read.count);
 }
 
-template void readdigits(const CanonicalNumber&, ReadingBuffer<char16_t>&);
-template void readdigits(const CanonicalNumber&, ReadingBuffer<char>&);
+void digitwords(std::string_view digits, WrittenWords& out) {
+  // The words are the same in either code unit. The count is kept here, as the lengths
+  // of readdigits are.
+  std::size_t count = out.count;
+  walk_digits<char16_t>(digits, [&](const DigitReading<char16_t>& read) {
+    count = out.put_at(count, read.words, read.word_count);
+  });
+  out.count = count;
+}
+
+void digitwords(int value, WrittenWords& out) {
+  const SmallReading<char16_t>& read = small_readings<char16_t>[value];
+  out.append(read.words, read.word_count);
+}
+
+template void readdigits(std::string_view, ReadingBuffer<char16_t>&);
+template void readdigits(std::string_view, ReadingBuffer<char>&);
 template void readdigits(int, ReadingBuffer<char16_t>&);
 template void readdigits(int, ReadingBuffer<char>&);
 
@@ -187,7 +216,7 @@ NoReading changenum(std::u16string_view num, SpokenWords& words, std::u16string&
   if (number.negative && !number.is_zero()) return NoReading::invalid;
   if (number.error == NoReading::none) {
     detail::ReadingBuffer<char16_t> read;
-    detail::readdigits(number, read);
+    detail::readdigits(number.text(), read);
     reading.append(read.written());
     read.append_to(words);
   }

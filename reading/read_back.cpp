@@ -1,8 +1,59 @@
+// The reader of amounts written in Thai words: the grammar below, carried out by a
+// table of what may follow what, one rule per row.
+//
+// An amount in words is these words (amount_words.h), with blanks anywhere between
+// them, in this form:
+//
+//   amount  = [ "(" ] [ "ลบ" ] sum [ ")" ]      ลบ: minus; ")" only after "("
+//   sum     = number [ "บาท" [ exactly | number "สตางค์" ] ]     no unit: baht
+//           | number "สตางค์"                   satang alone, fewer than 100
+//   exactly = "ถ้วน" | "ตรง"
+//   number  = "ศูนย์" | groups
+//   groups  = group { "ล้าน" [ group ] }        each ล้าน: all before it times a million
+//   group   = { digit place } [ last ]          six places, falling from word to word
+//   place   = "แสน" | "หมื่น" | "พัน" | "ร้อย" | "สิบ"
+//   digit   = "หนึ่ง" | "สอง" | "สาม" | "สี่" | "ห้า" | "หก" | "เจ็ด" | "แปด" | "เก้า"
+//   last    = digit | "เอ็ด"                    the units of the group
+//
+// with these rules of the Royal Institute's reading of numbers, each a row of the
+// table (`rules`):
+//
+//   the digit before สิบ        ten is สิบ alone, twenty ยี่สิบ: no หนึ่งสิบ or สองสิบ,
+//                               and ยี่ only before สิบ (ยี่สิบห้า, 25)
+//   สิบ alone within a group    after another place word: หนึ่งร้อยสิบ, 110
+//   the last one of a group     เอ็ด after a place word (สิบเอ็ด, 11; หนึ่งร้อยเอ็ด,
+//                               101), หนึ่ง too after any place but สิบ (หนึ่งร้อยหนึ่ง);
+//                               never เอ็ด alone, nor หนึ่ง after สิบ (สิบหนึ่ง)
+//   ศูนย์                       a number by itself, zero: ศูนย์บาท
+//   ล้าน                        closes a group of six places: หนึ่งล้านเอ็ดล้าน is
+//                               1,000,001,000,000, หนึ่งล้านล้าน 10^12
+//
+// and the forms people write by hand, rows of their own:
+//
+//   a place word without its หนึ่ง at the number's start: ร้อยเอ็ด, พันห้าร้อย, ล้านบาท
+//   ล้านล้าน as one word, 10^12, with a smaller number after it: ห้าล้านล้านสามล้านบาท
+//     is 5,000,003,000,000, as the readings write ห้าล้านสามล้านบาท
+//   ตรง for ถ้วน: ห้าบาทตรง
+//   a number without its unit, which is baht: หนึ่งร้อย
+//   ศูนย์บาท before the satang, and ศูนย์สตางค์: ศูนย์บาทห้าสิบสตางค์, หนึ่งบาทศูนย์สตางค์
+//   the whole in parentheses, as documents write it after the figures
+//
+// The words' slips of typing (a tone mark before the vowel above, แ as two เ) and the
+// blanks are the finding of words (amount_words.h), not of this grammar. The values
+// are checked as the words come: the places falling, satang below 100, baht below
+// 10^15. A text of one of the styles' readings names the styles that write exactly it,
+// found by writing its amount in each of them.
+
 #include "baht/read_back.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <initializer_list>
 
 #include "amount_words.h"
+#include "restyle.h"
+#include "writer.h"
 
 namespace baht {
 namespace {
@@ -11,39 +62,203 @@ using detail::AmountWord;
 using detail::WordKind;
 
 constexpr std::uint64_t million = 1'000'000;
-// A group of six places closed by ล้าน: what is read up to it must stay below this for
-// the amount to stay below 10^15 baht.
+// What is read before a ล้าน must stay below this for the amount to stay below 10^15
+// baht once it is multiplied by the million.
 constexpr std::uint64_t below_a_billion = 1'000'000'000;
 constexpr std::array<std::uint32_t, 6> powers_of_ten{1, 10, 100, 1000, 10'000, 100'000};
 // The place of a group before its first place word: above แสน, the highest.
 constexpr int above_every_place = 6;
 constexpr std::uint64_t satang_per_baht = 100;
 
-// What was read last: which words may come next.
-enum class Last : std::uint8_t {
-  nothing,  // the start of the text
-  opening,  // "("
-  minus,    // ลบ
-  zero,     // ศูนย์, a number by itself
-  digit,    // a digit word: its place word follows, or it is the last of its group
-  yi,       // ยี่, which สิบ must follow
-  place,    // a place word
-  et,       // เอ็ด, the last digit of its group
-  million,  // ล้าน
-  baht,     // บาท
-  satang,   // สตางค์
-  exactly,  // ถ้วน or ตรง
-  closing,  // ")"
+// How far into an amount the text has come: what was read last.
+enum class State : std::uint8_t {
+  start,         // nothing
+  opened,        // "("
+  minus,         // ลบ
+  zero,          // ศูนย์
+  digit,         // a digit word: of the place word after it, or the last of its group
+  yi,            // ยี่
+  place,         // a place word
+  et,            // เอ็ด
+  million,       // ล้าน
+  baht,          // บาท
+  satang,        // สตางค์ after the baht
+  satang_alone,  // สตางค์ with no baht before
+  exactly,       // ถ้วน or ตรง
+  closed,        // ")"
+  read,          // the whole text, an amount
+  count,
 };
+
+// The number being read is the baht, or after บาท the satang.
+enum class Part : std::uint8_t { baht, satang, count };
+
+// The columns of the table: what the word does, and the end of the text.
+constexpr std::size_t end_of_text = static_cast<std::size_t>(WordKind::closing) + 1;
+constexpr std::size_t columns = end_of_text + 1;
+
+// What a rule does with its word, beside going to its state.
+enum class Step : std::uint8_t {
+  refuse,         // no rule: the word does not fit here
+  open,           // "("
+  negate,         // ลบ
+  begin_zero,     // ศูนย์ starts the number
+  begin_digit,    // a digit word starts it
+  begin_yi,       // ยี่ starts it
+  begin_place,    // a place word starts it, without its หนึ่ง
+  begin_million,  // ล้าน starts it, without its หนึ่ง
+  digit,          // a digit word after a place word or ล้าน
+  yi,             // ยี่ there: the tens must be free
+  digit_place,    // the place word of the digit before it: lower than the last
+  twenty,         // สิบ after ยี่
+  ten,            // สิบ alone after another place word
+  et,             // เอ็ด: one, the group's last digit
+  million,        // ล้าน after a group
+  million_again,  // ล้าน after ล้าน: ล้านล้าน
+  baht,           // บาท after the number
+  satang,         // สตางค์ after the number: fewer than 100
+  exactly,        // ถ้วน or ตรง after บาท
+  close_number,   // ")" after a number without its unit, which is baht
+  close,          // ")" after a unit
+  end_number,     // the end after a number without its unit, which is baht
+  end,            // the end after a unit or ")"
+  nothing,        // the end with nothing read
+};
+
+struct Rule {
+  State to = State::start;
+  Step step = Step::refuse;
+  // For a rule that refuses its word, why, when not the state's own reason.
+  NoAmount why = NoAmount::none;
+};
+
+constexpr std::size_t column(WordKind kind) {
+  return static_cast<std::size_t>(kind);
+}
+
+// The words of a number, and the states within one.
+constexpr std::initializer_list<WordKind> number_words{WordKind::zero,  WordKind::digit,
+                                                       WordKind::et,    WordKind::yi,
+                                                       WordKind::place, WordKind::million};
+// Where a number starts: at the start, after "(" or ลบ, and after บาท for the satang.
+constexpr std::initializer_list<State> number_start{State::start, State::opened, State::minus,
+                                                    State::baht};
+// Where a number may end: all but after ยี่, which สิบ must follow.
+constexpr std::initializer_list<State> number_end{State::zero, State::digit, State::place,
+                                                  State::et, State::million};
+// After a unit: the amount may end, and the words that cannot continue it are after
+// its end.
+constexpr std::initializer_list<State> after_a_unit{State::baht, State::satang, State::satang_alone,
+                                                    State::exactly, State::closed};
+
+using Table =
+    std::array<std::array<std::array<Rule, columns>, static_cast<std::size_t>(State::count)>,
+               static_cast<std::size_t>(Part::count)>;
+
+// What may follow what, in either part of the amount; every other word is refused.
+constexpr Table rules = [] {
+  Table table{};
+  const auto on = [&table](std::initializer_list<Part> parts, std::initializer_list<State> from,
+                           std::size_t word, State to, Step step) {
+    for (const Part part : parts) {
+      for (const State state : from) {
+        table[static_cast<std::size_t>(part)][static_cast<std::size_t>(state)][word] = {to, step};
+      }
+    }
+  };
+  // A word refused for its own reason, where no rule lets it follow.
+  const auto refuse_on = [&table](std::initializer_list<Part> parts,
+                                  std::initializer_list<State> from, std::size_t word,
+                                  NoAmount why) {
+    for (const Part part : parts) {
+      for (const State state : from) {
+        table[static_cast<std::size_t>(part)][static_cast<std::size_t>(state)][word].why = why;
+      }
+    }
+  };
+  const std::initializer_list<Part> both{Part::baht, Part::satang};
+  const std::initializer_list<Part> baht_part{Part::baht};
+  const std::initializer_list<Part> satang_part{Part::satang};
+  const auto word = [](WordKind kind) { return column(kind); };
+
+  // The amount's start: "(", ลบ.
+  on(both, {State::start}, word(WordKind::opening), State::opened, Step::open);
+  on(both, {State::start, State::opened}, word(WordKind::minus), State::minus, Step::negate);
+
+  // A number's first word: ศูนย์ alone, a digit word, ยี่, and (by hand) a place word or
+  // ล้าน without its หนึ่ง.
+  on(both, number_start, word(WordKind::zero), State::zero, Step::begin_zero);
+  on(both, number_start, word(WordKind::digit), State::digit, Step::begin_digit);
+  on(both, number_start, word(WordKind::yi), State::yi, Step::begin_yi);
+  on(both, number_start, word(WordKind::place), State::place, Step::begin_place);
+  on(both, number_start, word(WordKind::million), State::million, Step::begin_million);
+
+  // Within a group: a digit word and its place word, ยี่สิบ, สิบ alone after a place,
+  // and เอ็ด for a last one.
+  on(both, {State::digit}, word(WordKind::place), State::place, Step::digit_place);
+  on(both, {State::yi}, word(WordKind::place), State::place, Step::twenty);
+  on(both, {State::place, State::million}, word(WordKind::digit), State::digit, Step::digit);
+  on(both, {State::place, State::million}, word(WordKind::yi), State::yi, Step::yi);
+  on(both, {State::place, State::million}, word(WordKind::place), State::place, Step::ten);
+  on(both, {State::place, State::million}, word(WordKind::et), State::et, Step::et);
+
+  // ล้าน after a group, and after ล้าน.
+  on(both, {State::digit, State::place, State::et}, word(WordKind::million), State::million,
+     Step::million);
+  on(both, {State::million}, word(WordKind::million), State::million, Step::million_again);
+
+  // The units: บาท once, after the baht; สตางค์ after the satang, with the baht before
+  // them or alone; ถ้วน or ตรง after บาท.
+  on(baht_part, number_end, word(WordKind::baht), State::baht, Step::baht);
+  on(baht_part, number_end, word(WordKind::satang), State::satang_alone, Step::satang);
+  on(satang_part, number_end, word(WordKind::satang), State::satang, Step::satang);
+  on(satang_part, {State::baht}, word(WordKind::exactly), State::exactly, Step::exactly);
+
+  // ")" after "(", and the end: after a unit, or after a number of baht without it.
+  on(baht_part, number_end, word(WordKind::closing), State::closed, Step::close_number);
+  on(both, {State::baht, State::satang, State::satang_alone, State::exactly},
+     word(WordKind::closing), State::closed, Step::close);
+  on(baht_part, number_end, end_of_text, State::read, Step::end_number);
+  on(both, after_a_unit, end_of_text, State::read, Step::end);
+  on(baht_part, {State::start}, end_of_text, State::read, Step::nothing);
+
+  // After satang alone, the baht: a number's word or บาท.
+  for (const WordKind kind : number_words) {
+    refuse_on(baht_part, {State::satang_alone}, word(kind), NoAmount::satang_before_baht);
+  }
+  refuse_on(baht_part, {State::satang_alone}, word(WordKind::baht), NoAmount::satang_before_baht);
+  return table;
+}();
+
+// Why a word that fits no rule is refused: after a unit it is after the amount's end,
+// which could have been there; elsewhere it is out of place.
+constexpr NoAmount misplaced_in(State state) {
+  for (const State unit : after_a_unit) {
+    if (state == unit) return NoAmount::after_the_end;
+  }
+  return NoAmount::out_of_place;
+}
 
 // The number being read, in groups of six places.
 struct Number {
   std::uint64_t closed = 0;              // the groups closed by ล้าน, in units
   std::uint32_t group = 0;               // the group being read
   int lowest_place = above_every_place;  // of the group's last place word
-  std::size_t start = 0;                 // where its first word stands
+  int pending = 0;                       // the digit word read last, for its place word
+  std::size_t pending_at = 0;
+  std::size_t pending_length = 0;
+  bool trillions = false;  // ล้านล้าน read: what follows is below 10^12
+  bool millions_after_trillions = false;
+  std::size_t start = 0;  // where its first word stands
 
   [[nodiscard]] std::uint64_t value() const { return closed + group; }
+};
+
+// The text at text[at], `length` code units: a word, or the end of the text.
+struct Token {
+  const AmountWord* word;  // null for the end
+  std::size_t at;
+  std::size_t length;
 };
 
 template <class Text>
@@ -55,240 +270,209 @@ class WordsReader {
     std::size_t at = 0;
     while (at < text_.size()) {
       if (const auto found = detail::word_at(text_, at)) {
-        if (!take(*found->word, at, found->length)) return refused();
+        if (!take({found->word, at, found->length})) return refused();
+        note_word(*found->word);
         at += found->length;
         continue;
       }
+      only_words_ = false;
       const DecodedCharacter c = detail::character_at(text_, at);
       if (detail::is_word_separator(c.value)) {
-        written_by_a_style_ = false;
+        at += c.length;
       } else if (const AmountWord* parenthesis = parenthesis_of(c.value)) {
-        if (!take(*parenthesis, at, c.length)) return refused();
+        if (!take({parenthesis, at, c.length})) return refused();
+        at += c.length;
       } else if (const auto alike = detail::look_alike_at(text_, at)) {
-        written_by_a_style_ = false;
-        if (!take(*alike->word, at, alike->length)) return refused();
+        if (!take({alike->word, at, alike->length})) return refused();
         at += alike->length;
-        continue;
       } else {
-        refuse(after_a_unit() ? NoAmount::after_the_end : NoAmount::unknown_word, at,
-               unknown_length(at));
+        refuse(misplaced_in(state_) == NoAmount::after_the_end ? NoAmount::after_the_end
+                                                               : NoAmount::unknown_word,
+               at, unknown_length(at));
         return refused();
       }
-      at += c.length;
     }
-    if (!finish()) return refused();
+    if (!take({nullptr, text_.size(), 0})) return refused();
+    if (read_.why == NoAmount::none) write_amount();
     return read_;
   }
 
  private:
+  // Keeps the word read for the styles, in its place in amount_words, which is that of
+  // its entry.
+  void note_word(const AmountWord& word) {
+    if (read_words_.count == read_words_.room) {
+      only_words_ = false;  // more words than any style writes
+      return;
+    }
+    read_words_.append(static_cast<std::uint8_t>(1 + (&word - detail::amount_words.data())));
+  }
+
   static const AmountWord* parenthesis_of(char32_t c) {
     if (c == detail::opening_parenthesis.text[0]) return &detail::opening_parenthesis;
     if (c == detail::closing_parenthesis.text[0]) return &detail::closing_parenthesis;
     return nullptr;
   }
 
-  // Takes the word `word` at text_[at], of `length` code units; false when it does not
-  // fit, with the reason in read_. Inlined into the loop over the words, where it keeps
-  // the reader's state in registers: with the figures written in one append, that made
-  // baht-words --words 4 to 13 % faster.
-  [[gnu::always_inline]] bool take(const AmountWord& word, std::size_t at, std::size_t length) {
-    const bool closes = word.kind == WordKind::closing && opened_ && last_ != Last::closing;
-    if (ended() && !closes) {
-      const bool baht_follows = word.kind == WordKind::baht || is_number_word(word.kind);
-      return refuse(satang_alone_ && last_ == Last::satang && baht_follows
-                        ? NoAmount::satang_before_baht
-                        : NoAmount::after_the_end,
-                    at, length);
+  // Takes the word or the end `token` by its rule; false when none lets it, with the
+  // reason in read_.
+  bool take(const Token& token) {
+    const std::size_t word = token.word ? column(token.word->kind) : end_of_text;
+    const Rule& rule =
+        rules[static_cast<std::size_t>(part_)][static_cast<std::size_t>(state_)][word];
+    if (rule.step == Step::refuse) {
+      if (rule.why != NoAmount::none) return refuse(rule.why, token.at, token.length);
+      if (!token.word) return refuse(NoAmount::unfinished, token.at, 0);
+      return misplaced(token);
     }
-    switch (word.kind) {
-      case WordKind::zero:
-        if (!at_number_start()) return misplaced(at, length);
-        begin_number(at);
-        last_ = Last::zero;
-        return true;
-      case WordKind::digit:
-        if (!digit_may_come()) return misplaced(at, length);
-        if (at_number_start()) begin_number(at);
-        pending_ = word.value;
-        pending_at_ = at;
-        pending_length_ = length;
-        last_ = Last::digit;
-        return true;
-      case WordKind::yi:
-        if (!digit_may_come()) return misplaced(at, length);
-        if (at_number_start()) begin_number(at);
-        // Only a tens digit: the tens must still be free.
-        if (number_.lowest_place <= 1) return misplaced(at, length);
-        last_ = Last::yi;
-        return true;
-      case WordKind::et:
-        // A final one, after the place words or the ล้าน before it.
-        if (last_ != Last::place && last_ != Last::million) return misplaced(at, length);
-        // After สิบ every style writes เอ็ด; after any other place only some do.
-        if (number_.lowest_place != 1) ++final_ets_;
-        number_.group += 1;
-        last_ = Last::et;
-        return true;
-      case WordKind::place:
-        return take_place(word.value, at, length);
-      case WordKind::million:
-        return take_million(at, length);
-      case WordKind::baht:
-        if (!in_number() || reading_satang_) return misplaced(at, length);
-        if (!finish_number(at, length)) return false;
-        baht_ = number_.value();
-        has_baht_ = true;
-        reading_satang_ = true;
-        last_ = Last::baht;
-        return true;
-      case WordKind::satang:
-        return take_satang(at, length);
-      case WordKind::exactly:
-        if (last_ != Last::baht) return misplaced(at, length);
-        exactly_ = true;
-        written_by_a_style_ &= word.styled;
-        last_ = Last::exactly;
-        return true;
-      case WordKind::minus:
-        if (last_ != Last::nothing && last_ != Last::opening) return misplaced(at, length);
-        negative_ = true;
-        last_ = Last::minus;
-        return true;
-      case WordKind::opening:
-        if (last_ != Last::nothing) return misplaced(at, length);
+    if (!step(rule.step, token)) return false;
+    state_ = rule.to;
+    return true;
+  }
+
+  bool step(Step step, const Token& token) {
+    const int value = token.word ? token.word->value : 0;
+    switch (step) {
+      case Step::refuse:
+        return misplaced(token);
+      case Step::open:
         opened_ = true;
-        written_by_a_style_ = false;
-        last_ = Last::opening;
         return true;
-      case WordKind::closing:
-        if (!opened_ || !may_end()) return misplaced(at, length);
-        if (in_number()) {
-          if (!finish_number(at, length)) return false;
-          baht_ = number_.value();
-          written_by_a_style_ = false;  // a number without its unit
-        }
-        last_ = Last::closing;
+      case Step::negate:
+        negative_ = true;
         return true;
-    }
-    return misplaced(at, length);
-  }
-
-  bool take_place(int place, std::size_t at, std::size_t length) {
-    if (at_number_start()) {
-      // The number's first place word may stand without its หนึ่ง, which the styles
-      // write before every place but สิบ.
-      begin_number(at);
-      number_.group += powers_of_ten[place];
-      if (place != 1) written_by_a_style_ = false;
-      number_.lowest_place = place;
-      last_ = Last::place;
-      return true;
-    }
-    switch (last_) {
-      case Last::digit:
+      case Step::begin_zero:
+        begin_number(token);
+        return true;
+      case Step::begin_digit:
+        begin_number(token);
+        return take_digit(token);
+      case Step::begin_yi:
+        begin_number(token);
+        return true;
+      case Step::begin_place:
+        begin_number(token);
+        number_.group += powers_of_ten[value];
+        number_.lowest_place = value;
+        return true;
+      case Step::begin_million:
+        begin_number(token);
+        number_.group = 1;
+        return close_million(token);
+      case Step::digit:
+        return take_digit(token);
+      case Step::yi:
+        return number_.lowest_place > 1 || misplaced(token);
+      case Step::digit_place:
         // Places fall from word to word, and ten is สิบ alone, twenty ยี่สิบ.
-        if (place >= number_.lowest_place || (place == 1 && pending_ < 3)) {
-          return misplaced(at, length);
+        if (value >= number_.lowest_place || (value == 1 && number_.pending < 3)) {
+          return misplaced(token);
         }
-        number_.group += pending_ * powers_of_ten[place];
-        break;
-      case Last::yi:
-        if (place != 1) return misplaced(at, length);
+        number_.group += static_cast<std::uint32_t>(number_.pending) * powers_of_ten[value];
+        number_.lowest_place = value;
+        return true;
+      case Step::twenty:
+        if (value != 1) return misplaced(token);
         number_.group += 20;
-        break;
-      case Last::place:
-      case Last::million:
-        // Within a number only สิบ stands alone.
-        if (place != 1 || place >= number_.lowest_place) return misplaced(at, length);
+        number_.lowest_place = value;
+        return true;
+      case Step::ten:
+        if (value != 1 || value >= number_.lowest_place) return misplaced(token);
         number_.group += 10;
-        break;
-      default:
-        return misplaced(at, length);
-    }
-    number_.lowest_place = place;
-    last_ = Last::place;
-    return true;
-  }
-
-  bool take_million(std::size_t at, std::size_t length) {
-    if (at_number_start()) {
-      // Like a place word, without its หนึ่ง.
-      begin_number(at);
-      number_.group = 1;
-      written_by_a_style_ = false;
-    } else if (last_ == Last::digit) {
-      if (!close_units()) return false;
-    } else if (last_ != Last::place && last_ != Last::et &&
-               last_ != Last::million) {  // after ล้าน, the group between them is empty
-      return misplaced(at, length);
-    }
-    if (number_.value() >= below_a_billion) return refuse(NoAmount::too_large, at, length);
-    number_.closed = number_.value() * million;
-    number_.group = 0;
-    number_.lowest_place = above_every_place;
-    last_ = Last::million;
-    return true;
-  }
-
-  bool take_satang(std::size_t at, std::size_t length) {
-    if (!in_number()) return misplaced(at, length);
-    if (!finish_number(at, length)) return false;
-    const std::uint64_t satang = number_.value();
-    if (satang >= satang_per_baht) {
-      return refuse(NoAmount::satang_too_large, number_.start, at + length - number_.start);
-    }
-    // No style writes ศูนย์สตางค์, nor ศูนย์บาท before satang.
-    if (satang == 0 || (has_baht_ && baht_ == 0)) written_by_a_style_ = false;
-    satang_ = static_cast<int>(satang);
-    satang_alone_ = !has_baht_;
-    last_ = Last::satang;
-    return true;
-  }
-
-  // The pending digit is the last of its group.
-  bool close_units() {
-    if (pending_ == 1) {
-      // After สิบ a final one is เอ็ด.
-      if (number_.lowest_place == 1)
-        return refuse(NoAmount::out_of_place, pending_at_, pending_length_);
-      // The number's first word is หนึ่ง in every style; a later final one only in some.
-      if (number_.value() != 0) ++final_nuengs_;
-    }
-    number_.group += pending_;
-    return true;
-  }
-
-  // The number read ends before the word at `at`.
-  bool finish_number(std::size_t at, std::size_t length) {
-    if (last_ == Last::yi) return misplaced(at, length);
-    if (last_ == Last::digit) return close_units();
-    return true;
-  }
-
-  bool finish() {
-    switch (last_) {
-      case Last::nothing:
+        number_.lowest_place = value;
+        return true;
+      case Step::et:
+        number_.group += 1;
+        return true;
+      case Step::million:
+        return close_group() && close_million(token);
+      case Step::million_again:
+        // ล้านล้าน: 10^12, after which only a smaller number may follow.
+        if (number_.trillions) return refuse(NoAmount::too_large, token.at, token.length);
+        number_.trillions = true;
+        return close_million(token);
+      case Step::baht:
+        if (!close_group()) return false;
+        baht_ = number_.value();
+        part_ = Part::satang;
+        return true;
+      case Step::satang:
+        return close_group() && take_satang(token);
+      case Step::exactly:
+        return true;
+      case Step::close_number:
+        if (!opened_) return misplaced(token);
+        if (!close_group()) return false;
+        baht_ = number_.value();
+        return true;
+      case Step::close:
+        return opened_ || misplaced(token);
+      case Step::end_number:
+        if (!close_group()) return false;
+        baht_ = number_.value();
+        return opened_ ? refuse(NoAmount::unfinished, token.at, 0) : true;
+      case Step::end:
+        return !opened_ || state_ == State::closed || refuse(NoAmount::unfinished, token.at, 0);
+      case Step::nothing:
         read_.why = NoAmount::nothing;
         return true;
-      case Last::opening:
-      case Last::minus:
-      case Last::yi:
-        return refuse(NoAmount::unfinished, text_.size(), 0);
-      default:
-        break;
     }
-    if (in_number()) {
-      // Satang need their unit; a number without one is baht.
-      if (reading_satang_) return refuse(NoAmount::unfinished, text_.size(), 0);
-      if (!finish_number(text_.size(), 0)) return false;
-      baht_ = number_.value();
-      written_by_a_style_ = false;
-    }
-    if (opened_ && last_ != Last::closing) return refuse(NoAmount::unfinished, text_.size(), 0);
-    write_amount();
+    return misplaced(token);
+  }
+
+  void begin_number(const Token& token) {
+    number_ = Number{};
+    number_.start = token.at;
+  }
+
+  bool take_digit(const Token& token) {
+    number_.pending = token.word->value;
+    number_.pending_at = token.at;
+    number_.pending_length = token.length;
     return true;
   }
 
+  // The group ends: a digit word read last is its last digit, which after สิบ is เอ็ด.
+  bool close_group() {
+    if (state_ != State::digit) return true;
+    if (number_.pending == 1 && number_.lowest_place == 1) {
+      return refuse(NoAmount::out_of_place, number_.pending_at, number_.pending_length);
+    }
+    number_.group += static_cast<std::uint32_t>(number_.pending);
+    return true;
+  }
+
+  // ล้าน closes the group: everything before it times a million, or after ล้านล้าน the
+  // group alone, once.
+  bool close_million(const Token& token) {
+    if (number_.trillions && state_ != State::million) {
+      if (number_.millions_after_trillions) {
+        return refuse(NoAmount::too_large, token.at, token.length);
+      }
+      number_.millions_after_trillions = true;
+      number_.closed += number_.group * million;
+    } else {
+      if (number_.value() >= below_a_billion) {
+        return refuse(NoAmount::too_large, token.at, token.length);
+      }
+      number_.closed = number_.value() * million;
+    }
+    number_.group = 0;
+    number_.lowest_place = above_every_place;
+    return true;
+  }
+
+  bool take_satang(const Token& token) {
+    const std::uint64_t satang = number_.value();
+    if (satang >= satang_per_baht) {
+      return refuse(NoAmount::satang_too_large, number_.start,
+                    token.at + token.length - number_.start);
+    }
+    satang_ = static_cast<int>(satang);
+    return true;
+  }
+
+  // The amount read, and the styles that write exactly the text for it.
   void write_amount() {
     ExactAmount& amount = read_.amount;
     const auto written =
@@ -296,63 +480,23 @@ class WordsReader {
     amount.length = static_cast<std::uint8_t>(written.ptr - amount.digits.data());
     amount.satang = satang_;
     amount.negative = negative_;
-    if (!written_by_a_style_) return;
-    // The styles write ถ้วน exactly after a whole number of baht; only the
-    // spreadsheet style writes a negative amount, and หนึ่ง for a final one.
-    const bool exactly_as_styled = exactly_ == (satang_ == 0);
-    if (!negative_ && !exactly_ && final_nuengs_ == 0) read_.styles.insert(Style::shown);
-    if (!negative_ && exactly_as_styled && final_nuengs_ == 0) {
-      read_.styles.insert(Style::document);
-    }
-    if (exactly_as_styled && final_ets_ == 0) read_.styles.insert(Style::spreadsheet);
-  }
-
-  [[nodiscard]] bool at_number_start() const {
-    return last_ == Last::nothing || last_ == Last::opening || last_ == Last::minus ||
-           last_ == Last::baht;
-  }
-  [[nodiscard]] bool digit_may_come() const {
-    return at_number_start() || last_ == Last::place || last_ == Last::million;
-  }
-  [[nodiscard]] bool in_number() const {
-    switch (last_) {
-      case Last::zero:
-      case Last::digit:
-      case Last::yi:
-      case Last::place:
-      case Last::et:
-      case Last::million:
-        return true;
-      default:
-        return false;
+    // A style writes its words run together: a text of nothing else is a style's
+    // exactly when its words are the style's words for the amount, written from those
+    // of the reading as shown.
+    if (!only_words_) return;
+    detail::WrittenWords shown;
+    detail::shown_words(amount, shown);
+    for (const StyleTexts& style : style_texts) {
+      if (!detail::writes_thai(style.style) || !detail::writes(style.style, amount)) continue;
+      detail::WrittenWords styled;
+      detail::words_in_style(style.style, amount, shown, styled);
+      if (styled == read_words_) read_.styles.insert(style.style);
     }
   }
-  static bool is_number_word(WordKind kind) {
-    return kind == WordKind::zero || kind == WordKind::digit || kind == WordKind::et ||
-           kind == WordKind::yi || kind == WordKind::place || kind == WordKind::million;
-  }
-  // The amount has ended: only a closing parenthesis may follow.
-  [[nodiscard]] bool ended() const {
-    return last_ == Last::satang || last_ == Last::exactly || last_ == Last::closing;
-  }
-  // A unit has been read: the amount may end here, and text that cannot continue it is
-  // after its end.
-  [[nodiscard]] bool after_a_unit() const { return last_ == Last::baht || ended(); }
-  // The amount may end here.
-  [[nodiscard]] bool may_end() const {
-    return after_a_unit() || (in_number() && !reading_satang_ && last_ != Last::yi);
-  }
 
-  void begin_number(std::size_t at) {
-    number_ = Number{};
-    number_.start = at;
-  }
-
-  // A word that cannot follow the ones before it; after บาท, it is after the end of an
-  // amount that could have ended there.
-  bool misplaced(std::size_t at, std::size_t length) {
-    return refuse(last_ == Last::baht ? NoAmount::after_the_end : NoAmount::out_of_place, at,
-                  length);
+  // A word that fits no rule, or whose value does not.
+  bool misplaced(const Token& token) {
+    return refuse(misplaced_in(state_), token.at, token.length);
   }
 
   bool refuse(NoAmount why, std::size_t at, std::size_t length) {
@@ -396,28 +540,20 @@ class WordsReader {
 
   Text text_;
   WordsReading read_;
-  Last last_ = Last::nothing;
+  State state_ = State::start;
+  Part part_ = Part::baht;
   Number number_;
-  int pending_ = 0;  // the value of the digit word read last
-  std::size_t pending_at_ = 0;
-  std::size_t pending_length_ = 0;
   std::uint64_t baht_ = 0;
   int satang_ = 0;
-  bool has_baht_ = false;
-  bool reading_satang_ = false;  // the number being read comes after บาท
-  bool satang_alone_ = false;
   bool negative_ = false;
-  bool exactly_ = false;
   bool opened_ = false;
-  // Nothing in the text rules out every style: no blank, no parenthesis, every place
-  // word with its digit, a unit, ถ้วน rather than ตรง.
-  bool written_by_a_style_ = true;
-  int final_ets_ = 0;     // เอ็ด for a final one where it may also be หนึ่ง
-  int final_nuengs_ = 0;  // หนึ่ง for a final one that is not the number's first word
+  // The words read, which the text is exactly when nothing else is in it.
+  detail::WrittenWords read_words_;
+  bool only_words_ = true;
 };
 
 template <class String>
-void append_figures(const ExactAmount& amount, String& out, Grouping grouping) {
+void write_figures(const ExactAmount& amount, String& out, Grouping grouping) {
   using Unit = typename String::value_type;
   // The sign, fifteen digits with four commas, the point and two digits.
   std::array<Unit, 1 + ExactAmount::max_digits + 4 + 3> figures;
@@ -447,11 +583,11 @@ WordsReading readwords(std::string_view text) {
 }
 
 void appendfigures(const ExactAmount& amount, std::u16string& out, Grouping grouping) {
-  append_figures(amount, out, grouping);
+  write_figures(amount, out, grouping);
 }
 
 void appendfigures(const ExactAmount& amount, std::string& out, Grouping grouping) {
-  append_figures(amount, out, grouping);
+  write_figures(amount, out, grouping);
 }
 
 }  // namespace baht

@@ -1,226 +1,85 @@
 #include "restyle.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
-#include "baht/vocabulary.h"
 #include "style_words.h"
+#include "word_roles.h"
+#include "writer.h"
 
 namespace baht::detail {
 namespace {
 
-template <CodeUnit Unit>
-constexpr auto thuan_text = written<Unit, thuan.size()>(thuan);
-template <CodeUnit Unit>
-constexpr auto lop_text = written<Unit, lop.size()>(lop);
-static_assert(std::max(thuan.size(), lop.size()) <= longest_entry,
-              "the reading buffer has room for each of them as for a word");
+// The words the styles look for and write.
+constexpr std::uint8_t et = entry_index(word_of(Role::last_one, 1));
+constexpr std::uint8_t sip = entry_index(word_of(Role::place, 1));
+constexpr std::uint8_t nueng = entry_index(word_of(Role::digit, 1));
+constexpr std::uint8_t baht_word = entry_index(word_of(Role::unit, 0));
+constexpr std::uint8_t thuan_word = entry_index(thuan);
+constexpr std::uint8_t lop_word = entry_index(lop);
 
-// The entries the styles look for.
-constexpr std::uint8_t empty_entry = entry_index(u"");
-constexpr std::uint8_t et = entry_index(words::et);
-constexpr std::uint8_t sip = entry_index(words::sip);
-constexpr std::uint8_t nueng = entry_index(words::nueng);
-constexpr std::uint8_t baht_entry = entry_index(words::baht);
+// A reading ends with the word for baht exactly when it has no satang: cheques,
+// invoices and contracts write ถ้วน ("exactly") after it.
+void write_exactly(const WrittenWords& shown, WrittenWords& out) {
+  if (shown.count != 0 && shown.ids[shown.count - 1] == baht_word) out.append(thuan_word);
+}
 
 // Spreadsheets keep เอ็ด only for a one right after a ten (สิบเอ็ด, ยี่สิบเอ็ด) and write
-// หนึ่ง after any other place (หนึ่งร้อยหนึ่ง, หนึ่งล้านหนึ่ง). The tens are the only
-// place right before a group's last digit, so a ten before the one is always the
-// entry just before it.
-template <CodeUnit Unit>
-void write_spreadsheet(bool negative, ReadingBuffer<Unit>& reading) {
-  const auto entries = reading.listed();
-  reading.length = 0;
-  if (negative) reading.put_text(lop_text<Unit>.view());
-  std::uint8_t before = empty_entry;
-  for (const std::uint8_t entry : entries) {
-    reading.put_text(entry_texts<Unit>[entry == et && before != sip ? nueng : entry].view());
-    before = entry;
+// หนึ่ง after any other place (หนึ่งร้อยหนึ่ง, หนึ่งล้านหนึ่ง), and write ลบ ("minus")
+// before a negative amount. The tens are the only place right before a group's last
+// digit, so a ten before the one is always the word just before it.
+void write_spreadsheet(bool negative, const WrittenWords& shown, WrittenWords& out) {
+  // The count is kept here: the words are bytes, whose stores may alias it.
+  std::size_t count = 0;
+  if (negative) out.ids[count++] = lop_word;
+  std::uint8_t before = 0;
+  for (const std::uint8_t word : shown.listed()) {
+    out.ids[count++] = word == et && before != sip ? nueng : word;
+    before = word;
   }
+  out.count = count;
+  write_exactly(shown, out);
 }
-
-// The words of the English readings, in UTF-16; their UTF-8 is made from them below.
-constexpr auto english_words = std::to_array<std::u16string_view>({
-    u"Zero",     u"One",      u"Two",     u"Three",     u"Four",     u"Five",     u"Six",
-    u"Seven",    u"Eight",    u"Nine",    u"Ten",       u"Eleven",   u"Twelve",   u"Thirteen",
-    u"Fourteen", u"Fifteen",  u"Sixteen", u"Seventeen", u"Eighteen", u"Nineteen", u"Twenty",
-    u"Thirty",   u"Forty",    u"Fifty",   u"Sixty",     u"Seventy",  u"Eighty",   u"Ninety",
-    u"Hundred",  u"Thousand", u"Million", u"Billion",   u"Trillion", u"Baht",     u"and",
-    u"Satang",   u"Only",     u"Minus",
-});
-
-// Their places in the list: each number below twenty is its own.
-constexpr std::uint8_t first_ten = 18;  // Twenty is the tens digit 2
-constexpr std::uint8_t hundred = 28;
-constexpr std::uint8_t first_scale = 28;  // Thousand is the group of three places 1
-constexpr std::uint8_t baht_word = 33;
-constexpr std::uint8_t and_word = 34;
-constexpr std::uint8_t satang_word = 35;
-constexpr std::uint8_t only = 36;
-constexpr std::uint8_t minus = 37;
-static_assert(english_words[19] == u"Nineteen" && english_words[first_ten + 2] == u"Twenty" &&
-              english_words[hundred] == u"Hundred" &&
-              english_words[first_scale + 1] == u"Thousand" &&
-              english_words[first_scale + 4] == u"Trillion" &&
-              english_words[baht_word] == u"Baht" && english_words[and_word] == u"and" &&
-              english_words[satang_word] == u"Satang" && english_words[only] == u"Only" &&
-              english_words[minus] == u"Minus");
-
-// An amount in English: the groups of three places from the highest, each but the last
-// followed by its scale, with no "and" within the number; the hundreds, then the tens
-// hyphenated to the units (Seven Hundred Seventy-Seven); Baht, then "and" and the
-// Satang, or Only after a whole number of baht; satang alone without Baht; Minus
-// before a negative amount. `Sink` takes each word by its place in english_words:
-// `word` after a blank, unless it is the first, and `joined` after a hyphen.
-template <class Sink>
-constexpr void write_group(int value, Sink& sink) {
-  if (value >= 100) {
-    sink.word(static_cast<std::uint8_t>(value / 100));
-    sink.word(hundred);
-    value %= 100;
-  }
-  if (value >= 20) {
-    sink.word(static_cast<std::uint8_t>(first_ten + value / 10));
-    if (value % 10 != 0) sink.joined(static_cast<std::uint8_t>(value % 10));
-  } else if (value != 0) {
-    sink.word(static_cast<std::uint8_t>(value));
-  }
-}
-
-template <class Sink>
-constexpr void write_number(std::string_view digits, Sink& sink) {
-  if (digits == "0") {
-    sink.word(0);
-    return;
-  }
-  std::size_t groups = (digits.size() + 2) / 3;
-  std::size_t length = digits.size() - 3 * (groups - 1);  // of the highest group
-  for (std::size_t start = 0; groups-- > 0; start += length, length = 3) {
-    int value = 0;
-    for (const char digit : digits.substr(start, length)) value = value * 10 + (digit - '0');
-    if (value == 0) continue;
-    write_group(value, sink);
-    if (groups != 0) sink.word(static_cast<std::uint8_t>(first_scale + groups));
-  }
-}
-
-template <class Sink>
-constexpr void write_english(const StyledAmount& amount, Sink& sink) {
-  if (amount.negative) sink.word(minus);
-  const bool baht = amount.baht != "0" || amount.satang == 0;
-  if (baht) {
-    write_number(amount.baht, sink);
-    sink.word(baht_word);
-  }
-  if (amount.satang == 0) {
-    sink.word(only);
-    return;
-  }
-  if (baht) sink.word(and_word);
-  write_group(amount.satang, sink);
-  sink.word(satang_word);
-}
-
-template <CodeUnit Unit>
-constexpr auto english_texts = [] {
-  constexpr std::size_t longest =
-      std::ranges::max(english_words, {}, &std::u16string_view::size).size();
-  std::array<Written<Unit, longest>, english_words.size()> texts{};
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    texts[i] = written<Unit, longest>(english_words[i]);
-  return texts;
-}();
-template <CodeUnit Unit>
-constexpr Unit blank[] = {Unit{' '}};
-template <CodeUnit Unit>
-constexpr Unit hyphen[] = {Unit{'-'}};
-
-// Writes the words into a reading.
-template <CodeUnit Unit>
-struct EnglishText {
-  ReadingBuffer<Unit>& reading;
-  bool first = true;
-
-  void word(std::uint8_t index) {
-    if (!first) reading.put_text({blank<Unit>, 1});
-    first = false;
-    reading.put_text(english_texts<Unit>[index].view());
-  }
-  void joined(std::uint8_t index) {
-    reading.put_text({hyphen<Unit>, 1});
-    reading.put_text(english_texts<Unit>[index].view());
-  }
-};
-
-// Counts the code units the words take, so that the longest reading is known at
-// compile time.
-template <CodeUnit Unit>
-struct EnglishLength {
-  std::size_t units = 0;
-  constexpr void word(std::uint8_t index) {
-    units += (units != 0) + english_texts<Unit>[index].length;
-  }
-  constexpr void joined(std::uint8_t index) { units += 1 + english_texts<Unit>[index].length; }
-};
-
-template <CodeUnit Unit>
-constexpr std::size_t english_length(const StyledAmount& amount) {
-  EnglishLength<Unit> length;
-  write_english(amount, length);
-  return length.units;
-}
-
-// The longest reading has the longest group of three everywhere, and the reading
-// buffer has room for it.
-template <CodeUnit Unit>
-constexpr bool english_fits = [] {
-  constexpr auto group_length = [](int value) {
-    EnglishLength<Unit> length;
-    write_group(value, length);
-    return length.units;
-  };
-  for (int value = 1; value < 1000; ++value) {
-    if (group_length(value) > group_length(777)) return false;
-    if (value < 100 && group_length(value) > group_length(77)) return false;
-  }
-  return english_length<Unit>({"777777777777777", 77, true}) <= ReadingBuffer<Unit>::text_room;
-}();
-static_assert(english_fits<char16_t> && english_fits<char>);
 
 }  // namespace
 
-bool reads_negative(Style style) {
-  // As spreadsheets' function does; the English words are written beside it.
-  return style == Style::spreadsheet || style == Style::english;
-}
-
-template <CodeUnit Unit>
-void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& reading) {
-  // A reading ends with the word for baht exactly when it has no satang.
-  const auto whole_baht = [&reading] {
-    const auto entries = reading.listed();
-    return !entries.empty() && entries.back() == baht_entry;
-  };
+void words_in_style(Style style, const ExactAmount& amount, const WrittenWords& shown,
+                    WrittenWords& out) {
+  out.count = 0;
   switch (style) {
     case Style::shown:
+    case Style::english:  // not Thai words: english.cpp writes them
+      out = shown;
+      return;
+    case Style::document:
+      out = shown;
+      write_exactly(shown, out);
       return;
     case Style::spreadsheet:
-      write_spreadsheet(amount.negative, reading);
-      [[fallthrough]];
-    case Style::document:
-      if (whole_baht()) reading.put_text(thuan_text<Unit>.view());
+      write_spreadsheet(amount.negative, shown, out);
       return;
-    case Style::english: {
-      reading.length = 0;
-      EnglishText<Unit> text{reading};
-      write_english(amount, text);
-      return;
-    }
   }
 }
 
-template void restyle(Style, const StyledAmount&, ReadingBuffer<char16_t>&);
-template void restyle(Style, const StyledAmount&, ReadingBuffer<char>&);
+template <CodeUnit Unit>
+void restyle(Style style, const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
+  if (style == Style::shown) return;  // the reading as it is
+  WrittenWords shown;
+  shown_words(amount, shown);
+  WrittenWords styled;
+  words_in_style(style, amount, shown, styled);
+  // The text is the styled words run together: where they are the shown words and
+  // more, those are appended; where any differs, it is written anew.
+  const bool kept =
+      styled.count >= shown.count &&
+      std::equal(shown.ids.begin(), shown.ids.begin() + shown.count, styled.ids.begin());
+  if (!kept) reading.length = 0;
+  for (std::size_t k = kept ? shown.count : 0; k < styled.count; ++k) {
+    reading.put_text(entry_texts<Unit>[styled.ids[k]]);
+  }
+}
+
+template void restyle(Style, const ExactAmount&, ReadingBuffer<char16_t>&);
+template void restyle(Style, const ExactAmount&, ReadingBuffer<char>&);
 
 }  // namespace baht::detail

@@ -1,30 +1,25 @@
 #pragma once
 
-// Writes a reading in the styles of documents, from the words the program speaks and
-// the amount they are of.
+// The styles of Thai words: a reading as shown written in the styles of documents,
+// word for word.
 
 #include <string_view>
 
+#include "baht/exact_amount.h"
 #include "baht/style.h"
 #include "reading_buffer.h"
 
 namespace baht::detail {
 
-// The amount a reading is of, for the styles that write more than its words.
-struct StyledAmount {
-  std::string_view baht;  // its decimal digits without leading zeros, "0" for none
-  int satang = 0;         // 0 to 99
-  // Typed with a minus sign before a value other than zero, which the styles that read
-  // a negative amount write even when it rounds to zero satang.
-  bool negative = false;
-};
+// The words of `amount` in `style`, a style of Thai words, written from `shown`, those
+// of its reading as shown, into `out`. A style of Thai words is this and its row in
+// the table of writers (writer.h); its text is its words run together.
+void words_in_style(Style style, const ExactAmount& amount, const WrittenWords& shown,
+                    WrittenWords& out);
 
-// Whether `style` reads a negative amount, which the program has no reading for.
-[[nodiscard]] bool reads_negative(Style style);
-
-// Rewrites the text of `reading`, the reading as shown of `amount`, in `style`; its
-// entries, the words spoken, stay as they are.
+// Rewrites the text and the words of `reading`, the reading as shown of `amount`, in
+// `style`, a style of Thai words; its entries, the words spoken, stay as they are.
 template <CodeUnit Unit>
-void restyle(Style style, const StyledAmount& amount, ReadingBuffer<Unit>& reading);
+void restyle(Style style, const ExactAmount& amount, ReadingBuffer<Unit>& reading);
 
 }  // namespace baht::detail

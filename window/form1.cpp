@@ -318,8 +318,8 @@ bool Form1::readWords(std::u16string_view typed) {
   }
   shown_.clear();
   baht::appendfigures(read.amount, shown_);
-  // Spoken as its figures are: nothing for a negative amount.
-  baht::readamount(shown_, words_, figures_reading_);
+  // Spoken as its figures would be: nothing for a negative amount.
+  baht::writeamount(read.amount, words_, figures_reading_);
   return true;
 }
 

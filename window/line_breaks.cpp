@@ -9,15 +9,23 @@
 namespace {
 
 namespace words = baht::words;
+using words::Role;
 
-// The words a group starts with, besides สิบ said alone: every digit word but เอ็ด,
-// which ends the group before it (สิบเอ็ด, ร้อยเอ็ด). ศูนย์ is only ever a reading's
-// first word.
-constexpr std::array<std::u16string_view, 10> group_openers{
-    words::nueng, words::song, words::sam,  words::si,  words::ha,
-    words::hok,   words::chet, words::paet, words::kao, words::yi};
+// The role of `word` in the table of the words, if it is one of them.
+const words::Row* row_of(std::u16string_view word) {
+  const auto* row = std::find_if(words::rows.begin(), words::rows.end(),
+                                 [word](const words::Row& r) { return r.word == word; });
+  return row == words::rows.end() ? nullptr : row;
+}
 
-constexpr std::array<std::u16string_view, 2> units{words::baht, words::satang};
+// The words a group starts with, besides สิบ said alone: every digit word but ศูนย์,
+// which is only ever a reading's first word, and ยี่, but not เอ็ด, which ends the
+// group before it (สิบเอ็ด, ร้อยเอ็ด).
+bool is_group_opener(std::u16string_view word) {
+  const words::Row* row = row_of(word);
+  return row != nullptr &&
+         ((row->role == Role::digit && row->value != 0) || row->role == Role::tens_two);
+}
 
 // No word starts with a combining mark, so no line starts with a mark shown on its
 // own, on a dotted circle.
@@ -27,9 +35,11 @@ constexpr bool starts_with_mark(std::u16string_view word) {
 static_assert(std::ranges::none_of(words::all, starts_with_mark));
 
 bool opens_group(std::span<const std::u16string_view> words, std::size_t k) {
-  if (std::ranges::find(group_openers, words[k]) != group_openers.end()) return true;
+  if (is_group_opener(words[k])) return true;
   // Ten is สิบ alone: its digit is the empty entry before it.
-  return words[k] == words::sip && (k == 0 || words[k - 1].empty());
+  const words::Row* row = row_of(words[k]);
+  const bool ten = row != nullptr && row->role == Role::place && row->value == 1;
+  return ten && (k == 0 || words[k - 1].empty());
 }
 
 }  // namespace
@@ -49,7 +59,8 @@ std::vector<qsizetype> group_ends(std::span<const std::u16string_view> words) {
 }
 
 bool is_unit(std::u16string_view word) {
-  return std::ranges::find(units, word) != units.end();
+  const words::Row* row = row_of(word);
+  return row != nullptr && row->role == Role::unit;
 }
 
 qsizetype units_start(std::span<const std::u16string_view> words) {

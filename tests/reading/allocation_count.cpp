@@ -26,7 +26,13 @@ void* allocate(std::size_t size, std::size_t alignment) noexcept {
 
 void* allocate_or_throw(std::size_t size, std::size_t alignment) {
   void* p = allocate(size, alignment);
-  if (p == nullptr) throw std::bad_alloc();
+  if (p == nullptr) {
+#if defined(__cpp_exceptions)
+    throw std::bad_alloc();
+#else
+    std::abort();  // as the library's own operator new does without exceptions
+#endif
+  }
   return p;
 }
 

@@ -32,7 +32,7 @@ std::optional<int> digit_of(std::u16string_view word) {
       words::ha,  words::hok,   words::chet, words::paet, words::kao};
   if (word == words::et) return 1;
   if (word == words::yi) return 2;
-  auto found = std::ranges::find(digits, word);
+  auto found = std::find(digits.begin(), digits.end(), word);
   if (found == digits.end()) return std::nullopt;
   return static_cast<int>(found - digits.begin());
 }

@@ -19,13 +19,13 @@
 namespace baht {
 namespace {
 
-// Every style of Thai words, from the table of them, so that a new style is tested too.
+// Every style of Thai words: every style but the English one, from the table of them,
+// so that a new style is tested too.
 constexpr auto all_styles = [] {
-  constexpr std::size_t count = std::ranges::count(style_texts, true, &StyleTexts::thai_words);
-  std::array<Style, count> styles{};
+  std::array<Style, style_texts.size() - 1> styles{};
   std::size_t next = 0;
   for (const StyleTexts& style : style_texts) {
-    if (style.thai_words) styles[next++] = style.style;
+    if (style.style != Style::english) styles[next++] = style.style;
   }
   return styles;
 }();
@@ -177,6 +177,15 @@ TEST(ReadBack, FormsPeopleWriteByHand) {
       {u"(หนึ่งพันบาทถ้วน)", "1,000.00"},
       {u"( ลบ ห้า บาท )", "-5.00"},
       {u"(หนึ่งร้อย)", "100.00"},
+      // ล้านล้าน as one word, 10^12, with a smaller number after it.
+      {u"ห้าล้านล้านสามล้านบาท", "5,000,003,000,000.00"},
+      {u"ล้านล้านสามล้านบาท", "1,000,003,000,000.00"},
+      {u"ห้าล้านล้านสามแสนล้านบาทถ้วน", "5,300,000,000,000.00"},
+      {u"ห้าร้อยล้านล้านห้าร้อยล้านห้าร้อยบาท", "500,000,500,000,500.00"},
+      {u"ห้าล้านล้านสามล้านบาทห้าสิบสตางค์", "5,000,003,000,000.50"},
+      {u"เก้าร้อยเก้าสิบเก้าล้านล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้าน"
+       u"เก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าบาท",
+       "999,999,999,999,999.00"},
       // Words typed as they look: a tone mark before the vowel above, แ as two เ.
       {u"หน\u0E48\u0E36งร้อยย\u0E48\u0E35สิบส\u0E48\u0E35บาท", "124.00"},
       {u"ห้าหม\u0E48\u0E37นบาท", "50,000.00"},
@@ -242,6 +251,12 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"หนึ่งพันล้านล้านบาท", NoAmount::too_large, u"ล้าน", 12},
       {u"หนึ่งล้านล้านล้าน", NoAmount::too_large, u"ล้าน", 13},
       {u"ห้าบาทล้านล้านสตางค์", NoAmount::satang_too_large, u"ล้านล้านสตางค์", 6},
+      // After ล้านล้าน, a number below a million million: one ล้าน more at most.
+      {u"ห้าล้านล้านล้าน", NoAmount::too_large, u"ล้าน", 11},
+      {u"ห้าล้านล้านสามล้านล้าน", NoAmount::too_large, u"ล้าน", 18},
+      {u"ห้าล้านล้านสามล้านสองล้าน", NoAmount::too_large, u"ล้าน", 21},
+      {u"หนึ่งล้านสองล้านล้าน", NoAmount::too_large, u"ล้าน", 16},
+      {u"ห้าบาทสามล้านล้านสองล้านสตางค์", NoAmount::satang_too_large, u"สามล้านล้านสองล้านสตางค์", 6},
       // Text after the last unit.
       {u"หนึ่งบาทถ้วนสอง", NoAmount::after_the_end, u"สอง", 12},
       {u"ห้าบาทถ้วนตรง", NoAmount::after_the_end, u"ตรง", 10},
@@ -290,6 +305,9 @@ TEST(ReadBack, StylesNamedForTheirOwnTexts) {
       {u"ลบห้าบาทถ้วน", {Style::spreadsheet}},
       // As the spreadsheet writes a negative amount that rounds to zero.
       {u"ลบศูนย์บาทถ้วน", {Style::spreadsheet}},
+      // A million million is written ล้านล้าน, a million ล้าน after it.
+      {u"ห้าล้านล้านบาท", {Style::shown}},
+      {u"ห้าล้านสามล้านบาทถ้วน", {Style::document, Style::spreadsheet}},
       {u"หนึ่งร้อยหนึ่งบาท", {}},
       {u"ลบห้าบาท", {}},
   };

@@ -25,7 +25,8 @@ constexpr std::u16string_view thuan = u"ถ้วน";  // exactly, after a whol
 constexpr std::u16string_view lop = u"ลบ";     // minus, before a negative amount
 
 bool in_vocabulary(std::u16string_view entry) {
-  return entry.empty() || std::ranges::find(words::all, entry) != words::all.end();
+  return entry.empty() ||
+         std::find(words::all.begin(), words::all.end(), entry) != words::all.end();
 }
 
 std::u16string joined(std::span<const std::u16string_view> entries) {
@@ -49,7 +50,8 @@ Broken list(const SpokenWords& words) {
 
 // Nothing in a text that JSON would have to escape.
 bool plain_text(std::u16string_view text) {
-  return std::ranges::none_of(text, [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
+  return std::none_of(text.begin(), text.end(),
+                      [](char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; });
 }
 
 std::u16string with_et_for_nueng(std::u16string_view text) {
@@ -240,6 +242,22 @@ Broken ReadingChecks::value(std::u16string_view typed) {
     for (const Strictness strictness : strictnesses) {
       const AmountReading value = reading_of(typed, texts.style, strictness);
       const NoReading why = readamount(typed, styled_words_, styled_, texts.style, strictness);
+      const FiguresReading figures = readfigures(typed, strictness);
+      if (figures.position != value.position || figures.read_length != value.read_length) {
+        return "readfigures tells where the amount stops, and what was read, as reading_of";
+      }
+      if (figures.why == NoReading::none && !figures.nothing) {
+        const NoReading written =
+            writeamount(figures.amount, written_words_, written_, texts.style);
+        if (written != why || written_ != styled_ ||
+            written_words_.wordcount != styled_words_.wordcount ||
+            written_words_.wordlist != styled_words_.wordlist) {
+          return "the amount of readfigures, written in a style, is what readamount reads in it";
+        }
+      } else if (figures.nothing ? why != NoReading::none || !styled_.empty()
+                                 : why != figures.why && why != NoReading::invalid) {
+        return "readfigures has no amount where readamount has no reading, for its reason";
+      }
       if (value.why != why) return "reading_of says why readamount says";
       if (value.text != (why == NoReading::none ? styled_ : u"")) {
         return "reading_of gives the reading readamount writes";
@@ -268,6 +286,11 @@ Broken ReadingChecks::value(std::u16string_view typed) {
       const std::optional<EnglishAmount> written = written_amount(value.text, texts.style);
       if (!written || *written != amount_of(value.amount)) {
         return "the amount of reading_of is the one its reading writes";
+      }
+      if (writeamount(value.amount, written_words_, written_, texts.style) != NoReading::none ||
+          written_ != styled_ || written_words_.wordcount != styled_words_.wordcount ||
+          written_words_.wordlist != styled_words_.wordlist) {
+        return "the amount of reading_of, written, is its reading and its spoken words";
       }
     }
   }
@@ -326,6 +349,14 @@ Broken ReadingChecks::forms_agree(std::string_view bytes) {
       if (why_appended != why || !appended_.starts_with(before) ||
           appended_.substr(before.size()) != (why == NoReading::none ? text8_ : "")) {
         return "appendamount appends the reading and nothing else";
+      }
+      const FiguresReading figures = readfigures(decoded, strictness);
+      const FiguresReading figures8 = readfigures(bytes, strictness);
+      if (figures8.why != figures.why || figures8.nothing != figures.nothing ||
+          amount_of(figures8.amount) != amount_of(figures.amount) ||
+          utf16(bytes.substr(0, figures8.position)) != decoded.substr(0, figures.position) ||
+          utf16(bytes.substr(0, figures8.read_length)) != decoded.substr(0, figures.read_length)) {
+        return "readfigures reads from UTF-8 what it reads from UTF-16";
       }
       const AmountReading value = reading_of(decoded, texts.style, strictness);
       const AmountReading value8 = reading_of(bytes, texts.style, strictness);

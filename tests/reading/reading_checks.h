@@ -58,6 +58,8 @@ class ReadingChecks {
   std::u16string text16_;
   SpokenWords words8_;
   std::string text8_;
+  SpokenWords written_words_;
+  std::u16string written_;
   SpokenWords listed_words_;
   AmountReading<std::string> listed_;
   std::string appended_;

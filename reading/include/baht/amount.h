@@ -90,6 +90,18 @@ NoReading readamount(std::string_view typed, SpokenWords& words, std::string& te
 NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown,
                        Strictness strictness = Strictness::lenient);
 
+// Writes `amount`, as the readers give it (reading_of, readwords), in `style`: replaces
+// `text` with its reading and rebuilds `words` with the words spoken, which are what
+// readamount gives for the amount's figures. A negative amount other than zero has no
+// reading but in the styles that read one, and is never spoken; nor has an amount that
+// is not one (more than fifteen digits of baht, a leading zero, 100 satang or more):
+// NoReading::invalid, with its message in `text`. Reusing `words` and `text` across
+// calls, a writing never allocates.
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::u16string& text,
+                      Style style = Style::shown);
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string& text,
+                      Style style = Style::shown);
+
 // One amount's reading as a value, for callers who want one rather than buffers to
 // reuse.
 template <class String>
@@ -116,6 +128,28 @@ struct AmountReading {
   // Whether the text read as an amount: false without a reading, and for nothing.
   [[nodiscard]] explicit operator bool() const { return why == NoReading::none && !text.empty(); }
 };
+
+// The amount of a text in figures, without its reading.
+struct FiguresReading {
+  // Why the text has no amount, as readamount says it but for the sign: a negative
+  // amount is an amount here, which only some styles write (writeamount).
+  NoReading why = NoReading::none;
+  // Whether the text reads as nothing: blanks, separators, or nothing at all.
+  bool nothing = false;
+  // The amount, with its sign, when there is one; zero otherwise.
+  ExactAmount amount;
+  // As in AmountReading: where the amount stops, and how much of the text was read.
+  std::size_t position = 0;
+  std::size_t read_length = 0;
+};
+
+// Reads `typed` as readamount does, in `strictness`, for its amount alone: the amount,
+// and readamount of it in a style is writeamount of that amount in that style; or why
+// there is none and where. Never allocates.
+[[nodiscard]] FiguresReading readfigures(std::u16string_view typed,
+                                         Strictness strictness = Strictness::lenient);
+[[nodiscard]] FiguresReading readfigures(std::string_view typed,
+                                         Strictness strictness = Strictness::lenient);
 
 // Reads `typed` as readamount does, in `style` and `strictness`, and returns what it
 // found. Allocates the text.

@@ -37,10 +37,10 @@ struct WordsReading {
   NoAmount why = NoAmount::none;
   // The amount the words say, when `why` is none.
   ExactAmount amount;
-  // The styles that write exactly this text for this amount: every style a reading
-  // of the program was written in, none for a form only people write. Only styles
-  // of Thai words (StyleTexts::thai_words) are ever among them: the English style's
-  // texts are not Thai words, and readwords does not read them.
+  // The styles that write exactly this text for this amount, found by writing the
+  // amount in each style of Thai words: every style a reading of the program was
+  // written in, none for a form only people write. The English style's texts are
+  // not Thai words, which readwords reads, so it is never among them.
   StyleSet styles;
   // Where the text stops saying an amount, when `why` is neither none nor nothing:
   // text.substr(position, length) is the first word that does not fit (for
@@ -57,7 +57,8 @@ struct WordsReading {
 //   for a final one, ล้าน after every group of six places and repeated for
 //   million-millions (หนึ่งล้านล้าน); a final one after any place but สิบ may also be
 //   หนึ่ง (หนึ่งร้อยหนึ่ง), and the number's first place word may stand without its
-//   หนึ่ง (ร้อยเอ็ด, พันห้าร้อย, ล้านบาท); ศูนย์ only as a number by itself;
+//   หนึ่ง (ร้อยเอ็ด, พันห้าร้อย, ล้านบาท); ศูนย์ only as a number by itself; ล้านล้าน
+//   as one word for 10^12 with a smaller number after it (ห้าล้านล้านสามล้านบาท);
 // - the baht followed by บาท, บาทถ้วน or บาทตรง, or by บาท and the satang followed by
 //   สตางค์; satang alone (ห้าสิบสตางค์); a number with no unit is baht (หนึ่งร้อย is
 //   100.00);

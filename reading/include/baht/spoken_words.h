@@ -3,7 +3,8 @@
 
 // The spoken-word list: the words of the current reading in speaking order, handed
 // from the readers to the clip player. Its owner (the window, or a command-line run)
-// keeps one instance; the amount reader alone resets it.
+// keeps one instance, which each reading rebuilds (readamount, writeamount), and which
+// the clip player only reads.
 
 #include "baht/requires_cxx20.h"
 

@@ -3,7 +3,9 @@
 
 // The ways the text of a reading can be written. A style changes only the text: the
 // spoken words, and so the clips played, are the program's reading in every style.
-// A new style is a value here, its row in style_texts and its rule (restyle.cpp).
+// A new style is a value here, its row in style_texts, and its writer: its row in the
+// engine's table of writers and its text (restyle.cpp, or a writer of its own as the
+// English style has).
 
 #include "baht/requires_cxx20.h"
 
@@ -39,8 +41,6 @@ struct StyleTexts {
   Style style;
   std::string_view name;         // what the command line calls it
   std::string_view description;  // in English, for the command line's help
-  // Its texts are Thai words, which readwords reads back; English words it does not.
-  bool thai_words = true;
 };
 
 // One row per style, in the order of the enum.
@@ -53,8 +53,7 @@ inline constexpr auto style_texts = std::to_array<StyleTexts>({
      "but after a ten, and a negative amount read with ลบ before it"},
     {Style::english, "english",
      "in English words, as bilingual documents write amounts: One Hundred One Baht Only, "
-     "Twenty-One Baht and Fifty Satang, a negative amount with Minus before it",
-     false},
+     "Twenty-One Baht and Fifty Satang, a negative amount with Minus before it"},
 });
 
 static_assert(detail::rows_in_enum_order<&StyleTexts::style>(style_texts));

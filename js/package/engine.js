@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// The WebAssembly module of the reading engine: loaded, instantiated, and reached
+// through the calls of js/engine/web_interface.h, whose structs are read here by
+// their offsets. Everything after loading is synchronous.
+
+const moduleFile = new URL('./baht-reader.wasm', import.meta.url);
+
+const decoder = new TextDecoder();
+const utf16 = new TextDecoder('utf-16le');
+
+// What an amount of the batch's room is (enum bahtweb_kind).
+const kind = { text: 0, number: 1, notANumber: 2, infinite: 3 };
+
+// A finite number's shortest round-trip decimal, as JavaScript writes it, with its
+// exponent written out: 1e-7 is 0.0000001, 1.5e21 is 1500000000000000000000.
+export function decimal(number) {
+  const written = String(number);
+  const e = written.indexOf('e');
+  if (e < 0) return written;
+  const negative = written.startsWith('-');
+  const mantissa = written.slice(negative ? 1 : 0, e);
+  const point = mantissa.indexOf('.');
+  const digits = point < 0 ? mantissa : mantissa.slice(0, point) + mantissa.slice(point + 1);
+  // Where the point stands in `digits`, counted from their start.
+  const places = (point < 0 ? mantissa.length : point) + Number(written.slice(e + 1));
+  const figures =
+    places <= 0
+      ? `0.${'0'.repeat(-places)}${digits}`
+      : places >= digits.length
+        ? digits + '0'.repeat(places - digits.length)
+        : `${digits.slice(0, places)}.${digits.slice(places)}`;
+  return negative ? `-${figures}` : figures;
+}
+
+// The module's bytes, compiled: from the package's own file, or what the caller gives.
+async function compile(source = moduleFile) {
+  if (source instanceof WebAssembly.Module) return source;
+  if (ArrayBuffer.isView(source) || source instanceof ArrayBuffer) {
+    return WebAssembly.compile(source);
+  }
+  const url = new URL(source, typeof location === 'undefined' ? undefined : location.href);
+  if (url.protocol === 'file:') {
+    // Node reads the file; a browser never reaches this import.
+    const { readFile } = await import('node:fs/promises');
+    return WebAssembly.compile(await readFile(url));
+  }
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  // A server that names another media type than application/wasm is no reason to fail.
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+function notAnAmount(value, index) {
+  return `an amount is a string, a bigint or a number, not ${typeof value} (at ${index})`;
+}
+
+// The module as the package calls it.
+export class Engine {
+  static async load(source) {
+    const module = await compile(source);
+    let engine = null;
+    const instance = await WebAssembly.instantiate(module, {
+      env: {
+        // The views of the memory are made again only once it has grown: asking the
+        // memory for its buffer on every call cost a single reading 50 ns.
+        emscripten_notify_memory_growth() {
+          engine?.views();
+        },
+      },
+      // Only an abort calls it: a memory that cannot grow.
+      wasi_snapshot_preview1: {
+        proc_exit(code) {
+          throw new WebAssembly.RuntimeError(`the reading engine stopped (${code})`);
+        },
+      },
+    });
+    engine = new Engine(instance.exports);
+    return engine;
+  }
+
+  constructor(exports) {
+    this.calls = exports;
+    exports._initialize();
+    this.batch = exports.bahtweb_batch_new();
+    this.views();
+  }
+
+  // Views of the whole memory.
+  views() {
+    const buffer = this.calls.memory.buffer;
+    this.bytes = new Uint8Array(buffer);
+    this.units = new Uint16Array(buffer);
+    this.words32 = new Uint32Array(buffer);
+    this.signed32 = new Int32Array(buffer);
+    this.doubles = new Float64Array(buffer);
+  }
+
+  // The NUL-terminated UTF-8 text at `pointer`.
+  cString(pointer) {
+    const end = this.bytes.indexOf(0, pointer);
+    return decoder.decode(this.bytes.subarray(pointer, end));
+  }
+
+  // Lays `amounts` into the batch's room: a string as it is, a bigint as its decimal
+  // figures, a number as its figures (decimal()). Throws a TypeError for anything else.
+  fill(amounts) {
+    const count = amounts.length;
+    // The texts of the amounts that are not strings, made once.
+    let made = null;
+    let room = 0;
+    for (let k = 0; k < count; ++k) {
+      const amount = amounts[k];
+      if (typeof amount === 'string') {
+        room += amount.length;
+        continue;
+      }
+      made ??= new Array(count);
+      if (typeof amount === 'number') made[k] = Number.isFinite(amount) ? decimal(amount) : '';
+      else if (typeof amount === 'bigint') made[k] = amount.toString();
+      else throw new TypeError(notAnAmount(amount, k));
+      room += made[k].length;
+    }
+    const start = this.calls.bahtweb_batch_input(this.batch, count, room);
+    const units = this.units;
+    const words32 = this.words32;
+    const bytes = this.bytes;
+    const ends = start >> 2;
+    const texts = (start >> 1) + 2 * count;
+    const kinds = start + 4 * count + 2 * room;
+    let at = texts;
+    for (let k = 0; k < count; ++k) {
+      const amount = amounts[k];
+      const text = typeof amount === 'string' ? amount : made[k];
+      for (let i = 0; i < text.length; ++i) units[at + i] = text.charCodeAt(i);
+      at += text.length;
+      words32[ends + k] = at - texts;
+      bytes[kinds + k] =
+        typeof amount !== 'number' ? kind.text
+        : Number.isFinite(amount) ? kind.number
+        : Number.isNaN(amount) ? kind.notANumber
+        : kind.infinite;
+    }
+  }
+
+  // Reads what fill() laid into the room. Returns where the answers' text starts in
+  // `units` and the index of the first answer (three words each) in words32 and
+  // signed32, or null for an unknown style or strictness.
+  readBatch(count, style, strictness) {
+    const header = this.calls.bahtweb_batch_read(this.batch, count, style, strictness);
+    if (header === 0) return null;
+    const at = header >> 2;
+    return { text: this.words32[at] >> 1, answers: this.words32[at + 2] >> 2 };
+  }
+
+  // The answers' text from `start` to `end`, UTF-16 units of `units`.
+  text(start, end) {
+    return utf16.decode(this.bytes.subarray(2 * start, 2 * end));
+  }
+
+  // `amount`'s plain figures and the vocabulary's indices of its spoken words, as an
+  // array, or the status of an amount that has none.
+  details(amount, style, strictness) {
+    this.fill([amount]);
+    const details = this.calls.bahtweb_read_details(this.batch, style, strictness);
+    const status = this.signed32[details >> 2];
+    if (status !== 0) return status;
+    const count = this.words32[(details >> 2) + 1];
+    return {
+      figures: this.cString(details + 8),
+      words: Array.from(this.bytes.subarray(details + 32, details + 32 + count)),
+    };
+  }
+
+  readWords(text) {
+    this.fill([text]);
+    const answer = this.calls.bahtweb_read_words(this.batch);
+    const at = answer >> 2;
+    return {
+      status: this.signed32[at],
+      styles: this.words32[at + 1],
+      position: this.words32[at + 2],
+      length: this.words32[at + 3],
+      figures: this.cString(answer + 16),
+      grouped: this.cString(answer + 40),
+    };
+  }
+
+  check(figures, words, strictness) {
+    this.fill([figures, words]);
+    const answer = this.calls.bahtweb_check(this.batch, strictness);
+    const at = answer >> 2;
+    return {
+      status: this.signed32[at],
+      same: this.signed32[at + 1] !== 0,
+      figuresStatus: this.signed32[at + 2],
+      figuresPosition: this.words32[at + 3],
+      wordsStatus: this.signed32[at + 4],
+      wordsPosition: this.words32[at + 5],
+      wordsLength: this.words32[at + 6],
+      figures: this.cString(answer + 28),
+      words: this.cString(answer + 52),
+    };
+  }
+}
