@@ -1,5 +1,6 @@
 #include "cell_readings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>

@@ -18,7 +18,6 @@ import ctypes
 import importlib.machinery
 import importlib.util
 import json
-import math
 import os
 import random
 import re
