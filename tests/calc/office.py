@@ -86,10 +86,11 @@ class Office:
     """soffice --headless in the profile `folder`/profile, as the office's user.
 
     `environment` adds bootstrap variables (-env:NAME=VALUE), such as where the
-    shared and bundled extensions are; `language` sets the interface's language.
+    shared and bundled extensions are; `language` sets the interface's language,
+    English unless told, whatever the locale the tests run in.
     """
 
-    def __init__(self, folder, environment=(), language=None):
+    def __init__(self, folder, environment=(), language="en-US"):
         if shutil.which("soffice") is None:
             skip("LibreOffice (soffice) is not installed; scripts/install-deps installs it")
         self.folder = folder
@@ -125,8 +126,7 @@ class Office:
     def initialise(self):
         """Makes the profile, as the first start of an office does."""
         self.run(["soffice", "--headless", "--norestore", "--terminate_after_init"])
-        if self.language is not None:
-            self.set_language(self.language)
+        self.set_language(self.language)
 
     def set_language(self, language):
         self.configure("/org.openoffice.Office.Linguistic/General", "UILocale", language)
