@@ -387,7 +387,9 @@ class WordsReader {
       case Step::million:
         return close_group() && close_million(token);
       case Step::million_again:
-        // ล้านล้าน: 10^12, after which only a smaller number may follow.
+        // ล้านล้าน: 10^12, after which only a smaller number may follow: ล้าน after its
+        // million is out of order, ล้านล้านล้าน 10^18.
+        if (number_.millions_after_trillions) return misplaced(token);
         if (number_.trillions) return refuse(NoAmount::too_large, token.at, token.length);
         number_.trillions = true;
         return close_million(token);
@@ -446,9 +448,7 @@ class WordsReader {
   // group alone, once.
   bool close_million(const Token& token) {
     if (number_.trillions && state_ != State::million) {
-      if (number_.millions_after_trillions) {
-        return refuse(NoAmount::too_large, token.at, token.length);
-      }
+      if (number_.millions_after_trillions) return misplaced(token);
       number_.millions_after_trillions = true;
       number_.closed += number_.group * million;
     } else {
