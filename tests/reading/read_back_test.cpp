@@ -229,6 +229,9 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"ยี่ร้อย", NoAmount::out_of_place, u"ร้อย", 3},
       {u"สิบยี่สิบ", NoAmount::out_of_place, u"ยี่", 3},
       {u"สิบหนึ่งบาท", NoAmount::out_of_place, u"หนึ่ง", 3},
+      // หนึ่ง after สิบ is refused at once, whatever follows: nothing makes it fit.
+      {u"สิบหนึ่งร้อย", NoAmount::out_of_place, u"หนึ่ง", 3},
+      {u"ห้าบาทสิบหนึ่ง", NoAmount::out_of_place, u"หนึ่ง", 9},
       {u"หนึ่งร้อยพัน", NoAmount::out_of_place, u"พัน", 9},
       {u"เอ็ดบาท", NoAmount::out_of_place, u"เอ็ด", 0},
       // ศูนย์ only as a number by itself.
