@@ -926,8 +926,7 @@ class Form1Test : public QObject {
     form->Command1->click();  // returns once the walk has been heard
     QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
     QCOMPARE(form->Text1->text(), QString("215"));
-    QCOMPARE(sound.names(),
-             Names({"x20", "x10", "x01", "xbaht", "x20", "x10", "x01", "xbaht"}));
+    QCOMPARE(sound.names(), Names({"x20", "x10", "x01", "xbaht", "x20", "x10", "x01", "xbaht"}));
   }
 
   // However many times Sound is pressed during a walk, by any of its ways or a mix of
