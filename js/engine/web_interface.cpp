@@ -160,8 +160,8 @@ const bahtweb_details* bahtweb_read_details(bahtweb_batch* batch, int style, int
   }
   const std::string_view text = batch->utf8_of(0);
   const int read_strictness = batch->strictness_of(0, strictness);
-  details.status = baht_read_text(text.data(), text.size(), style, read_strictness, nullptr, 0,
-                                  &reading);
+  details.status =
+      baht_read_text(text.data(), text.size(), style, read_strictness, nullptr, 0, &reading);
   if (details.status != BAHT_OK) return &details;
   // Counted in the UTF-16 text, where the C interface counts in UTF-8.
   details.read_length = static_cast<std::uint32_t>(
