@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <string_view>
 
 #include "regular_file.h"
 #include "shipped_clip_hashes.h"
@@ -27,16 +26,10 @@ bool is_shipped_clip(const std::filesystem::path& path) {
     if (got == 0) break;
     sha256_update(&hashing, static_cast<std::size_t>(got), block.data());
   }
-  std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest;
+  Sha256 digest;
+  static_assert(digest.size() == SHA256_DIGEST_SIZE);
   sha256_digest(&hashing, digest.size(), digest.data());
-  std::array<char, 2 * SHA256_DIGEST_SIZE> hex;
-  constexpr std::string_view digits = "0123456789abcdef";
-  for (std::size_t k = 0; k < digest.size(); ++k) {
-    hex[2 * k] = digits[digest[k] >> 4];
-    hex[2 * k + 1] = digits[digest[k] & 0xf];
-  }
-  return std::binary_search(shipped_clip_hashes.begin(), shipped_clip_hashes.end(),
-                            std::string_view(hex.data(), hex.size()));
+  return std::binary_search(shipped_clip_hashes.begin(), shipped_clip_hashes.end(), digest);
 }
 
 }  // namespace baht
