@@ -110,11 +110,19 @@ describe('the amount box', () => {
       ['1.2.3', 'Read only up to “1.2”.'],
       ['123,456,789,012.34 and more', 'Read only up to “…789,012.34”.'],
     ];
+    // The page's timers run only as the test moves its clock on, so that a slow
+    // machine's pauses between keys are no pauses of the typing.
+    await page.clock.install();
+    let now = Date.now();
     for (const [typed, told] of cases) {
+      now += 60_000;
+      await page.clock.pauseAt(now);
       await typeKeys(page, typed);
+      await page.clock.runFor(499);
       assert.equal(await notice.textContent(), '', `${typed}: not while typing goes on`);
-      await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+      await page.clock.runFor(1);
       assert.equal(await notice.textContent(), told);
+      await page.clock.resume();
       // Spoken, it stays told; read to its end, it is gone at once.
       await page.locator('#sound').click();
       await page.waitForFunction(() => document.getElementById('sound').dataset.speaking !== 'true');
