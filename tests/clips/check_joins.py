@@ -19,9 +19,10 @@ of ms, the pitch it picks up again with is what is heard as a jump.
 With --clip-per-word, every word is its one clip at its own pitch, back to back, as
 players spoke before the clips had connected forms.
 
-Usage: check_joins.py [--praat PROGRAM] [--baht-words PROGRAM] [--clip-per-word] [--show]
-                      FOLDER AMOUNT...
-Reads the amounts with baht-words --json for the clips of their readings. Prints the figures (--show: every join too); exits 1 when a bound is passed.
+Usage: check_joins.py [--praat PROGRAM] [--baht-words PROGRAM] [--clip-per-word]
+                      [--show] FOLDER AMOUNT...
+Reads the amounts with baht-words --json for the clips of their readings. Prints the
+figures (--show: every join too); exits 1 when a bound is passed.
 """
 import argparse
 import json
