@@ -1,8 +1,8 @@
 # Five or six Debian packages from one build, one per install component:
-#   baht-words           the command and its man page: the C and C++ runtimes only,
-#                        so that a server or a script's machine reads without any
-#                        sound library; it recommends baht-sound, with which --say
-#                        speaks;
+#   baht-words           the command and its man page: the C and C++ runtimes and
+#                        Nettle (in every Debian system) only, so that a server or a
+#                        script's machine reads without any sound library; it
+#                        recommends baht-sound, with which --say speaks;
 #   baht-sound           the sound module (SDL2) and the clips it plays, for both
 #                        programs;
 #   baht-reader          the window, its desktop entry, icon, metainfo and man page;

@@ -52,10 +52,12 @@ step "contents"
 for deb in "${debs[@]}"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
 done
-# baht-words needs nothing but the C and C++ runtimes; the sound is recommended.
+# baht-words needs nothing but the C and C++ runtimes and Nettle, which every Debian
+# system has (its SHA-256 tells a shipped clip from a recording); the sound is
+# recommended.
 depends_on() { dpkg-deb -f "$1" Depends | tr ',' '\n' | sed 's/^ *\([^ ]*\).*$/\1/'; }
-others=$(depends_on "$words_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6' || true)
-[ -z "$others" ] || fail "baht-words depends on more than the C and C++ runtimes: $others"
+others=$(depends_on "$words_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6|libnettle8' || true)
+[ -z "$others" ] || fail "baht-words depends on more than the C and C++ runtimes and Nettle: $others"
 [ "$(dpkg-deb -f "$words_deb" Recommends)" = "baht-sound (= $version)" ] ||
   fail "baht-words does not recommend baht-sound $version: $(dpkg-deb -f "$words_deb" Recommends)"
 grep -qi 'qt' <<<"$(depends_on "$sound_deb")" && fail "baht-sound depends on Qt: $(dpkg-deb -f "$sound_deb" Depends)"

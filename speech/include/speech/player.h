@@ -8,8 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <string_view>
-#include <vector>
 
 #include "baht/spoken_words.h"
 #include "speech/clip_folder.h"
@@ -25,7 +23,7 @@ enum class Pace {
 };
 
 // The pause after บาท when satang follow, and after every word of a slow reading.
-inline constexpr std::chrono::milliseconds pause_after_baht{180};
+inline constexpr std::chrono::milliseconds pause_after_baht{160};
 inline constexpr std::chrono::milliseconds pause_between_slow_words{250};
 // How far the first word of a phrase is played above its last, in semitones: the
 // gentle downward drift of a Thai phrase. The player raises the earlier words by
@@ -50,10 +48,5 @@ inline constexpr double phrase_drift_semitones = 1.5;
 // the last clip has been heard.
 [[nodiscard]] SoundFailures playwords(const SpokenWords& words, const ClipFolders& folders,
                                       Sound& sound, Pace pace = Pace::phrase);
-
-// The names of the recorded words playwords() speaks for `words`, in speaking order,
-// by the same walk: each word's clip name, whichever form of it is played. The names
-// are views of the clip table, valid for the whole program.
-[[nodiscard]] std::vector<std::string_view> clipnames(const SpokenWords& words);
 
 }  // namespace baht
