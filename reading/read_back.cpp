@@ -614,7 +614,7 @@ class WordsReader {
     }
   }
 
-  // A word that fits no rule, or whose value does not.
+  // A word that fits no rule, or a ล้าน out of order.
   bool misplaced(const Token& token) {
     return refuse(misplaced_in(state_of(where_)), token.at, token.length);
   }
@@ -665,7 +665,6 @@ class WordsReader {
   std::uint64_t baht_ = 0;
   int satang_ = 0;
   bool negative_ = false;
-  bool opened_ = false;
   // The words read, which the text is exactly when nothing else is in it.
   detail::WrittenWords read_words_;
   bool only_words_ = true;
