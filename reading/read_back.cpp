@@ -49,6 +49,7 @@
 
 #include "baht/read_back.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -184,24 +185,13 @@ constexpr std::initializer_list<State> digits{State::digit,
                                               State::small_after_roi};
 constexpr std::initializer_list<State> places{State::saen, State::muen, State::phan, State::roi,
                                               State::sip};
-constexpr std::initializer_list<State> number_end{State::zero,
-                                                  State::digit,
-                                                  State::digit_after_saen,
-                                                  State::digit_after_muen,
-                                                  State::digit_after_phan,
-                                                  State::digit_after_roi,
-                                                  State::small,
-                                                  State::small_after_saen,
-                                                  State::small_after_muen,
-                                                  State::small_after_phan,
-                                                  State::small_after_roi,
-                                                  State::saen,
-                                                  State::muen,
-                                                  State::phan,
-                                                  State::roi,
-                                                  State::sip,
-                                                  State::last,
-                                                  State::million};
+constexpr auto number_end = [] {
+  std::array<State, 3 + digits.size() + places.size()> end{State::zero, State::last,
+                                                           State::million};
+  std::copy(digits.begin(), digits.end(), end.begin() + 3);
+  std::copy(places.begin(), places.end(), end.begin() + 3 + digits.size());
+  return end;
+}();
 constexpr std::initializer_list<Column> number_words{
     Column::zero, Column::one, Column::two,  Column::digit, Column::et,   Column::yi,
     Column::sip,  Column::roi, Column::phan, Column::muen,  Column::saen, Column::million};
@@ -233,9 +223,9 @@ constexpr Table rules = [] {
   Table table{};
   // The rule for each word of `words` after each state of `from`, in each part of
   // `parts`, after which the part read is `next`, or the same.
-  const auto on = [&table](std::initializer_list<Part> parts, std::initializer_list<State> from,
-                           std::initializer_list<Column> words, State to, Step step,
-                           Part next = Part::count) {
+  const auto on = [&table]<class States = std::initializer_list<State>>(
+      std::initializer_list<Part> parts, const States& from, std::initializer_list<Column> words,
+      State to, Step step, Part next = Part::count) {
     for (const Part part : parts) {
       for (const State state : from) {
         for (const Column word : words) {
