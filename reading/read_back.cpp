@@ -397,11 +397,13 @@ constexpr std::array<MillionRules, static_cast<std::size_t>(Millions::count)> mi
 struct Number {
   std::uint64_t closed = 0;  // the groups closed by ล้าน, in units
   std::uint32_t group = 0;   // the group being read
-  int digit = 0;             // the digit word read last, added as the group's last
+  // The digit word read last, until its place word takes it: the group's units when
+  // none does.
+  std::uint32_t digit = 0;
   Millions millions = Millions::groups;
   std::size_t start = 0;  // where its first word stands
 
-  [[nodiscard]] std::uint64_t value() const { return closed + group; }
+  [[nodiscard]] std::uint64_t value() const { return closed + group + digit; }
 };
 
 // The text at text[at], `length` code units: a word, or the end of the text.
@@ -505,8 +507,8 @@ class WordsReader {
       case Step::digit:
         return take_digit(value);
       case Step::digit_place:
-        // The digit, added as the last, becomes that of its place.
-        number_.group += static_cast<std::uint32_t>(number_.digit) * (powers_of_ten[value] - 1);
+        number_.group += number_.digit * powers_of_ten[value];
+        number_.digit = 0;
         return true;
       case Step::twenty:
         number_.group += 20;
@@ -541,8 +543,7 @@ class WordsReader {
   }
 
   bool take_digit(int value) {
-    number_.digit = value;
-    number_.group += static_cast<std::uint32_t>(value);
+    number_.digit = static_cast<std::uint32_t>(value);
     return true;
   }
 
@@ -560,7 +561,7 @@ class WordsReader {
         number_.closed = number_.value() * million;
         break;
       case MillionStep::its_million:
-        number_.closed += number_.group * million;
+        number_.closed += (number_.group + number_.digit) * million;
         break;
       case MillionStep::too_large:
         return refuse(NoAmount::too_large, token.at, token.length);
@@ -568,6 +569,7 @@ class WordsReader {
         return misplaced(token);
     }
     number_.group = 0;
+    number_.digit = 0;
     number_.millions = rule.to;
     return true;
   }
