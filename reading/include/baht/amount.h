@@ -90,6 +90,13 @@ NoReading readamount(std::string_view typed, SpokenWords& words, std::string& te
 NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown,
                        Strictness strictness = Strictness::lenient);
 
+// The same, with `position` set as AmountReading's is: where the amount stops in a text
+// that is more than one, or where the character stands that cannot start one; for a
+// caller that names what it could not read, such as a diagnostic, without reading the
+// text again.
+NoReading appendamount(std::string_view typed, std::string& out, std::size_t& position,
+                       Style style = Style::shown, Strictness strictness = Strictness::lenient);
+
 // Writes `amount`, as the readers give it (reading_of, readwords), in `style`: replaces
 // `text` with its reading and rebuilds `words` with the words spoken, which are what
 // readamount gives for the amount's figures. A negative amount other than zero has no
