@@ -350,6 +350,13 @@ Broken ReadingChecks::forms_agree(std::string_view bytes) {
           appended_.substr(before.size()) != (why == NoReading::none ? text8_ : "")) {
         return "appendamount appends the reading and nothing else";
       }
+      appended_.clear();
+      std::size_t position = bytes.size() + 1;
+      if (appendamount(bytes, appended_, position, texts.style, strictness) != why ||
+          appended_ != (why == NoReading::none ? text8_ : "") ||
+          position != reading_of(bytes, texts.style, strictness).position) {
+        return "appendamount tells where the reading stops, as reading_of";
+      }
       const FiguresReading figures = readfigures(decoded, strictness);
       const FiguresReading figures8 = readfigures(bytes, strictness);
       if (figures8.why != figures.why || figures8.nothing != figures.nothing ||
