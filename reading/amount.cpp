@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "amount_end.h"
@@ -219,21 +220,30 @@ struct Outcome {
   bool spoken = false;
 };
 
-// What `typed` is an amount of in `strictness`, and why it is none. Read strictly, a
-// text that is all of it an amount is read from the figures found on the way
+// What `typed` is an amount of in `strictness`, and why it is none. A text of digits
+// alone is read from them; any other, leniently, by the parse. Read strictly, a text
+// that is all of it an amount is read from the figures the table finds on the way
 // (StrictScan); one of which no start is one reads as it does leniently when that is
 // as nothing, or as no digit or no start; any other is more than an amount, and is
 // read leniently only when the caller is to be told `where`.
 template <CodeUnit Unit>
 void amount_of(Text<Unit> typed, Strictness strictness, Told told, Outcome& outcome) {
   Amount& amount = outcome.amount;
+  // The digits are found into the amount's own, where the reading looks for them.
+  detail::StrictScan scan;
+  if (detail::scan_digits(typed, scan, amount.baht.value)) {
+    outcome.end = scan.end;
+    whole_amount(scan, typed.size(), amount);
+    outcome.why = amount.error;
+    return;
+  }
+  amount.baht.value = {};
   if (strictness == Strictness::lenient) {
     parse_amount(typed, amount);
     outcome.why = amount.error;
     return;
   }
-  // The digits are found into the amount's own, where the reading looks for them.
-  const detail::StrictScan scan = detail::scan_strictly(typed, amount.baht.value);
+  scan = detail::scan_strictly(typed, amount.baht.value);
   outcome.end = scan.end;
   if (scan.whole) {
     whole_amount(scan, typed.size(), amount);
@@ -306,17 +316,26 @@ void place_in(Text<Unit> typed, const Outcome& outcome, Value& value) {
   value.read_length = amount.digits_end != 0 ? end_of_trailing_mark(typed, amount.digits_end) : 0;
 }
 
-// Makes `value` what `typed` read as, `outcome`, with `reading`, says of it.
+static_assert(ReadingBuffer<char>::text_room == longest_reading);
+
+// Makes `value` what `typed` read as, `outcome`, says of it, with `reading`'s text
+// given to `text_of`, which gives the value's text.
+template <CodeUnit Unit, class String, class TextOf>
+void describe(Text<Unit> typed, Style style, const Outcome& outcome,
+              const ReadingBuffer<Unit>& reading, AmountReading<String>& value, TextOf text_of) {
+  place_in(typed, outcome, value);
+  value.amount = {};
+  value.text = Text<Unit>{};
+  if (outcome.why != NoReading::none || outcome.amount.nothing) return;
+  value.text = text_of(reading.written());
+  value.amount = outcome.amount.exact();
+  value.amount.negative = value.amount.negative && detail::reads_negative(style);
+}
+
 template <CodeUnit Unit>
 void describe(Text<Unit> typed, Style style, const Outcome& outcome,
               const ReadingBuffer<Unit>& reading, AmountReading<std::basic_string<Unit>>& value) {
-  place_in(typed, outcome, value);
-  value.amount = {};
-  value.text.clear();
-  if (outcome.why != NoReading::none || outcome.amount.nothing) return;
-  value.text = reading.written();
-  value.amount = outcome.amount.exact();
-  value.amount.negative = value.amount.negative && detail::reads_negative(style);
+  describe(typed, style, outcome, reading, value, [](Text<Unit> text) { return text; });
 }
 
 template <CodeUnit Unit>
@@ -352,20 +371,29 @@ bool well_formed(const ExactAmount& amount) {
          amount.satang < satang_per_baht;
 }
 
+// Writes `amount` in `style` into `reading` and rebuilds `words`; NoReading::invalid,
+// with nothing written, for an amount that is not one or that the style has no text of.
 template <CodeUnit Unit>
-NoReading write_listed(const ExactAmount& amount, SpokenWords& words, std::basic_string<Unit>& text,
-                       Style style) {
-  ReadingBuffer<Unit> reading;
+NoReading write_words(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading,
+                      SpokenWords& words) {
   if (!well_formed(amount) || !detail::writes(style, amount)) {
     reading.assign_to(words, 0);
-    text = message_texts<Unit>[static_cast<std::size_t>(NoReading::invalid)].view();
     return NoReading::invalid;
   }
   detail::write(amount, style, reading, detail::Spoken::words);
   // What is spoken stays the program's reading, which a negative amount has not.
   reading.assign_to(words, amount.negative && !amount.is_zero() ? 0 : reading.count);
-  text = reading.written();
   return NoReading::none;
+}
+
+template <CodeUnit Unit>
+NoReading write_listed(const ExactAmount& amount, SpokenWords& words, std::basic_string<Unit>& text,
+                       Style style) {
+  ReadingBuffer<Unit> reading;
+  const NoReading why = write_words(amount, style, reading, words);
+  text = why == NoReading::none ? reading.written()
+                                : message_texts<Unit>[static_cast<std::size_t>(why)].view();
+  return why;
 }
 
 }  // namespace
@@ -378,6 +406,11 @@ NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::u16str
 NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string& text,
                       Style style) {
   return write_listed(amount, words, text, style);
+}
+
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words) {
+  ReadingBuffer<char> reading;
+  return write_words(amount, Style::shown, reading, words);
 }
 
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
@@ -403,6 +436,19 @@ NoReading appendamount(std::string_view typed, std::string& out, std::size_t& po
   out += reading.written();
   position = position_in(outcome);
   return outcome.why;
+}
+
+AmountReading<std::string_view> reading_of(std::string_view typed,
+                                           std::span<char, longest_reading> room, Style style,
+                                           Strictness strictness) {
+  ReadingBuffer<char> reading;
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no, Told::where);
+  AmountReading<std::string_view> value;
+  describe(typed, style, outcome, reading, value, [room](std::string_view text) {
+    std::memcpy(room.data(), text.data(), text.size());
+    return std::string_view(room.data(), text.size());
+  });
+  return value;
 }
 
 FiguresReading readfigures(std::u16string_view typed, Strictness strictness) {

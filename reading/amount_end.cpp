@@ -162,14 +162,13 @@ constexpr bool ascii_digit(Unit unit) {
   return unit >= Unit{'0'} && unit <= Unit{'9'};
 }
 
-// ASCII digits alone, with a point and digits after it or not: an amount, all of it, as
-// most are typed, scanned without the table into `scan` and `baht`; false for any other
-// text, which the table scans anew. Each character the table scans waits for the
-// look-up of the one before: by the table alone, strict reading took 50 ns a line of
-// BM_appendamount_lines/strict against 46.
+}  // namespace
+
+namespace detail {
+
 template <CodeUnit Unit>
-bool scan_plain(Text<Unit> typed, detail::StrictScan& scan, ExactAmount& baht) {
-  detail::BahtDigits digits(baht);
+bool scan_digits(Text<Unit> typed, StrictScan& scan, ExactAmount& baht) {
+  BahtDigits digits(baht);
   std::size_t at = 0;
   for (; at < typed.size() && ascii_digit(typed[at]); ++at) digits.add(typed[at] - Unit{'0'});
   if (at < typed.size()) {
@@ -186,15 +185,9 @@ bool scan_plain(Text<Unit> typed, detail::StrictScan& scan, ExactAmount& baht) {
   return true;
 }
 
-}  // namespace
-
-namespace detail {
-
 template <CodeUnit Unit>
 StrictScan scan_strictly(Text<Unit> typed, ExactAmount& baht) {
   StrictScan scan;
-  if (scan_plain(typed, scan, baht)) return scan;
-  scan = {};
   State state = lead;
   std::size_t end = 0;
   BahtDigits digits(baht);
@@ -225,6 +218,8 @@ StrictScan scan_strictly(Text<Unit> typed, ExactAmount& baht) {
   return scan;
 }
 
+template bool scan_digits(std::u16string_view, StrictScan&, ExactAmount&);
+template bool scan_digits(std::string_view, StrictScan&, ExactAmount&);
 template StrictScan scan_strictly(std::u16string_view, ExactAmount&);
 template StrictScan scan_strictly(std::string_view, ExactAmount&);
 

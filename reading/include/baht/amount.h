@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,10 @@ NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::u16str
 NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string& text,
                       Style style = Style::shown);
 
+// The same without the text: rebuilds `words` with the words `amount` is spoken in, for
+// a caller that only speaks it.
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words);
+
 // One amount's reading as a value, for callers who want one rather than buffers to
 // reuse.
 template <class String>
@@ -166,6 +171,17 @@ struct FiguresReading {
 [[nodiscard]] AmountReading<std::string> reading_of(std::string_view typed,
                                                     Style style = Style::shown,
                                                     Strictness strictness = Strictness::lenient);
+
+// The most bytes a reading takes in UTF-8, in any style: room for any.
+inline constexpr std::size_t longest_reading = 684;
+
+// Reads UTF-8 `typed` as reading_of reads it, but with the text written into `room`, the
+// caller's, which the result's text views: for a caller that keeps no string from one
+// reading to the next, such as a call through the C interface, whose readings so never
+// allocate.
+[[nodiscard]] AmountReading<std::string_view> reading_of(
+    std::string_view typed, std::span<char, longest_reading> room, Style style = Style::shown,
+    Strictness strictness = Strictness::lenient);
 
 // Reads UTF-8 `typed` into `reading` as reading_of reads it, and rebuilds `words` as
 // readamount does: for a caller that tells all there is of each amount, such as a line
