@@ -257,10 +257,10 @@ An amount may start with - followed by something other than a letter (-5 is an
 amount without a reading). An amount without a reading (more than an amount, a
 start that no amount has, no digit, negative, not a whole number of baht, or
 10^15 baht or more) prints an empty line, and a line on standard error that
-names the amount and the reason, control characters escaped. In the spreadsheet and English styles a
-negative amount is read, as ลบห้าบาทถ้วน and Minus Five Baht Only for -5, and
-counts as read, but nothing is spoken or listed for it. A line of nothing but blanks prints an empty line and
-counts as read.
+names the amount and the reason, control characters escaped. In the spreadsheet
+and English styles a negative amount is read, as ลบห้าบาทถ้วน and Minus Five Baht
+Only for -5, and counts as read, but nothing is spoken or listed for it. A line
+of nothing but blanks prints an empty line and counts as read.
 
 A line of standard input longer than 1 MiB (1048576 bytes, without its LF or
 CRLF) is not read, whatever it holds: it prints an empty line, or JSON with

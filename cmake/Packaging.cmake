@@ -1,8 +1,8 @@
-# Five Debian packages from one build, one per install component:
-#   baht-words           the command and its man page: the C and C++ runtimes only,
-#                        so that a server or a script's machine reads without any
-#                        sound library; it recommends baht-sound, with which --say
-#                        speaks;
+# Five or six Debian packages from one build, one per install component:
+#   baht-words           the command and its man page: the C and C++ runtimes and
+#                        Nettle (in every Debian system) only, so that a server or a
+#                        script's machine reads without any sound library; it
+#                        recommends baht-sound, with which --say speaks;
 #   baht-sound           the sound module (SDL2) and the clips it plays, for both
 #                        programs;
 #   baht-reader          the window, its desktop entry, icon, metainfo and man page;
@@ -11,7 +11,10 @@
 #                        its SONAME as Debian names shared libraries;
 #   libbaht-reading-dev  what programs are built on the engine with (`development`):
 #                        the headers, the static C++ library, the shared library's
-#                        link, the CMake package and the pkg-config modules.
+#                        link, the CMake package and the pkg-config modules;
+#   libreoffice-baht-reader  the Calc extension (`calc`), where the LibreOffice SDK
+#                        builds it: unpacked among LibreOffice's bundled extensions,
+#                        as Debian's own LibreOffice extensions are.
 # Each package carries the copyright file and its changelog, made from CHANGELOG.md.
 #
 # scripts/package builds them the way they are meant to be built (compiler flags
@@ -28,6 +31,10 @@ set(library_package libbaht-reading${soversion})
 set(development_package libbaht-reading-dev)
 if(NOT BAHT_WINDOW)
   list(REMOVE_ITEM packages window)
+endif()
+set(calc_package libreoffice-baht-reader)
+if(BAHT_CALC)
+  list(APPEND packages calc)
 endif()
 
 # The copyright file and the Debian changelog of each package, in
@@ -147,5 +154,20 @@ What programs are built on the reading engine of Baht Reader with: its C++20
 headers and static library, and the header of its C interface with the link to
 its shared library; a CMake package (baht::reading, baht::reading-c) and the
 pkg-config modules baht-reading (C++) and baht-reading-c (C).]])
+
+# LibreOffice registers a bundled extension for each user when it next starts: the
+# trigger of libreoffice-common on its extensions' folder sees to that, so the
+# package needs no scripts of its own.
+set(CPACK_DEBIAN_CALC_PACKAGE_NAME ${calc_package})
+set(CPACK_DEBIAN_CALC_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_CALC_PACKAGE_DEPENDS "libreoffice-calc | libreoffice-calc-nogui")
+set(CPACK_DEBIAN_CALC_PACKAGE_ENHANCES libreoffice-calc)
+set(CPACK_DEBIAN_CALC_DESCRIPTION [[
+Calc functions that write amounts of money in Thai words
+A LibreOffice Calc extension: BAHTWORDS writes an amount in Thai words, exact
+to the satang, as BAHTTEXT writes it or in the document, shown or English
+style; BAHTVALUE reads Thai words back into a number, BAHTCHECK checks words
+against figures, and BAHTREASON says why a cell has no reading, in English or
+in Thai.]])
 
 include(CPack)

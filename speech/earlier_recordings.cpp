@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "shipped_clip.h"
 #include "speech/clips.h"
 
 namespace baht {
@@ -80,7 +81,11 @@ EarlierRecordings move_earlier_recordings(const ClipFolders& folders, const fs::
   std::string moved;
   for (const Clip& clip : clip_table) {
     const fs::path from = clip_file(earlier, clip);
-    if (!is_recording_file(from) || same_bytes(from, clip_file(folders.shipped, clip))) continue;
+    // A copy of a clip that this version or an earlier one shipped is no recording.
+    if (!is_recording_file(from) || same_bytes(from, clip_file(folders.shipped, clip)) ||
+        is_shipped_clip(from)) {
+      continue;
+    }
     const fs::path to = clip_file(folders.own, clip);
     const std::string name = from.filename().string();
     if (stands(to)) {

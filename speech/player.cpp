@@ -70,10 +70,4 @@ SoundFailures playwords(const SpokenWords& words, const ClipFolders& folders, So
   return play_clips(clip_files(words, folders, pace), sound);
 }
 
-std::vector<std::string_view> clipnames(const SpokenWords& words) {
-  std::vector<std::string_view> names;
-  for (const Clip& clip : clips_of(words)) names.push_back(clip.name);
-  return names;
-}
-
 }  // namespace baht

@@ -40,6 +40,37 @@ const QtOption* qt_option(std::string_view word) {
 
 }  // namespace
 
+const std::string_view help_text =
+    R"(Usage: baht-reader [--check-clips | --help | --version] [QT-OPTION]...
+
+Opens the Baht Reader window. Type an amount of money into it and, on every
+keystroke, it shows the amount in Thai words; the Sound button (Alt+S) speaks
+the reading, one recorded word after another.
+
+Each recorded word is taken from $XDG_DATA_HOME/baht-reader/voice (by default
+~/.local/share/baht-reader/voice) when you have recorded it in your own voice
+(right-click the window: Record my voice), and otherwise from the clips shipped
+in ../share/baht-reader/clips beside the program.
+
+Options:
+  --check-clips  print where each recorded word is taken from, and why it would
+                 not play if it would not
+  -h, --help     print this help and exit
+  -V, --version  print the version and exit
+
+Qt's own options, such as -platform NAME or -reverse, are accepted too. Any
+other argument is a usage error: the program then says so and exits with
+status 2, without opening the window.
+
+Exit status:
+ 0  the window was closed (with --check-clips: every word would play)
+ 1  with --check-clips: a word's clip is missing or would not play, a file in
+    your own folder stands where a recording would but cannot be used, or a
+    recording in the folder of version 1.0.0 could not be moved into it
+ 2  usage error
+Ctrl-C and SIGTERM end the program by that signal (130 or 143 in a shell).
+)";
+
 Launch read_command_line(std::span<const char* const> arguments, std::string& error) {
   Launch launch = Launch::window;
   for (auto next = arguments.begin(); next != arguments.end(); ++next) {

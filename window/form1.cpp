@@ -142,7 +142,7 @@ Form1::Form1(baht::Sound& sound, baht::ClipFolders clip_folders, QWidget* parent
   walks_.watch(Command1);
   connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
   // Enter in the amount box speaks, as the button's own keys do.
-  connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::animateClick);
+  connect(Text1, &QLineEdit::returnPressed, this, [this] { walks_.clickForKey(Command1); });
   // The window starts with the focus on the button: a character typed there starts
   // the amount instead.
   Command1->installEventFilter(this);

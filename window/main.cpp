@@ -1,7 +1,6 @@
 #include <iostream>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include <QApplication>
 
@@ -16,38 +15,6 @@
 #include "window/translations.h"
 
 namespace {
-
-// Also the source of the man page, which is made from it when the program is built.
-constexpr std::string_view usage =
-    R"(Usage: baht-reader [--check-clips | --help | --version] [QT-OPTION]...
-
-Opens the Baht Reader window. Type an amount of money into it and, on every
-keystroke, it shows the amount in Thai words; the Sound button (Alt+S) speaks the
-reading, one recorded word after another.
-
-Each recorded word is taken from $XDG_DATA_HOME/baht-reader/voice (by default
-~/.local/share/baht-reader/voice) when you have recorded it in your own voice
-(right-click the window: Record my voice), and otherwise from the clips shipped in
-../share/baht-reader/clips beside the program.
-
-Options:
-  --check-clips  print where each recorded word is taken from, and why it would
-                 not play if it would not
-  -h, --help     print this help and exit
-  -V, --version  print the version and exit
-
-Qt's own options, such as -platform NAME or -reverse, are accepted too. Any other
-argument is a usage error: the program then says so and exits with status 2,
-without opening the window.
-
-Exit status:
- 0  the window was closed (with --check-clips: every word would play)
- 1  with --check-clips: a word's clip is missing or would not play, a file in
-    your own folder stands where a recording would but cannot be used, or a
-    recording in the folder of version 1.0.0 could not be moved into it
- 2  usage error
-Ctrl-C and SIGTERM end the program by that signal (130 or 143 in a shell).
-)";
 
 // Version 1.0.0 kept your own recordings where an installation in ~/.local keeps its
 // clips: they move into their own folder before any clip is looked up. Whether every
@@ -71,7 +38,7 @@ int main(int argc, char* argv[]) {
       return all_moved ? status : 1;
     }
     case Launch::help:
-      std::cout << usage;
+      std::cout << help_text;
       return 0;
     case Launch::version:
       std::cout << "baht-reader " << baht::version << '\n';

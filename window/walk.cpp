@@ -88,6 +88,14 @@ void Walks::watch(QAbstractButton* button) {
   connect(button, &QObject::destroyed, this, [this, button] { press_made_during_.erase(button); });
 }
 
+void Walks::clickForKey(QAbstractButton* button) const {
+  if (replaying_) {
+    button->click();
+  } else {
+    button->animateClick();
+  }
+}
+
 bool Walks::mayStart(const QObject* source, std::function<void()> press_again) {
   std::optional<int> made_during = replaying_;
   if (const auto press = press_made_during_.find(source); press != press_made_during_.end()) {
@@ -111,7 +119,7 @@ bool Walks::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button != nullptr && replaying_ && event->type() == QEvent::Shortcut &&
         !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-      button->click();
+      clickForKey(button);
       return true;
     }
     return false;

@@ -26,7 +26,8 @@ namespace {
 // The JavaScript reads these structs by fixed offsets (package/engine.js).
 static_assert(sizeof(void*) == 4 && sizeof(std::size_t) == 4);
 static_assert(sizeof(bahtweb_answer) == 12 && sizeof(bahtweb_answers) == 12);
-static_assert(offsetof(bahtweb_details, figures) == 8 && offsetof(bahtweb_details, words) == 32);
+static_assert(offsetof(bahtweb_details, figures) == 8 && offsetof(bahtweb_details, words) == 32 &&
+              offsetof(bahtweb_details, read_length) == 160);
 static_assert(offsetof(bahtweb_words_answer, figures) == 16 &&
               offsetof(bahtweb_words_answer, grouped) == 40);
 static_assert(offsetof(bahtweb_check_answer, figures) == 28 &&
@@ -158,9 +159,14 @@ const bahtweb_details* bahtweb_read_details(bahtweb_batch* batch, int style, int
     return &details;
   }
   const std::string_view text = batch->utf8_of(0);
-  details.status = baht_read_text(text.data(), text.size(), style, batch->strictness_of(0, strictness),
-                                  nullptr, 0, &reading);
+  const int read_strictness = batch->strictness_of(0, strictness);
+  details.status =
+      baht_read_text(text.data(), text.size(), style, read_strictness, nullptr, 0, &reading);
   if (details.status != BAHT_OK) return &details;
+  // Counted in the UTF-16 text, where the C interface counts in UTF-8.
+  details.read_length = static_cast<std::uint32_t>(
+      baht::readfigures(batch->text_of(0), static_cast<baht::Strictness>(read_strictness))
+          .read_length);
   std::memcpy(details.figures, reading.figures, sizeof details.figures);
   baht_spoken_words spoken{};
   spoken.struct_size = sizeof spoken;

@@ -42,13 +42,16 @@ typedef struct bahtweb_answers {
   const bahtweb_answer* answers;
 } bahtweb_answers;
 
-/* The rest of an amount's reading: its plain figures ("-1234.50") and the words it is
-   spoken in, as the vocabulary's indices (none for a negative amount). */
+/* The rest of an amount's reading: its plain figures ("-1234.50"), the words it is
+   spoken in, as the vocabulary's indices (none for a negative amount), and how many
+   UTF-16 units of its text were read: all of them, but where a lenient reading
+   stopped short (3 of 100O), as AmountReading::read_length counts them. */
 typedef struct bahtweb_details {
   int32_t status;
   uint32_t count;
   char figures[BAHT_FIGURES_SIZE];
   uint8_t words[BAHT_WORDS_MAX];
+  uint32_t read_length;
 } bahtweb_details;
 
 /* Amounts in words read back: the status, and for BAHT_OK the styles (a bit

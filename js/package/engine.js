@@ -157,8 +157,9 @@ export class Engine {
     return utf16.decode(this.bytes.subarray(2 * start, 2 * end));
   }
 
-  // `amount`'s plain figures and the vocabulary's indices of its spoken words, as an
-  // array, or the status of an amount that has none.
+  // `amount`'s plain figures, the vocabulary's indices of its spoken words, as an
+  // array, and how many UTF-16 units of its text were read; or the status of an amount
+  // that has none.
   details(amount, style, strictness) {
     this.fill([amount]);
     const details = this.calls.bahtweb_read_details(this.batch, style, strictness);
@@ -168,6 +169,7 @@ export class Engine {
     return {
       figures: this.cString(details + 8),
       words: Array.from(this.bytes.subarray(details + 32, details + 32 + count)),
+      readLength: this.words32[(details + 160) >> 2],
     };
   }
 

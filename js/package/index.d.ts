@@ -50,7 +50,20 @@ export interface Reading {
   readonly words: string[];
   /** The recorded clip that speaks each of `words`: "x20" for ยี่, a file x20.wav. */
   readonly clips: string[];
-  toJSON(): { text: string; figures: string; amount: Amount; words: string[]; clips: string[] };
+  /**
+   * How much of the text was read, in UTF-16 units: all of it, but where a lenient
+   * reading stopped short (3 of "100O", 2 of "12abc"); for a number or a bigint, the
+   * length of its figures.
+   */
+  readonly readLength: number;
+  toJSON(): {
+    text: string;
+    figures: string;
+    amount: Amount;
+    words: string[];
+    clips: string[];
+    readLength: number;
+  };
 }
 
 /** An amount written in Thai words, read back. */

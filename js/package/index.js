@@ -78,6 +78,10 @@ class Reading {
     return this.#read().words.map((k) => this.#how.reader.vocabulary[k].clip);
   }
 
+  get readLength() {
+    return this.#read().readLength;
+  }
+
   #read() {
     const { reader, style, strictness } = this.#how;
     this.#details ??= reader.engine.details(this.#amount, style, strictness);
@@ -85,8 +89,8 @@ class Reading {
   }
 
   toJSON() {
-    const { text, figures, amount, words, clips } = this;
-    return { text, figures, amount, words, clips };
+    const { text, figures, amount, words, clips, readLength } = this;
+    return { text, figures, amount, words, clips, readLength };
   }
 }
 

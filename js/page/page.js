@@ -12,6 +12,11 @@ import { messages, textsFor } from './texts.js';
 // The amount box's limit, as the window's: far longer than any amount with its
 // separators and blanks.
 const amountLimit = 10000;
+// As in the window: the longest part of a text read only in part that the notice
+// shows, in characters ("1,234,567.89" whole, and of a longer one its end, where the
+// reading stopped), and how long typing pauses before the notice says how far it read.
+const longestPartShown = 12;
+const tellPartAfter = 500;
 
 const texts = textsFor(navigator.languages ?? [navigator.language]);
 const $ = (id) => document.getElementById(id);
@@ -35,8 +40,20 @@ function translate() {
   copyButtons.english.textContent = texts.copyEnglish;
 }
 
+// The part of `typed` that a reading of its first `readLength` UTF-16 units read,
+// when that is not all of it; null otherwise.
+function partRead(typed, readLength) {
+  if (readLength >= typed.length) return null;
+  const part = typed.slice(0, readLength).trim();
+  if (part.length <= longestPartShown) return part;
+  // Where the reading stopped is what matters: the end, from a digit on ("…789,012.34",
+  // not "…,789,012.34").
+  return `…${part.slice(part.length - (longestPartShown - 1)).replace(/^\P{Nd}+/u, '')}`;
+}
+
 // What the box holds, read: the text shown, the pieces a line may end between, the
-// clips Sound plays, and what each copy button copies (null without a reading).
+// clips Sound plays, what each copy button copies (null without a reading), and the
+// part read of a text read only in part (null otherwise).
 function readBox(baht, typed) {
   const lenient = { strictness: 'lenient' };
   try {
@@ -47,15 +64,16 @@ function readBox(baht, typed) {
       pieces: groups(reading.words, reading.clips),
       clips: reading.clips,
       copy: { reading: () => reading.text, document: () => copies('document'), english: () => copies('english') },
+      part: partRead(typed, reading.readLength),
     };
   } catch (figures) {
-    if (figures.reason === 'nothing') return { shown: '', pieces: [], clips: [], copy: null };
+    if (figures.reason === 'nothing') return { shown: '', pieces: [], clips: [], copy: null, part: null };
     const words = figures.reason === 'no_digit' || figures.reason === 'no_start' ? readWords(baht, typed) : null;
     if (words?.amount) return words.amount;
     // A text with a digit is figures, and keeps the message they have.
     const why = words === null || words.error.reason === 'figures' ? figures : words.error;
     const shown = messages[why.reason] ?? messages.other;
-    return { shown, pieces: [shown], clips: [], copy: null };
+    return { shown, pieces: [shown], clips: [], copy: null, part: null };
   }
 }
 
@@ -81,12 +99,19 @@ function readWords(baht, typed) {
       pieces: [read.grouped],
       clips,
       copy: { reading: () => read.grouped, document: () => read.grouped, english },
+      part: null,
     },
   };
 }
 
-function tell(sentence) {
+// What the notice tells about: 'sound' (why a reading was not heard whole), 'part'
+// (how far the text was read), or null for anything else.
+let toldAbout = null;
+
+// The notice is a live region: screen readers hear each sentence it is given.
+function tell(sentence, about = null) {
   notice.textContent = sentence ?? '';
+  toldAbout = sentence ? about : null;
 }
 
 async function start() {
@@ -101,10 +126,22 @@ async function start() {
   performance.mark('baht-reader-loaded');
 
   let current = null;
+  let partTimer;
   const update = () => {
     current = readBox(baht, amountBox.value);
     show(readingBox, current.shown, current.pieces);
     for (const button of Object.values(copyButtons)) button.disabled = current.copy === null;
+    // How far a text was read is told once typing pauses, and stays told until the
+    // text is read to its end.
+    if (toldAbout === 'part' && current.part === null) tell('');
+    clearTimeout(partTimer);
+    const part = current.part;
+    if (part !== null) {
+      partTimer = setTimeout(() => {
+        const sentence = texts.readUpTo(part);
+        if (toldAbout !== 'part' || notice.textContent !== sentence) tell(sentence, 'part');
+      }, tellPartAfter);
+    }
   };
 
   // A paste or a drop that would make the box longer than its limit is refused whole,
@@ -125,7 +162,9 @@ async function start() {
     soundButton.dataset.speaking = String(++walks > 0);
     const cause = await player.speak(current.clips);
     soundButton.dataset.speaking = String(--walks > 0);
-    tell(cause && texts[cause]);
+    // A reading heard whole clears what was told of the one before, and nothing else.
+    if (cause) tell(texts[cause], 'sound');
+    else if (toldAbout === 'sound') tell('');
   });
   // Alt+S speaks wherever the focus is, as in the window. A handler of its own rather
   // than an access key, whose modifiers differ from one browser to the next.

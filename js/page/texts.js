@@ -21,6 +21,7 @@ const english = {
   leftOut: 'A word was left out: its recording cannot be played.',
   cutShort: 'The sound was cut short: the sound device stopped.',
   tooLong: 'Too long to be an amount: the box keeps its text.',
+  readUpTo: (part) => `Read only up to “${part}”.`,
   noEngine: 'The reading engine could not be loaded.',
 };
 
@@ -40,6 +41,7 @@ const thai = {
   leftOut: 'มีคำหนึ่งไม่ได้อ่านออกเสียง: เล่นเสียงของคำนั้นไม่ได้',
   cutShort: 'เสียงขาดหาย: อุปกรณ์เสียงหยุดทำงาน',
   tooLong: 'ยาวเกินกว่าจะเป็นจำนวนเงิน ช่องจึงคงข้อความเดิมไว้',
+  readUpTo: (part) => `อ่านได้ถึง “${part}” เท่านั้น`,
   noEngine: 'โหลดส่วนอ่านจำนวนเงินไม่ได้',
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "baht/amount.h"
+#include "terminal_width.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ TEST(BahtWords, ExitStatus) {
        {"Exit status", " 3  write error", " 4  read error", " 5  out of"}) {
     EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
   }
+}
+
+// The help fits a terminal of 80 columns, as the man page made from it does.
+TEST(BahtWords, HelpFitsEightyColumns) {
+  const Finished help = run("--help");
+  ASSERT_EQ(help.status, 0);
+  EXPECT_EQ(baht::test::lines_wider_than(80, help.out), std::vector<std::string>{});
 }
 
 // The usual shape of a Unix command line: short and long forms of --help and

@@ -16,7 +16,7 @@
 #include "baht/utf8.h"
 #include "cli/json_line.h"
 #include "cli/json_string.h"
-#include "speech/player.h"
+#include "speech/clips.h"
 
 namespace baht::cli {
 namespace {
@@ -146,11 +146,14 @@ std::string library_line(const std::string& amount) {
   line["words"] = nlohmann::json::array();
   for (const auto entry : words.entries()) line["words"].push_back(utf8(entry));
   line["clips"] = nlohmann::json::array();
-  for (const auto name : clipnames(words)) line["clips"].push_back(std::string(name));
-  const std::map<std::string_view, std::string> sources = {{"x5", "own"}, {"xsatang", "missing"}};
   line["clip_sources"] = nlohmann::json::array();
-  for (const auto name : clipnames(words)) {
-    line["clip_sources"].push_back(sources.contains(name) ? sources.at(name) : "shipped");
+  const std::map<std::string_view, std::string> sources = {{"x5", "own"}, {"xsatang", "missing"}};
+  for (const auto entry : words.entries()) {
+    const auto clip = clip_for(entry);
+    if (!clip) continue;
+    line["clips"].push_back(std::string(clip->name));
+    line["clip_sources"].push_back(sources.contains(clip->name) ? sources.at(clip->name)
+                                                                : "shipped");
   }
   const std::map<NoReading, nlohmann::json> errors = {
       {NoReading::none, nullptr},          {NoReading::invalid, "invalid"},

@@ -31,6 +31,13 @@ reader_deb=$(ls "$work"/deb/baht-reader_*.deb)
 library_deb=$(ls "$work"/deb/libbaht-reading1_*.deb)
 development_deb=$(ls "$work"/deb/libbaht-reading-dev_*.deb)
 debs=("$words_deb" "$sound_deb" "$reader_deb" "$library_deb" "$development_deb")
+# The Calc extension's, where the LibreOffice SDK built it.
+calc_deb=$(ls "$work"/deb/libreoffice-baht-reader_*.deb 2>/dev/null || true)
+components="words sound window library development"
+if [ -n "$calc_deb" ]; then
+  debs+=("$calc_deb")
+  components+=" calc"
+fi
 ls -l "${debs[@]}"
 
 step "lintian"
@@ -45,10 +52,12 @@ step "contents"
 for deb in "${debs[@]}"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
 done
-# baht-words needs nothing but the C and C++ runtimes; the sound is recommended.
+# baht-words needs nothing but the C and C++ runtimes and Nettle, which every Debian
+# system has (its SHA-256 tells a shipped clip from a recording); the sound is
+# recommended.
 depends_on() { dpkg-deb -f "$1" Depends | tr ',' '\n' | sed 's/^ *\([^ ]*\).*$/\1/'; }
-others=$(depends_on "$words_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6' || true)
-[ -z "$others" ] || fail "baht-words depends on more than the C and C++ runtimes: $others"
+others=$(depends_on "$words_deb" | grep -vxE 'libc6|libgcc-s1|libstdc\+\+6|libnettle8' || true)
+[ -z "$others" ] || fail "baht-words depends on more than the C and C++ runtimes and Nettle: $others"
 [ "$(dpkg-deb -f "$words_deb" Recommends)" = "baht-sound (= $version)" ] ||
   fail "baht-words does not recommend baht-sound $version: $(dpkg-deb -f "$words_deb" Recommends)"
 grep -qi 'qt' <<<"$(depends_on "$sound_deb")" && fail "baht-sound depends on Qt: $(dpkg-deb -f "$sound_deb" Depends)"
@@ -76,18 +85,19 @@ expected_paths() {
 paths_below() { (cd "$1" && find . -mindepth 1 \( -type d -printf '%P/\n' \) -o \( ! -type d -printf '%P\n' \) | LC_ALL=C sort); }
 remove_tree "$work/install"
 DESTDIR=$work/install cmake --install "$work/build" >/dev/null
-expected_paths "words;sound;window;library;development" "$work/expected-install"
+expected_paths "${components// /;}" "$work/expected-install"
 diff -u "$work/expected-install" <(paths_below "$work/install") ||
   fail "the build does not install exactly what installed_files.txt lists (+ unlisted, - missing)"
 remove_tree "$work/contents"
 mkdir -p "$work/contents"
-for component in words sound window library development; do
+for component in $components; do
   case $component in
     words) deb=$words_deb ;;
     sound) deb=$sound_deb ;;
     window) deb=$reader_deb ;;
     library) deb=$library_deb ;;
     development) deb=$development_deb ;;
+    calc) deb=$calc_deb ;;
   esac
   dpkg-deb -x "$deb" "$work/contents/$component"
   expected_paths "$component" "$work/expected-$component"

@@ -5,7 +5,7 @@
 #   baht_expected_paths(BUILD COMPONENTS TOP OUT)
 #
 # sets OUT to the paths that installing COMPONENTS (a list of words, sound, window,
-# library, development) of the build tree BUILD gives, below a prefix written TOP (empty for the
+# library, development, calc) of the build tree BUILD gives, below a prefix written TOP (empty for the
 # prefix itself): its files, and every folder that holds them, each folder ending in
 # "/". Sorted, so that two lists compare as they are.
 #
@@ -29,6 +29,11 @@ function(baht_expected_paths build components top out)
   baht_cached(${build} BAHT_WINDOW window)
   if(NOT window)
     list(REMOVE_ITEM components window)
+  endif()
+  baht_cached(${build} BAHT_CALC calc)
+  baht_cached(${build} BAHT_CALC_PLATFORM platform)
+  if(NOT calc)
+    list(REMOVE_ITEM components calc)
   endif()
   string(TOLOWER "${build_type}" config)
   if(config STREQUAL "")
@@ -54,6 +59,7 @@ function(baht_expected_paths build components top out)
     endif()
     string(REPLACE "@LIBDIR@" "${libdir}" path "${path}")
     string(REPLACE "@CONFIG@" "${config}" path "${path}")
+    string(REPLACE "@PLATFORM@" "${platform}" path "${path}")
     # A path with @CLIP@ or @HEADER@ stands for one path per clip or header.
     set(each "${path}")
     foreach(placeholder names IN ZIP_LISTS placeholders lists)

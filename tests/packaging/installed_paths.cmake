@@ -12,7 +12,7 @@ file(REMOVE_RECURSE ${PREFIX} ${PREFIX}.debug-stripped)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
-baht_expected_paths(${BUILD} "words;sound;window;library;development" "" expected)
+baht_expected_paths(${BUILD} "words;sound;window;library;development;calc" "" expected)
 baht_paths_below(${PREFIX} installed)
 if(NOT installed STREQUAL expected)
   set(unexpected ${installed})

@@ -90,6 +90,24 @@ TEST(EarlierRecordings, MovesTheRecordingsAndNothingElseNeverOverAnother) {
   EXPECT_EQ(contents(home.folders.shipped / "x6.wav"), "shipped x6");
 }
 
+// A clip of any version, such as one an installation of version 1.0.0 left there, is
+// no recording, whatever its name and whatever this installation ships: it stays.
+TEST(EarlierRecordings, AClipOfAnyVersionIsNoRecording) {
+  DataHome home;
+  const fs::path clips = BAHT_BUILD_TREE_CLIPS;
+  fs::copy_file(clips / "x6.wav", home.earlier / "x5.wav");
+  fs::copy_file(clips / "x7-connected.wav", home.earlier / "x7-connected.wav");
+  home.keep("x8", "my แปด");
+  const EarlierRecordings found = move_earlier_recordings(home.folders, home.earlier);
+  EXPECT_EQ(found.moved, "Moved your recordings from " + home.earlier.string() + " to " +
+                             home.folders.own.string() + ": x8.wav");
+  EXPECT_TRUE(found.left.empty());
+  EXPECT_EQ(contents(home.earlier / "x5.wav"), contents(clips / "x6.wav"));
+  EXPECT_TRUE(fs::exists(home.earlier / "x7-connected.wav"));
+  EXPECT_FALSE(fs::exists(home.folders.own / "x5.wav"));
+  EXPECT_FALSE(fs::exists(home.folders.own / "x7-connected.wav"));
+}
+
 // Installed with the prefix ~/.local, the earlier folder is the shipped one: its
 // clips are the installation's, whatever they hold.
 TEST(EarlierRecordings, TheShippedFolderIsLeftAlone) {

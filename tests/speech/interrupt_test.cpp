@@ -14,6 +14,7 @@
 #include "disk_driver.h"
 #include "speech/player.h"
 #include "speech/speaker.h"
+#include "walks.h"
 
 namespace baht::test {
 namespace {
@@ -48,7 +49,7 @@ class Interrupt : public DiskDriver {
     if (interrupter.joinable()) interrupter.join();
     EXPECT_TRUE(speech_interruption().load());
     sound.rest();
-    const std::size_t whole_walk = clipnames(read(long_amount)).size() * clip_frames;
+    const std::size_t whole_walk = walk_of(read(long_amount)).size() * clip_frames;
     const std::size_t heard = sounding(read_capture(capture));
     EXPECT_GT(heard, 0U);
     EXPECT_LT(heard, whole_walk / 2) << "the walk went on after the interrupt";

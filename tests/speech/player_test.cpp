@@ -32,10 +32,6 @@ SpokenWords read(std::u16string_view typed) {
   return words;
 }
 
-Names as_strings(const std::vector<std::string_view>& views) {
-  return {views.begin(), views.end()};
-}
-
 // The walk's failures are the sound's own, passed on.
 TEST(PlayWords, PlaysTheClipsOfAReadingInOrderThenFinishes) {
   struct Case {
@@ -183,9 +179,9 @@ TEST(PlayWords, PlaysEachWordsOwnRecordingElseItsShippedClip) {
   EXPECT_EQ(without.played.front(), shipped / "x20.wav");
 }
 
-// The names are the words' recorded clips, whichever form is played: in a folder
-// without connected forms, what a walk plays.
-TEST(ClipNames, NameWhatAWalkPlays) {
+// A walk plays the clip of every entry of the list that is a word, to the last slot:
+// in a folder without connected forms, each word's citation form.
+TEST(PlayWords, PlaysTheClipOfEveryEntryToTheLastSlot) {
   SpokenWords sparse;  // a word past wordcount, the case a walk by count would miss
   sparse.wordlist[SpokenWords::slot_count - 1] = words::satang;
   const SpokenWords lists[] = {
@@ -193,7 +189,7 @@ TEST(ClipNames, NameWhatAWalkPlays) {
   for (const auto& words : lists) {
     RecordingSound sound;
     (void)playwords(words, folder, sound);
-    EXPECT_EQ(as_strings(clipnames(words)), sound.names());
+    EXPECT_EQ(test::walk_of(words), sound.names());
   }
 }
 

@@ -225,10 +225,7 @@ TEST_F(DiskDriver, ASpeakersDeviceStopsAfterEachWalkAndStartsAtOnceForTheNext) {
 TEST_F(DiskDriver, AStopEndsTheWalkUnderWayAndTheOneBehindItButNotTheNext) {
   SdlSound sound;
   Speaker speaker(sound);
-  Walk long_walk;
-  for (const std::string_view name : clipnames(read(u"999999999999999.99"))) {
-    long_walk.emplace_back(name);
-  }
+  const Walk long_walk = walk_of(read(u"999999999999999.99"));
   std::promise<SoundFailures> first_heard;
   std::promise<SoundFailures> second_heard;
   speaker.speak(as_recorded(read(u"999999999999999.99"), clips),
@@ -268,7 +265,7 @@ TEST_F(DiskDriver, DestroyingASpeakerEndsItsWalk) {
   speaker.reset();
   sound.rest();
   const Samples cut = read_capture(capture);
-  EXPECT_LT(cut.size(), clipnames(read(u"999999999999999.99")).size() / 2 * clip_frames);
+  EXPECT_LT(cut.size(), walk_of(read(u"999999999999999.99")).size() / 2 * clip_frames);
 
   std::promise<SoundFailures> heard;
   speaker.emplace(sound);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "terminal_width.h"
+
 namespace {
 
 TEST(CommandLine, TheProgramsOptionsQtsAndMistakes) {
@@ -84,6 +86,11 @@ TEST(CommandLine, QtTakesEveryOptionItIsLeft) {
       << error;
   const QApplication app(argc, argv.data());
   EXPECT_EQ(argc, 1) << "Qt left " << argv[1];
+}
+
+// The help, and the man page made from it, fit a terminal of 80 columns.
+TEST(CommandLine, HelpFitsEightyColumns) {
+  EXPECT_EQ(baht::test::lines_wider_than(80, std::string(help_text)), std::vector<std::string>{});
 }
 
 }  // namespace

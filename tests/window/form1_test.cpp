@@ -903,20 +903,57 @@ class Form1Test : public QObject {
              Names({"x20", "x10", "x01", "xbaht", "x2", "x100", "x10", "x5", "xbaht"}));
   }
 
+  // A press of Sound held during a walk keeps its place among the keys held with it:
+  // it speaks the amount as it was when the press was made, and the key after it
+  // changes the amount only then.
+  void aPressDuringAWalkKeepsItsPlaceAmongTheKeys_data() {
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Enter in the amount box") << Way::return_key;
+    QTest::newRow("Enter of the keypad in the amount box") << Way::keypad_enter;
+    QTest::newRow("Alt+S") << Way::alt_s_from_the_amount_box;
+  }
+
+  void aPressDuringAWalkKeepsItsPlaceAmongTheKeys() {
+    using namespace std::chrono_literals;
+    QFETCH(Way, way);
+    typeOver("21");
+    if (QTest::currentTestFailed()) return;
+    sound.lasts = 400ms;
+    QTimer::singleShot(100, [&] {
+      bringPress(way);
+      bringKey(Qt::Key_5, Qt::NoModifier, "5");
+    });
+    form->Command1->click();  // returns once the walk has been heard
+    QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
+    QCOMPARE(form->Text1->text(), QString("215"));
+    QCOMPARE(sound.names(), Names({"x20", "x10", "x01", "xbaht", "x20", "x10", "x01", "xbaht"}));
+  }
+
   // However many times Sound is pressed during a walk, by any of its ways or a mix of
-  // them, it speaks once more after it, and then no more.
+  // them, it speaks once more after it, and then no more; whichever way started the
+  // walk (Alt+S and Enter click the button only as its animation ends).
   void pressesDuringAWalkSpeakOnceMore_data() {
+    QTest::addColumn<Way>("first");
     QTest::addColumn<QList<Way>>("presses");
     QTest::addColumn<bool>("from_the_amount_box");
-    QTest::newRow("three clicks") << QList<Way>{Way::mouse, Way::mouse, Way::mouse} << false;
-    QTest::newRow("three Spaces") << QList<Way>{Way::space, Way::space, Way::space} << false;
-    QTest::newRow("three Alt+S") << QList<Way>{Way::alt_s_from_the_amount_box,
+    QTest::newRow("three clicks") << Way::mouse << QList<Way>{Way::mouse, Way::mouse, Way::mouse}
+                                  << false;
+    QTest::newRow("three Spaces") << Way::space << QList<Way>{Way::space, Way::space, Way::space}
+                                  << false;
+    QTest::newRow("three Alt+S") << Way::alt_s_from_the_amount_box
+                                 << QList<Way>{Way::alt_s_from_the_amount_box,
                                                Way::alt_s_from_the_amount_box,
                                                Way::alt_s_from_the_amount_box}
-                                 << false;
+                                 << true;
     QTest::newRow("three Enters in the amount box")
-        << QList<Way>{Way::return_key, Way::keypad_enter, Way::return_key} << true;
-    QTest::newRow("Alt+S, a click, Space, Alt+S")
+        << Way::return_key << QList<Way>{Way::return_key, Way::keypad_enter, Way::return_key}
+        << true;
+    QTest::newRow("Alt+S, then Enter in the amount box")
+        << Way::alt_s_from_the_amount_box << QList<Way>{Way::return_key} << true;
+    QTest::newRow("Enter in the amount box, then Alt+S")
+        << Way::return_key << QList<Way>{Way::alt_s_from_the_amount_box} << true;
+    QTest::newRow("a click, Alt+S, a click, Space, Alt+S")
+        << Way::mouse
         << QList<Way>{Way::alt_s_from_the_amount_box, Way::mouse, Way::space,
                       Way::alt_s_from_the_amount_box}
         << false;
@@ -924,18 +961,20 @@ class Form1Test : public QObject {
 
   void pressesDuringAWalkSpeakOnceMore() {
     using namespace std::chrono_literals;
+    QFETCH(Way, first);
     QFETCH(QList<Way>, presses);
     QFETCH(bool, from_the_amount_box);
     if (from_the_amount_box) form->Text1->setFocus(Qt::OtherFocusReason);
-    sound.lasts = 400ms;
-    QTimer::singleShot(100, [&] {
+    sound.lasts = 600ms;
+    bringPress(first);
+    // Into the walk, which begins at most a button's animation (100 ms) after the press.
+    QTimer::singleShot(300, [&] {
+      QCOMPARE(sound.finishes, 0);
       for (const Way way : presses) bringPress(way);
     });
-    form->Command1->click();  // returns once the walk has been heard
-    QCOMPARE(sound.finishes, 1);
     QTRY_COMPARE_WITH_TIMEOUT(sound.finishes, 2, 5000);
     // Time enough for a third walk to begin and end, were there one.
-    QTest::qWait(1000);
+    QTest::qWait(1500);
     QCOMPARE(sound.finishes, 2);
     QCOMPARE(sound.names(), Names({"x0", "xbaht", "x0", "xbaht"}));
   }

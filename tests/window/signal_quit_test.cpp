@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "disk_driver.h"
-#include "speech/player.h"
+#include "walks.h"
 #include "window/form1.h"
 
 namespace baht::test {
@@ -39,7 +39,7 @@ TEST_F(DiskDriver, ASignalDuringAWalkEndsItAndQuitsTheWindow) {
   Form1 form(sound, clips);
   form.show();
   form.Text1->setText("999999999999999.99");  // 34 clips, 1.36 s
-  const std::size_t whole_walk = clipnames(form.words()).size() * clip_frames;
+  const std::size_t whole_walk = walk_of(form.words()).size() * clip_frames;
 
   // The signal comes once the walk's sound has reached the capture.
   std::thread signaller([this] {

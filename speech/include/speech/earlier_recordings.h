@@ -4,7 +4,8 @@
 // into the folder of their own (clip_folders().own) when a program of this version
 // starts. That old folder is also where an installation with the prefix ~/.local puts
 // its shipped clips, so a file there is a recording only when it is not a copy of the
-// shipped clip of its word. A recording is never written over and never lost: each
+// shipped clip of its word, nor of a clip that any version shipped (an installation of
+// 1.0.0 left its own clips there). A recording is never written over and never lost: each
 // is moved whole by a rename that replaces nothing, so that at every moment it is in
 // one folder or the other, and a move cut short is finished by the next start.
 
@@ -27,7 +28,7 @@ struct EarlierRecordings {
 
 // Moves into `folders.own` (made when missing) each file of `earlier` named as a clip
 // of the clip table that is a regular file, or a link to one, and not byte for byte
-// the shipped clip of its word. A recording whose name the own folder already holds
+// the shipped clip of its word nor a clip of any version (is_shipped_clip). A recording whose name the own folder already holds
 // stays where it is, unless the two are the same bytes: then a move was cut short
 // between its two names, and the earlier one is removed. The earlier folder is
 // removed once it is empty. Nothing is moved when `earlier` is the shipped folder or

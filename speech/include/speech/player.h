@@ -8,8 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <string_view>
-#include <vector>
 
 #include "baht/spoken_words.h"
 #include "speech/clip_folder.h"
@@ -50,10 +48,5 @@ inline constexpr double phrase_drift_semitones = 1.5;
 // the last clip has been heard.
 [[nodiscard]] SoundFailures playwords(const SpokenWords& words, const ClipFolders& folders,
                                       Sound& sound, Pace pace = Pace::phrase);
-
-// The names of the recorded words playwords() speaks for `words`, in speaking order,
-// by the same walk: each word's clip name, whichever form of it is played. The names
-// are views of the clip table, valid for the whole program.
-[[nodiscard]] std::vector<std::string_view> clipnames(const SpokenWords& words);
 
 }  // namespace baht

@@ -55,6 +55,7 @@ describe('read', () => {
     assert.deepEqual(reading.clips, ['x20', 'x10', 'x01', 'xbaht', 'x5', 'x10', 'xsatang']);
     assert.deepEqual(JSON.parse(JSON.stringify(reading)), {
       text: reading.text, figures: '21.50', amount: reading.amount, words: reading.words, clips: reading.clips,
+      readLength: 5,
     });
   });
 
@@ -112,6 +113,21 @@ describe('read', () => {
     assert.equal(error.position, 2);
     assert.equal(baht.read('12abc', { strictness: 'lenient' }).text, 'สิบสองบาท');
     assert.equal(baht.read(' ฿1,250.50 ', { strictness: 'strict' }).figures, '1250.50');
+  });
+
+  it('says how much of a text a lenient reading read, in UTF-16 units', () => {
+    const cases = [
+      ['12abc', 'lenient', 2],
+      ['100O', 'lenient', 3],
+      ['1.2.3', 'lenient', 3],
+      ['๒๑😀', 'lenient', 2],
+      [' ฿1,250.50 ', 'lenient', 11],
+      [' ฿1,250.50 ', 'strict', 11],
+    ];
+    for (const [text, strictness, length] of cases) {
+      assert.equal(baht.read(text, { strictness }).readLength, length, `${text} ${strictness}`);
+    }
+    assert.equal(baht.read(1.5e14).readLength, '150000000000000'.length);
   });
 
   it('says why an amount has no reading, in English and Thai, and where in UTF-16 units', () => {

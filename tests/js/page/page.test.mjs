@@ -102,6 +102,47 @@ describe('the amount box', () => {
     await page.context().close();
   });
 
+  it('says how far it read a text read only in part, once typing pauses', async () => {
+    const page = await open();
+    const notice = page.locator('#notice');
+    const cases = [
+      ['100O', 'Read only up to “100”.'],
+      ['1.2.3', 'Read only up to “1.2”.'],
+      ['123,456,789,012.34 and more', 'Read only up to “…789,012.34”.'],
+    ];
+    // The page's timers run only as the test moves its clock on, so that a slow
+    // machine's pauses between keys are no pauses of the typing.
+    await page.clock.install();
+    let now = Date.now();
+    for (const [typed, told] of cases) {
+      now += 60_000;
+      await page.clock.pauseAt(now);
+      await typeKeys(page, typed);
+      await page.clock.runFor(499);
+      assert.equal(await notice.textContent(), '', `${typed}: not while typing goes on`);
+      await page.clock.runFor(1);
+      assert.equal(await notice.textContent(), told);
+      await page.clock.resume();
+      // Spoken, it stays told; read to its end, it is gone at once.
+      await page.locator('#sound').click();
+      await page.waitForFunction(() => document.getElementById('sound').dataset.speaking !== 'true');
+      assert.equal(await notice.textContent(), told);
+      await page.locator('#amount').fill('100');
+      assert.equal(await notice.textContent(), '');
+    }
+    // Screen readers hear it: the notice is a live region.
+    await typeKeys(page, '12abc');
+    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    const { nodes } = await (await page.context().newCDPSession(page)).send('Accessibility.getFullAXTree');
+    const region = nodes.find((node) => node.role?.value === 'status' && node.name?.value !== 'Reading');
+    const live = Object.fromEntries(region.properties.map((property) => [property.name, property.value.value]));
+    assert.equal(live.live, 'polite');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const texts = (region.childIds ?? []).map((id) => byId.get(id)?.name?.value);
+    assert.deepEqual(texts, ['Read only up to “12”.']);
+    await page.context().close();
+  });
+
   it('refuses a paste that would make it longer than 10,000 characters, whole', async () => {
     const page = await open();
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
@@ -277,6 +318,9 @@ describe('the interface language', () => {
       assert.equal(await page.locator('#sound').getAttribute('aria-label'), 'เสียง');
       assert.equal(await page.locator('label[for=amount]').textContent(), 'จำนวนเงิน');
       assert.equal(await page.locator('#copy-english').textContent(), 'คัดลอกเป็นภาษาอังกฤษ');
+      await page.locator('#amount').fill('100O');
+      await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+      assert.equal(await page.locator('#notice').textContent(), 'อ่านได้ถึง “100” เท่านั้น');
     } finally {
       await thai.close();
     }

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+// What --help prints, also the source of the man page, which is made from it when the
+// program is built: lines of at most 80 columns, as a terminal shows them.
+extern const std::string_view help_text;
+
 // What the command line asks for.
 enum class Launch { window, check_clips, help, version, usage_error };
 

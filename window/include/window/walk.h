@@ -61,6 +61,12 @@ class Walks : public QObject {
   // button down, so that its click is not mistaken for a later one's.
   void watch(QAbstractButton* button);
 
+  // Clicks `button` for a key that presses it from elsewhere (Enter in a text box):
+  // animated, showing the button down for a moment first, as its access key does;
+  // for a key held during a walk and handled now, at once, so that the click keeps its
+  // place among the input held with it and follows the walk without a pause.
+  void clickForKey(QAbstractButton* button) const;
+
   // Whether the press of `source` under way may start a walk now: yes for a press
   // made while nothing is spoken; for one made during a walk, yes for the first once
   // that walk has ended, unless it was stopped. A press during a walk that was not

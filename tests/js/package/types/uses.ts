@@ -8,6 +8,7 @@ const reading: Reading = baht.read('21.50', { style, strictness: 'lenient' });
 const text: string = reading.text;
 const satang: number = reading.amount.satang;
 const clips: string[] = reading.clips;
+const readLength: number = reading.readLength;
 for (const answer of baht.readMany(['1', 2n, 3], { style: 'english' })) {
   const said: string = answer instanceof BahtError ? answer.reason : answer.text;
   void said;
@@ -23,4 +24,4 @@ try {
 }
 const same: boolean = baht.check(21.5, 'ยี่สิบเอ็ดบาทห้าสิบสตางค์').same;
 const grouped: string = baht.readWords('หนึ่งพันบาท').grouped;
-void [text, satang, clips, same, grouped, baht.version, baht.vocabulary[0].clip];
+void [text, satang, clips, readLength, same, grouped, baht.version, baht.vocabulary[0].clip];

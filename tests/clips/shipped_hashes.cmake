@@ -1,0 +1,21 @@
+# Every clip of the source tree CLIPS has its SHA-256 in HASHES (clips/shipped-clips.sha256),
+# under its name, so that no installation or first start takes it for a recording. When
+# a clip changes, scripts/shipped-clip-hashes writes the file again.
+cmake_policy(VERSION 3.25)
+file(STRINGS ${HASHES} lines REGEX "^[0-9a-f]+  ")
+file(GLOB clips RELATIVE ${CLIPS} ${CLIPS}/*.wav)
+set(missing)
+foreach(clip IN LISTS clips)
+  file(SHA256 ${CLIPS}/${clip} hash)
+  if(NOT "${hash}  ${clip}" IN_LIST lines)
+    list(APPEND missing ${clip})
+  endif()
+endforeach()
+list(LENGTH clips count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "No clips in ${CLIPS}")
+endif()
+if(missing)
+  list(JOIN missing " " names)
+  message(FATAL_ERROR "${HASHES} lacks the clips ${names}: run scripts/shipped-clip-hashes")
+endif()
