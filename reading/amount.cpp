@@ -371,18 +371,36 @@ bool well_formed(const ExactAmount& amount) {
          amount.satang < satang_per_baht;
 }
 
-// Writes `amount` in `style` into `reading` and rebuilds `words`; NoReading::invalid,
-// with nothing written, for an amount that is not one or that the style has no text of.
+// Whether `style` writes `amount`: NoReading::invalid for an amount that is not one or
+// that the style has no text of.
+NoReading writable(const ExactAmount& amount, Style style) {
+  return well_formed(amount) && detail::writes(style, amount) ? NoReading::none
+                                                              : NoReading::invalid;
+}
+
+// Writes `amount` in `style` into `reading` and rebuilds `words`; nothing is written for
+// an amount that is not writable.
 template <CodeUnit Unit>
 NoReading write_words(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading,
                       SpokenWords& words) {
-  if (!well_formed(amount) || !detail::writes(style, amount)) {
+  const NoReading why = writable(amount, style);
+  if (why != NoReading::none) {
     reading.assign_to(words, 0);
-    return NoReading::invalid;
+    return why;
   }
   detail::write(amount, style, reading, detail::Spoken::words);
   // What is spoken stays the program's reading, which a negative amount has not.
   reading.assign_to(words, amount.negative && !amount.is_zero() ? 0 : reading.count);
+  return NoReading::none;
+}
+
+template <CodeUnit Unit>
+NoReading append_written(const ExactAmount& amount, std::basic_string<Unit>& out, Style style) {
+  const NoReading why = writable(amount, style);
+  if (why != NoReading::none) return why;
+  ReadingBuffer<Unit> reading;
+  detail::write(amount, style, reading, detail::Spoken::no);
+  out += reading.written();
   return NoReading::none;
 }
 
@@ -406,6 +424,14 @@ NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::u16str
 NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string& text,
                       Style style) {
   return write_listed(amount, words, text, style);
+}
+
+NoReading appendamount(const ExactAmount& amount, std::u16string& out, Style style) {
+  return append_written(amount, out, style);
+}
+
+NoReading appendamount(const ExactAmount& amount, std::string& out, Style style) {
+  return append_written(amount, out, style);
 }
 
 NoReading writeamount(const ExactAmount& amount, SpokenWords& words) {

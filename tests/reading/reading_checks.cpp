@@ -300,6 +300,11 @@ Broken ReadingChecks::value(std::u16string_view typed) {
           spoken.wordlist != written_words_.wordlist || spoken.numbers != written_words_.numbers) {
         return "writeamount without a text gives the words the reading is spoken in";
       }
+      std::u16string appended = u"before";
+      if (appendamount(value.amount, appended, texts.style) != NoReading::none ||
+          appended != u"before" + written_) {
+        return "appendamount of an amount appends writeamount's text";
+      }
     }
   }
   return {};

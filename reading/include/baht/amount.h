@@ -114,6 +114,13 @@ NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string
 // a caller that only speaks it.
 NoReading writeamount(const ExactAmount& amount, SpokenWords& words);
 
+// The same without the spoken words: appends the reading of `amount` in `style` to
+// `out`, for a caller that only writes it, such as one that writes many readings into
+// one text. Nothing is appended for an amount without a reading in the style.
+// Allocates only when `out` must grow.
+NoReading appendamount(const ExactAmount& amount, std::u16string& out, Style style = Style::shown);
+NoReading appendamount(const ExactAmount& amount, std::string& out, Style style = Style::shown);
+
 // One amount's reading as a value, for callers who want one rather than buffers to
 // reuse.
 template <class String>
