@@ -124,8 +124,8 @@ baht::ExactAmount amount_of_satang(double satang) {
   const auto count = static_cast<std::int64_t>(satang);
   const std::uint64_t magnitude = count < 0 ? static_cast<std::uint64_t>(-count) : count;
   baht::ExactAmount amount;
-  const auto written = std::to_chars(amount.digits.data(), amount.digits.data() + amount.digits.size(),
-                                     magnitude / 100);
+  const auto written = std::to_chars(amount.digits.data(),
+                                     amount.digits.data() + amount.digits.size(), magnitude / 100);
   amount.length = static_cast<std::uint8_t>(written.ptr - amount.digits.data());
   amount.satang = static_cast<int>(magnitude % 100);
   amount.negative = count < 0;
@@ -179,7 +179,8 @@ const bahtweb_answers* bahtweb_batch_read(bahtweb_batch* batch, uint32_t count, 
     if (kind == BAHTWEB_SATANG) {
       amount = amount_of_satang(batch->satang()[k]);
     } else {
-      const auto read_strictness = static_cast<baht::Strictness>(batch->strictness_of(k, strictness));
+      const auto read_strictness =
+          static_cast<baht::Strictness>(batch->strictness_of(k, strictness));
       const baht::FiguresReading figures = baht::readfigures(typed, read_strictness);
       if (figures.nothing) {
         answer.status = BAHT_NOTHING;
@@ -223,7 +224,8 @@ const bahtweb_details* bahtweb_read_details(bahtweb_batch* batch, int style, int
   std::uint32_t read_length = 0;  // in UTF-16 units, where the C interface counts UTF-8
   if (kind == BAHTWEB_SATANG) {
     const double satang = batch->satang()[0];
-    details.status = baht_read_satang(static_cast<std::int64_t>(satang), style, nullptr, 0, &reading);
+    details.status =
+        baht_read_satang(static_cast<std::int64_t>(satang), style, nullptr, 0, &reading);
     read_length = decimal_length(satang);
   } else {
     const std::string_view text = batch->first_text();
@@ -268,8 +270,8 @@ const bahtweb_check_answer* bahtweb_check(bahtweb_batch* batch, int strictness) 
   result.struct_size = sizeof result;
   bahtweb_check_answer& answer = batch->check_answer;
   answer = {};
-  answer.status = baht_check(figures.data(), figures.size(), words.data(), words.size(),
-                             strictness, &result);
+  answer.status =
+      baht_check(figures.data(), figures.size(), words.data(), words.size(), strictness, &result);
   answer.same = result.same;
   answer.figures_status = result.figures_status;
   answer.figures_position = static_cast<std::uint32_t>(result.figures_position.utf16_units);
