@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -258,35 +257,33 @@ constexpr std::optional<FoundWord> look_alike_at(std::string_view text, std::siz
   return std::nullopt;
 }
 
-// A word in a room of eight-byte blocks, and which of its bytes are the word's: all ones
-// for those, zero past them, as starts_with_word compares it.
-template <std::size_t blocks>
-struct PaddedWord {
-  std::array<std::uint64_t, blocks> bytes{};
-  std::array<std::uint64_t, blocks> mask{};
-};
-
+// A word in a room of eight-byte blocks, and which of its units are the word's: all
+// ones for those, zero past them, as starts_with_word compares it.
 template <class Unit>
 inline constexpr std::size_t word_blocks =
     (longest_amount_word * (std::is_same_v<Unit, char> ? 3 : sizeof(Unit)) + 7) / 8;
 
 template <class Unit>
-constexpr PaddedWord<word_blocks<Unit>> padded(std::basic_string_view<Unit> word) {
-  constexpr std::size_t room = 8 * word_blocks<Unit> / sizeof(Unit);
+struct PaddedWord {
+  static constexpr std::size_t room = 8 * word_blocks<Unit> / sizeof(Unit);
   std::array<Unit, room> units{};
   std::array<Unit, room> mask{};
+};
+
+template <class Unit>
+constexpr PaddedWord<Unit> padded(std::basic_string_view<Unit> word) {
+  PaddedWord<Unit> padded;
   for (std::size_t i = 0; i < word.size(); ++i) {
-    units[i] = word[i];
-    mask[i] = static_cast<Unit>(~Unit{0});
+    padded.units[i] = word[i];
+    padded.mask[i] = static_cast<Unit>(~Unit{0});
   }
-  using Blocks = std::array<std::uint64_t, word_blocks<Unit>>;
-  return {std::bit_cast<Blocks>(units), std::bit_cast<Blocks>(mask)};
+  return padded;
 }
 
 // Each word in either form, padded.
 template <class Unit>
 inline constexpr auto padded_words = [] {
-  std::array<PaddedWord<word_blocks<Unit>>, amount_words.size()> words{};
+  std::array<PaddedWord<Unit>, amount_words.size()> words{};
   for (std::size_t i = 0; i < amount_words.size(); ++i) {
     if constexpr (std::is_same_v<Unit, char>) {
       words[i] = padded<char>(amount_words_utf8[i].view());
@@ -298,26 +295,30 @@ inline constexpr auto padded_words = [] {
 }();
 
 // Whether text[at] starts with `word`, of `size` units. Where the text has a whole room
-// of blocks left, all of it is copied and compared, only the word's own bytes counting:
-// a copy and a loop of a size known at compile time, a few moves. A compare of the
+// of blocks left, all of it is copied and compared, only the word's own units counting:
+// copies and a loop of a size known at compile time, a few moves. A compare of the
 // word's own length is a call of the C library's memcmp for every word (g++ 12), with
 // which readwords took 1.08 times as long (140 against 130 ns a line of
 // BM_readwords_lines) and baht-words --words 1.12 times (155 against 139 ms, a million
 // lines to /dev/null, side by side).
-template <class Unit, std::size_t blocks>
+template <class Unit>
 bool starts_with_word(std::basic_string_view<Unit> text, std::size_t at,
-                      const PaddedWord<blocks>& word, std::size_t size) {
+                      const PaddedWord<Unit>& word, std::size_t size) {
   const std::size_t left = text.size() - at;
   if (left < size) return false;
-  if (left * sizeof(Unit) < sizeof word.bytes) {
-    std::array<Unit, sizeof word.bytes / sizeof(Unit)> units{};
-    units = std::bit_cast<decltype(units)>(word.bytes);
-    return text.substr(at, size) == std::basic_string_view<Unit>(units.data(), size);
+  if (left < word.room) {
+    return text.substr(at, size) == std::basic_string_view<Unit>(word.units.data(), size);
   }
+  constexpr std::size_t blocks = word_blocks<Unit>;
   std::array<std::uint64_t, blocks> typed;
+  std::array<std::uint64_t, blocks> wanted;
+  std::array<std::uint64_t, blocks> mask;
+  static_assert(sizeof typed == sizeof word.units && sizeof mask == sizeof word.mask);
   std::memcpy(typed.data(), text.data() + at, sizeof typed);
+  std::memcpy(wanted.data(), word.units.data(), sizeof wanted);
+  std::memcpy(mask.data(), word.mask.data(), sizeof mask);
   std::uint64_t differ = 0;
-  for (std::size_t k = 0; k < blocks; ++k) differ |= (typed[k] ^ word.bytes[k]) & word.mask[k];
+  for (std::size_t k = 0; k < blocks; ++k) differ |= (typed[k] ^ wanted[k]) & mask[k];
   return differ == 0;
 }
 
