@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "style_words.h"
 #include "word_roles.h"
@@ -37,10 +38,22 @@ std::size_t write_spreadsheet(bool negative, WordList shown, WrittenWords& rest)
     }
     return shown[k] != sip;
   };
-  // The shown words up to the first that changes are kept as they are.
+  // The shown words up to the first that changes are kept as they are: found by the
+  // C library's search for each เอ็ด, which is rare. Word by word, the benchmark's
+  // amounts took 55 ns a line of BM_appendamount_lines/spreadsheet against 50, and
+  // baht-words --style=spreadsheet 1.11 times as long (71 against 64 ms, a million
+  // amounts to /dev/null, side by side).
   std::size_t kept = 0;
   if (!negative) {
-    while (kept < shown.size() && !changed(kept)) ++kept;
+    for (;; ++kept) {
+      const void* found = std::memchr(shown.data() + kept, et, shown.size() - kept);
+      if (found == nullptr) {
+        kept = shown.size();
+        break;
+      }
+      kept = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - shown.data());
+      if (changed(kept)) break;
+    }
   }
   // The count is kept here: the words are bytes, whose stores may alias it.
   std::size_t count = 0;
