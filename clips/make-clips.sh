@@ -65,6 +65,11 @@ prevoicing=0.085
 # The breath between the release of an aspirated stop (ph) and the voice lasts this
 # many times the voice's own: 40 ms and more, as in Thai, not the voice's 25 to 45.
 aspiration_ratio=1.7
+# How long the release of a word's first p lasts before its voice, in seconds: a Thai
+# p's onset time is about 6 ms; the voice's own burst lasts 17 ms, which the shaping
+# smears over the start of the voice (its voice then started 6 ms before the
+# release). A k keeps the voice's release, which the shaping leaves at +21 ms.
+release_length=0.005
 # A word said on its own ends by fading over this long, so that an open vowel or a
 # coda dies away instead of stopping while loud; a word inside a reading runs into
 # the next and fades only against a click.
@@ -90,17 +95,28 @@ syllables_of() {
   grep -o '[^0-9]*[0-9]' <<<"$1"
 }
 
+# Whether a phoneme string starts with an unaspirated p.
+starts_with_p() {
+  [[ $1 =~ ^p[^_] ]]
+}
+
 # Speaks `phonemes` at `speed` words a minute into `file`, trimmed, with the gaps of
-# digital silence inside its releases closed (releases.py).
+# digital silence inside its releases closed (releases.py). A word that starts with an
+# unaspirated p leaves the p's release out of `file`, written instead to `file`'s name
+# with "-release", at its Thai length, to be put back before the shaped word: the
+# shaping would smear a burst at the start of a sound.
 speak() {
-  local phonemes=$1 speed=$2 file=$3
+  local phonemes=$1 speed=$2 file=$3 release=()
+  if starts_with_p "$phonemes"; then
+    release=(--initial-release "${file%.wav}-release.wav" --longest "$release_length")
+  fi
   # The widest pitch range keeps the five tones apart; the space before the closing
   # tag keeps espeak-ng from reading the tag as text after the phonemes.
   espeak-ng -m -v th -s "$speed" -w "$work/raw.wav" \
     "<speak><prosody range=\"x-high\">[[$phonemes]] </prosody></speak>"
   sox -D "$work/raw.wav" "$work/trimmed.wav" \
     silence 1 0 "$trim_threshold" reverse silence 1 0 "$trim_threshold" reverse
-  python3 "$here/releases.py" "$work/trimmed.wav" "$file" >/dev/null
+  python3 "$here/releases.py" "$work/trimmed.wav" "$file" "${release[@]}" >/dev/null
 }
 
 # The form of each clip, and the clips of every form: the connected form of a word
@@ -175,6 +191,10 @@ while IFS=$'\t' read -r word name connected phonemes <&3; do
     praat --run "$here/shape-tones.praat" "$source" "$work/shaped.wav" "$here/tone-shapes.tsv" \
       "$form" "$work/spoken/$mid_reference.wav" "$work/spoken/$clip.wav" "${tones[*]}" \
       "${vowels[*]}" "${codas[*]}" "${onsets[*]}" "$long_vowel" "$coda_ratio" "$final_stop"
+    if starts_with_p "$phonemes"; then
+      sox -D "$work/spoken/$clip-release.wav" "$work/shaped.wav" "${float[@]}" "$work/released.wav"
+      mv "$work/released.wav" "$work/shaped.wav"
+    fi
     if [[ $phonemes == b* ]]; then
       praat --run "$here/prevoice.praat" "$work/shaped.wav" "$work/voiced.wav" "$prevoicing"
       mv "$work/voiced.wav" "$work/shaped.wav"

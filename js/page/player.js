@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Speaks a reading with the shipped clips through Web Audio, as the window's player
 // does (speech/player.cpp): as one phrase, each word inside it in its connected form,
-// the last word and บาท before satang in their citation form, 180 ms of silence after
+// the last word and บาท before satang in their citation form, 160 ms of silence after
 // that บาท, and the pitch drifting down 1.5 semitones from the first word to the last
 // by resampling. Every clip is scheduled on the audio clock, the next starting where
 // the last ends, so that nothing falls between them but that pause.
 
 import { connectedForms } from './clip_forms.js';
 
-const pauseAfterBaht = 0.18;
+const pauseAfterBaht = 0.16;
 const driftSemitones = 1.5;
 // The time from the call to the first clip, for the scheduling to be done.
 const lead = 0.05;

@@ -80,11 +80,24 @@ TEST(Say, SlowlySpeaksEveryWordInFullWithAPauseAfterIt) {
   expect_spoken("--rate=slow --words --say หนึ่งร้อยหนึ่ง", {"x1", "x100", "x01", "xbaht"}, pause);
 }
 
-// A whole reading is one phrase: at least 4 syllables a second, each clip right
-// after the one before, without gap or overlap, every clip but the last raised by its
-// share of the drift, and the satang after a pause.
+// A whole reading is one phrase: at the pace of speech, each clip right after the one
+// before, without gap or overlap, every clip but the last raised by its share of the
+// drift, and the satang after a pause.
 TEST(Say, SpeaksAReadingAsOnePhrase) {
-  for (const std::u16string_view amount : {u"1234567.89", u"999999999999999.99", u"21.50"}) {
+  struct Case {
+    std::u16string_view amount;
+    double least_rate;  // syllables a second
+  };
+  // A reading runs at 4 syllables a second or more, unless it is so short that the
+  // words said in full are most of it: บาท alone lasts 445 ms, and so a digit and
+  // บาท take 0.6 s or more, and 21.50 the pause and two units in full for eight
+  // syllables. These two are held to the rate these clips give them, so that no clip
+  // or pause grows unnoticed; one clip per word, back to back, 21.50 ran at 3.04
+  // syllables a second and 2 at 2.25.
+  const Case cases[] = {{u"1234567.89", 4.0}, {u"999999999999999.99", 4.0},
+                        {u"0.25", 4.0},       {u"11", 4.0},
+                        {u"21.50", 3.6},      {u"2", 2.8}};
+  for (const auto& [amount, least_rate] : cases) {
     const std::string typed = baht::utf8(amount);
     SCOPED_TRACE(typed);
     baht::SpokenWords words;
@@ -121,13 +134,9 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
         last_clip.rbegin();
     expected -= static_cast<double>(leading + trailing);
     EXPECT_NEAR(span, expected, 22050 * 0.005) << "a gap or an overlap between clips";
-    // The rate of speech, over readings long enough to have one: 21.50, two units in
-    // full and a pause for six syllables, lasts 2.2 s.
     const double seconds = span / 22050;
-    if (syllables > 10) {
-      EXPECT_GE(static_cast<double>(syllables) / seconds, 4.0)
-          << syllables << " syllables in " << seconds << " s";
-    }
+    EXPECT_GE(static_cast<double>(syllables) / seconds, least_rate)
+        << syllables << " syllables in " << seconds << " s";
 
     // The drift: the first word is played higher, the last at its own pitch and so
     // sample for sample.
@@ -165,7 +174,8 @@ TEST(Say, SpeaksAReadingAsOnePhrase) {
 
     // After บาท, when satang follow, the pause: the longest silence of the capture
     // lasts the pause and the silent hold of บาท's closure.
-    if (words.entries().back() != baht::words::baht) {
+    const auto entries = words.entries();
+    if (std::find(entries.begin(), entries.end() - 1, baht::words::baht) != entries.end() - 1) {
       const Samples baht_clip = clip_samples(fs::path(BAHT_CLIPS) / "xbaht.wav");
       const auto hold =
           std::find_if(baht_clip.rbegin(), baht_clip.rend(), [](auto s) { return s != 0; }) -

@@ -133,10 +133,12 @@ SECOND_MIN_CORRELATION = 0.7
 SECOND_FLOOR_DB = 35.0
 # The time from a stop's release to the voice's first period, in ms, by class: a Thai
 # b is voiced about 100 ms before its release, p and k begin to sound within a few tens
-# of ms of it, ph and kh after 60 to 100 ms of breath. A release is found as a jump of
-# the sound above 1.5 kHz (its first difference) of BURST_JUMP_DB over the 10 ms
-# before it, within BURST_FLOOR_DB of the clip's loudest such millisecond.
-ONSET_RANGE_MS = {"voiced": (-130, -60), "unaspirated": (-10, 35), "aspirated": (40, 120)}
+# of ms after it (a voice found before the release of p, t or k is the burst smeared
+# over the start of the voice), ph and kh after 60 to 100 ms of breath. A release is
+# found as a jump of the sound above 1.5 kHz (its first difference) of BURST_JUMP_DB
+# over the 10 ms before it, within BURST_FLOOR_DB of the clip's loudest such
+# millisecond.
+ONSET_RANGE_MS = {"voiced": (-130, -60), "unaspirated": (0, 35), "aspirated": (40, 120)}
 BURST_JUMP_DB = 10.0
 BURST_FLOOR_DB = 35.0
 # A period is near-identical to the one before when their correlation reaches this:

@@ -23,7 +23,7 @@ enum class Pace {
 };
 
 // The pause after บาท when satang follow, and after every word of a slow reading.
-inline constexpr std::chrono::milliseconds pause_after_baht{180};
+inline constexpr std::chrono::milliseconds pause_after_baht{160};
 inline constexpr std::chrono::milliseconds pause_between_slow_words{250};
 // How far the first word of a phrase is played above its last, in semitones: the
 // gentle downward drift of a Thai phrase. The player raises the earlier words by

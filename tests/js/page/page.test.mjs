@@ -247,7 +247,7 @@ describe('Sound', () => {
     ]);
     for (let k = 1; k < clips.length; ++k) {
       const end = clips[k - 1].when + clips[k - 1].duration / clips[k - 1].rate;
-      const pause = clips[k - 1].file === 'xbaht.wav' ? 0.18 : 0;
+      const pause = clips[k - 1].file === 'xbaht.wav' ? 0.16 : 0;
       assert.ok(Math.abs(clips[k].when - (end + pause)) < 1e-6, `clip ${k} starts at ${clips[k].when}, not ${end + pause}`);
       assert.ok(clips[k].rate < clips[k - 1].rate, 'the pitch drifts down');
     }
