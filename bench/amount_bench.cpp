@@ -97,7 +97,20 @@ void BM_appendamount_lines(benchmark::State& state, Style style, Strictness stri
 }
 BENCHMARK_CAPTURE(BM_appendamount_lines, shown, Style::shown, Strictness::lenient);
 BENCHMARK_CAPTURE(BM_appendamount_lines, english, Style::english, Strictness::lenient);
+BENCHMARK_CAPTURE(BM_appendamount_lines, document, Style::document, Strictness::lenient);
+BENCHMARK_CAPTURE(BM_appendamount_lines, spreadsheet, Style::spreadsheet, Strictness::lenient);
 BENCHMARK_CAPTURE(BM_appendamount_lines, strict, Style::shown, Strictness::strict);
+
+// Where the amount of each line ends, which a strict reading asks first.
+void BM_amountend_lines(benchmark::State& state) {
+  const auto& lines = cli_lines();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(amountend(lines[next]));
+    if (++next == lines.size()) next = 0;
+  }
+}
+BENCHMARK(BM_amountend_lines);
 
 // The same lines read into a value each, which allocates its text: what a caller who
 // wants a value pays.

@@ -1,12 +1,16 @@
 // The C interface against the C++ calls it is built on, on the lines baht-words is
 // timed on: a reading into the caller's buffer against reading_of, the words read
 // back against readwords, and the spoken words of each amount read against
-// readamount's list. Run with --benchmark_enable_random_interleaving=true, so that
+// writeamount's list. Run with --benchmark_enable_random_interleaving=true, so that
 // the pairs are measured side by side.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "baht/amount.h"
@@ -60,12 +64,20 @@ void BM_c_read_text_lines(benchmark::State& state) {
 }
 BENCHMARK(BM_c_read_text_lines);
 
-// What the C call is made of: the reading as a value, which allocates its text.
+// The C++ call: the reading as a value, which allocates its text; and the reading into
+// room of the caller's, which the C call is made of.
 void BM_cpp_reading_of_lines(benchmark::State& state) {
   in_turn(state, lines(),
           [](const std::string& amount) { benchmark::DoNotOptimize(reading_of(amount)); });
 }
 BENCHMARK(BM_cpp_reading_of_lines);
+
+void BM_cpp_reading_of_room_lines(benchmark::State& state) {
+  std::array<char, longest_reading> room;
+  in_turn(state, lines(),
+          [&](const std::string& amount) { benchmark::DoNotOptimize(reading_of(amount, room)); });
+}
+BENCHMARK(BM_cpp_reading_of_room_lines);
 
 void BM_c_read_words_lines(benchmark::State& state) {
   baht_words_reading reading{};
@@ -83,35 +95,67 @@ void BM_cpp_readwords_lines(benchmark::State& state) {
 BENCHMARK(BM_cpp_readwords_lines);
 
 // The spoken words of the amounts read from the lines, as a binding that speaks asks
-// for them after each reading, against the list readamount fills as it reads.
-void BM_c_spoken_words_lines(benchmark::State& state) {
-  std::vector<baht_amount> amounts;
-  for (const std::string& line : lines()) {
-    baht_reading reading{};
-    reading.struct_size = sizeof reading;
-    if (baht_read_text(line.data(), line.size(), BAHT_STYLE_SHOWN, BAHT_LENIENT, nullptr, 0,
-                       &reading) == BAHT_OK) {
-      amounts.push_back(reading.amount);
+// for them after each reading, against the list writeamount makes of the same amounts.
+const std::vector<baht_amount>& amounts_read() {
+  static const std::vector<baht_amount> amounts = [] {
+    std::vector<baht_amount> out;
+    for (const std::string& line : lines()) {
+      baht_reading reading{};
+      reading.struct_size = sizeof reading;
+      if (baht_read_text(line.data(), line.size(), BAHT_STYLE_SHOWN, BAHT_LENIENT, nullptr, 0,
+                         &reading) == BAHT_OK) {
+        out.push_back(reading.amount);
+      }
     }
-  }
+    return out;
+  }();
+  return amounts;
+}
+
+void BM_c_spoken_words_lines(benchmark::State& state) {
   baht_spoken_words words{};
   words.struct_size = sizeof words;
-  in_turn(state, amounts, [&](const baht_amount& amount) {
+  in_turn(state, amounts_read(), [&](const baht_amount& amount) {
     benchmark::DoNotOptimize(baht_spoken_words_of(&amount, &words));
   });
 }
 BENCHMARK(BM_c_spoken_words_lines);
 
-void BM_cpp_readamount_words_lines(benchmark::State& state) {
+void BM_cpp_writeamount_words_lines(benchmark::State& state) {
+  std::vector<ExactAmount> amounts;
+  for (const baht_amount& amount : amounts_read()) {
+    ExactAmount exact;
+    const std::string_view baht = amount.baht;
+    std::copy(baht.begin(), baht.end(), exact.digits.begin());
+    exact.length = static_cast<std::uint8_t>(baht.size());
+    exact.satang = amount.satang;
+    amounts.push_back(exact);
+  }
   SpokenWords words;
-  std::string shown;
-  // One pass first, so that the text has grown to the longest reading.
-  for (const std::string& amount : lines()) readamount(amount, words, shown);
-  in_turn(state, lines(), [&](const std::string& amount) {
-    benchmark::DoNotOptimize(readamount(amount, words, shown));
+  in_turn(state, amounts,
+          [&](const ExactAmount& amount) { benchmark::DoNotOptimize(writeamount(amount, words)); });
+}
+BENCHMARK(BM_cpp_writeamount_words_lines);
+
+// The same with a list made for each amount, as the C call makes one: a caller that
+// keeps none from one call to the next pays for its slots.
+void BM_cpp_writeamount_new_list_lines(benchmark::State& state) {
+  std::vector<ExactAmount> amounts;
+  for (const baht_amount& amount : amounts_read()) {
+    ExactAmount exact;
+    const std::string_view baht = amount.baht;
+    std::copy(baht.begin(), baht.end(), exact.digits.begin());
+    exact.length = static_cast<std::uint8_t>(baht.size());
+    exact.satang = amount.satang;
+    amounts.push_back(exact);
+  }
+  in_turn(state, amounts, [&](const ExactAmount& amount) {
+    SpokenWords words;
+    benchmark::DoNotOptimize(writeamount(amount, words));
+    benchmark::DoNotOptimize(words);
   });
 }
-BENCHMARK(BM_cpp_readamount_words_lines);
+BENCHMARK(BM_cpp_writeamount_new_list_lines);
 
 }  // namespace
 }  // namespace baht::bench

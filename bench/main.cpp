@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
       {
           {"changenum / ICU throughput ratio", "BM_changenum", "BM_icu_spellout"},
           {"C reading / reading_of time ratio", "BM_cpp_reading_of_lines", "BM_c_read_text_lines"},
+          {"C reading / reading_of into room time ratio", "BM_cpp_reading_of_room_lines",
+           "BM_c_read_text_lines"},
+          {"C spoken words / writeamount time ratio", "BM_cpp_writeamount_words_lines",
+           "BM_c_spoken_words_lines"},
           {"C words read back / readwords time ratio", "BM_cpp_readwords_lines",
            "BM_c_read_words_lines"},
       });

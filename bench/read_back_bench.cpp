@@ -1,5 +1,6 @@
-// readwords on the readings of the lines baht-words is timed on, as baht-words
-// --words reads them, and with their figures written as it writes them.
+// readwords on the readings of the lines baht-words is timed on, with the styles that
+// write them, as baht-words --words --json reads them; and without, their figures
+// written, as plain --words reads and writes them.
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,7 @@ void BM_readwords_lines_to_figures(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     figures.clear();
-    appendfigures(readwords(lines[next]).amount, figures);
+    appendfigures(readwords(lines[next], Styles::unsought).amount, figures);
     benchmark::DoNotOptimize(figures.data());
     benchmark::ClobberMemory();
     if (++next == lines.size()) next = 0;

@@ -8,14 +8,22 @@
 
 namespace baht::c {
 
+// The figures and the baht are written by a copy of all the digits' room, a few moves,
+// where copies of the digits' length were a call of the C library's memmove for each
+// (g++ 12), with which baht_read_text took 59 ns a line of BM_c_read_text_lines
+// against 55.
+static_assert(BAHT_FIGURES_SIZE >= 1 + sizeof ExactAmount::digits + 3 + 1 &&
+                  BAHT_BAHT_SIZE >= sizeof ExactAmount::digits,
+              "the figures and the baht take all the digits' room");
+
 void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
   // As appendfigures writes them without grouping; written here, since that takes a
   // string, allocated for figures of sixteen characters or more: 0.09 allocations
   // more a line of BM_c_read_text_lines.
-  char* end = figures;
-  if (amount.negative) *end++ = '-';
-  const std::string_view baht = amount.baht();
-  end = std::copy(baht.begin(), baht.end(), end);
+  const std::size_t sign = amount.negative ? 1 : 0;
+  figures[0] = '-';
+  std::memcpy(figures + sign, amount.digits.data(), sizeof amount.digits);
+  char* end = figures + sign + amount.length;
   *end++ = '.';
   *end++ = static_cast<char>('0' + amount.satang / 10);
   *end++ = static_cast<char>('0' + amount.satang % 10);
@@ -24,8 +32,8 @@ void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES
 
 void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount) {
   out.negative = amount.negative ? 1 : 0;
-  const std::string_view baht = amount.baht();
-  std::fill(std::copy(baht.begin(), baht.end(), out.baht), std::end(out.baht), '\0');
+  std::memcpy(out.baht, amount.digits.data(), sizeof amount.digits);
+  std::fill(out.baht + amount.length, std::end(out.baht), '\0');
   out.satang = amount.satang;
   write_plain_figures(amount, figures);
 }

@@ -1,8 +1,8 @@
 // The functions of baht.h that read an amount in words, give the words an amount is
 // spoken in, and check words against figures.
 
-#include <algorithm>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
 #include "baht/amount.h"
 #include "baht/baht.h"
@@ -17,18 +17,6 @@ namespace {
 // A word's index fits the list's bytes, and a reading's words its slots.
 static_assert(words::all.size() <= 255);
 static_assert(SpokenWords::slot_count <= BAHT_WORDS_MAX);
-
-// The index in the vocabulary of `entry`, a word of it. The engine's entries are views
-// of the vocabulary's own words, so each is found by where it is, and only a copy by
-// its code units: found by their code units alone, the words made a call of
-// BM_c_spoken_words_lines take 279 ns rather than 199.
-unsigned char word_index(std::u16string_view entry) {
-  for (std::size_t k = 0; k < words::all.size(); ++k) {
-    if (words::all[k].data() == entry.data()) return static_cast<unsigned char>(k);
-  }
-  return static_cast<unsigned char>(std::find(words::all.begin(), words::all.end(), entry) -
-                                    words::all.begin());
-}
 
 }  // namespace
 }  // namespace baht::c
@@ -48,16 +36,17 @@ baht_status baht_spoken_words_of(const baht_amount* amount, baht_spoken_words* w
     const auto exact = amount != nullptr ? exact_amount(*amount) : std::nullopt;
     if (!exact || !usable(words)) return BAHT_ERROR_ARGUMENT;
     // What is spoken is the program's reading of the amount, which the amount box
-    // gives for its figures; a negative amount it does not read.
-    char figures[BAHT_FIGURES_SIZE];
-    write_plain_figures(*exact, figures);
+    // gives for its figures; a negative amount it does not read. Each word's number is
+    // its index in the vocabulary, but for the empty entries' 0.
     SpokenWords spoken;
-    std::string text;
-    readamount(figures, spoken, text, Style::shown);
+    writeamount(*exact, spoken);
     baht_spoken_words result{};
-    for (const std::u16string_view entry : spoken.entries()) {
-      if (!entry.empty()) result.words[result.count++] = word_index(entry);
+    // The count is kept here: the words are bytes, whose stores may alias it.
+    std::size_t count = 0;
+    for (const std::uint8_t number : spoken.entry_numbers()) {
+      if (number != 0) result.words[count++] = static_cast<unsigned char>(number - 1);
     }
+    result.count = count;
     store(words, result);
     return BAHT_OK;
   });
@@ -71,23 +60,19 @@ baht_status baht_check(const char* figures, size_t figures_size, const char* wor
         !read_strictness) {
       return BAHT_ERROR_ARGUMENT;
     }
-    // The spreadsheet style reads every amount, negative ones too.
-    baht_reading said{};
-    const baht_status figures_status =
-        read_figures(view(figures, figures_size), Style::spreadsheet, *read_strictness, said);
-    baht_words_reading written{};
-    const baht_status words_status = read_words(view(words, words_size), written);
     baht_check_result check{};
+    const baht_status figures_status = read_figures(view(figures, figures_size), *read_strictness,
+                                                    check.figures, check.figures_position);
+    baht_words_reading written{};
+    const baht_status words_status = read_words(view(words, words_size), written, Styles::unsought);
     check.figures_status = figures_status;
-    check.figures = said.amount;
-    check.figures_position = said.position;
     check.words_status = words_status;
     check.words = written.amount;
     check.words_position = written.position;
     check.words_length = written.length;
     // Zero is the same amount whatever its sign.
     check.same = figures_status == BAHT_OK && words_status == BAHT_OK &&
-                         same_amount(*exact_amount(said.amount), *exact_amount(written.amount))
+                         same_amount(*exact_amount(check.figures), *exact_amount(written.amount))
                      ? 1
                      : 0;
     store(result, check);

@@ -1,18 +1,16 @@
 #include "readers.h"
 
-#include <string>
+#include <array>
 
-#include "baht/read_back.h"
 #include "c_values.h"
 #include "status_codes.h"
 
 namespace baht::c {
-namespace {
 
-// Writes what `value`, the reading of `typed`, says into every field of `reading` but
-// struct_size and text_size; returns its status.
-baht_status fill(std::string_view typed, const AmountReading<std::string>& value,
-                 baht_reading& reading) {
+baht_status answer_figures(std::string_view typed, Style style, Strictness strictness, char* out,
+                           std::size_t out_size, baht_reading& reading) {
+  std::array<char, longest_reading> room;
+  const AmountReading<std::string_view> value = reading_of(typed, room, style, strictness);
   const baht_status status =
       value.why == NoReading::none && value.text.empty() ? BAHT_NOTHING : status_of(value.why);
   if (status == BAHT_OK) {
@@ -21,20 +19,6 @@ baht_status fill(std::string_view typed, const AmountReading<std::string>& value
     clear_amount(reading.amount, reading.figures);
   }
   reading.position = measure(typed.substr(0, value.position));
-  return status;
-}
-
-}  // namespace
-
-baht_status read_figures(std::string_view typed, Style style, Strictness strictness,
-                         baht_reading& reading) {
-  return fill(typed, reading_of(typed, style, strictness), reading);
-}
-
-baht_status answer_figures(std::string_view typed, Style style, Strictness strictness, char* out,
-                           std::size_t out_size, baht_reading& reading) {
-  const AmountReading<std::string> value = reading_of(typed, style, strictness);
-  const baht_status status = fill(typed, value, reading);
   const baht_status delivered = deliver(value.text, out, out_size, reading.text_size);
   return status == BAHT_OK ? delivered : status;
 }
@@ -46,8 +30,19 @@ baht_status refuse(baht_status status, char* out, std::size_t out_size, baht_rea
   return status;
 }
 
-baht_status read_words(std::string_view text, baht_words_reading& reading) {
-  const WordsReading found = readwords(text);
+baht_status read_figures(std::string_view typed, Strictness strictness, baht_amount& amount,
+                         baht_position& position) {
+  const FiguresReading read = readfigures(typed, strictness);
+  const baht_status status = read.nothing ? BAHT_NOTHING : status_of(read.why);
+  amount = {};
+  char figures[BAHT_FIGURES_SIZE];
+  if (status == BAHT_OK) set_amount(amount, figures, read.amount);
+  position = measure(typed.substr(0, read.position));
+  return status;
+}
+
+baht_status read_words(std::string_view text, baht_words_reading& reading, Styles styles) {
+  const WordsReading found = readwords(text, styles);
   const baht_status status = status_of(found.why);
   reading.styles = 0;
   reading.position = {};

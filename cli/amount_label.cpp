@@ -1,6 +1,5 @@
 #include "amount_label.h"
 
-#include "baht/amount.h"
 #include "baht/utf8.h"
 #include "cli/json_string.h"
 
@@ -55,26 +54,24 @@ std::string amount_label(std::string_view amount) {
   return label;
 }
 
-void append_unread_reason(std::string& out, std::string_view amount, NoReading why) {
+void append_unread_reason(std::string& out, std::string_view amount, NoReading why,
+                          std::size_t position) {
   out += reason(why);
   if (why == NoReading::no_start) {
-    const std::size_t at = reading_of(amount).position;
     out += ": ";
-    append_amount_label(out, amount.substr(at, decode_utf8(amount, at).length));
+    append_amount_label(out, amount.substr(position, decode_utf8(amount, position).length));
     return;
   }
-  if (why != NoReading::not_whole) return;
-  const std::size_t end = amountend(amount);
-  if (end == 0) return;
+  if (why != NoReading::not_whole || position == 0) return;
   out += " after ";
-  append_amount_label(out, amount.substr(0, end));
+  append_amount_label(out, amount.substr(0, position));
   out += ": ";
-  append_amount_label(out, amount.substr(end));
+  append_amount_label(out, amount.substr(position));
 }
 
-std::string unread_reason(std::string_view amount, NoReading why) {
+std::string unread_reason(std::string_view amount, NoReading why, std::size_t position) {
   std::string said;
-  append_unread_reason(said, amount, why);
+  append_unread_reason(said, amount, why, position);
   return said;
 }
 

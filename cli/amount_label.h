@@ -34,11 +34,14 @@ void append_long_text_label(std::string& out, std::string_view start, std::size_
 // cut before a character rather than inside one.
 [[nodiscard]] std::string_view text_start(std::string_view text);
 
-// What a diagnostic says of `amount`, which has no reading for the reason `why`: the
-// reason, and for a text that is more than an amount where the amount stops, when
-// any start of it is one:
+// What a diagnostic says of `amount`, which has no reading for the reason `why`, its
+// reading stopping at `position` (AmountReading's): the reason, and for a text that is
+// more than an amount where the amount stops, when any start of it is one, or the
+// character that cannot start one:
 //   not an amount after "12": "abc"
-[[nodiscard]] std::string unread_reason(std::string_view amount, NoReading why);
-void append_unread_reason(std::string& out, std::string_view amount, NoReading why);
+[[nodiscard]] std::string unread_reason(std::string_view amount, NoReading why,
+                                        std::size_t position);
+void append_unread_reason(std::string& out, std::string_view amount, NoReading why,
+                          std::size_t position);
 
 }  // namespace baht::cli

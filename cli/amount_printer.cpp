@@ -17,27 +17,30 @@ AmountPrinter::AmountPrinter(Format format, Style style, Strictness strictness, 
 
 Printer::Printed AmountPrinter::answer(std::string_view amount) {
   return print_line([&](std::string& pending) {
-    const NoReading why = append_line(pending, amount);
+    std::size_t position = 0;
+    const NoReading why = append_line(pending, amount, position);
     if (why == NoReading::none) return Printed::read;
     say_unread([&](std::string& out) {
       append_amount_label(out, amount);
       out += ": ";
-      append_unread_reason(out, amount, why);
+      append_unread_reason(out, amount, why, position);
     });
     return Printed::unread;
   });
 }
 
-NoReading AmountPrinter::append_line(std::string& out, std::string_view amount) {
+NoReading AmountPrinter::append_line(std::string& out, std::string_view amount,
+                                     std::size_t& position) {
   switch (format_) {
     case Format::plain:
       // The engine writes the reading where the line goes, without the word list,
       // which is made only to be spoken.
       if (spoken_) readamount(amount, words_, reading_, style_, strictness_);
-      return appendamount(amount, out, style_, strictness_);
+      return appendamount(amount, out, position, style_, strictness_);
     case Format::json:
       readamount(amount, words_, reading_, style_, strictness_);
       json_->append(out, {.amount = amount, .reading = reading_, .words = words_});
+      position = reading_.position;
       return reading_.why;
   }
   return NoReading::none;

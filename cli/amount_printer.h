@@ -37,8 +37,8 @@ class AmountPrinter final : public Printer {
   Printed answer_too_long(std::string_view start, std::size_t length) override;
 
   // Appends the line of `amount`, without its line feed, and says why it has no
-  // reading.
-  NoReading append_line(std::string& out, std::string_view amount);
+  // reading and where it stops (AmountReading's position).
+  NoReading append_line(std::string& out, std::string_view amount, std::size_t& position);
   void release_buffers() override;
 
   Format format_;

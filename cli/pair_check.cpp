@@ -7,12 +7,13 @@
 namespace baht::cli {
 
 bool PairCheck::check(std::string_view figures, std::string_view words, std::string& report) const {
-  // The spreadsheet style reads every amount, negative ones too.
-  const AmountReading said = reading_of(figures, Style::spreadsheet, strictness_);
-  const WordsReading written = readwords(words);
+  // The figures' amount with its sign, as the spreadsheet style reads a negative one.
+  const FiguresReading said = readfigures(figures, strictness_);
+  const bool figures_read = said.why == NoReading::none && !said.nothing;
+  const WordsReading written = readwords(words, Styles::unsought);
   const bool words_read = written.why == NoAmount::none;
 
-  if (said && words_read) {
+  if (figures_read && words_read) {
     if (same_amount(said.amount, written.amount)) return true;
     report += "the words say ";
     appendfigures(written.amount, report);
@@ -20,13 +21,13 @@ bool PairCheck::check(std::string_view figures, std::string_view words, std::str
     appendfigures(said.amount, report);
     return false;
   }
-  if (!said) {
-    report += said.why == NoReading::none
-                  ? "no figures"
-                  : "the figures have no reading: " + unread_reason(figures, said.why);
+  if (!figures_read) {
+    report += said.why == NoReading::none ? "no figures"
+                                          : "the figures have no reading: " +
+                                                unread_reason(figures, said.why, said.position);
   }
   if (!words_read) {
-    if (!said) report += "; ";
+    if (!figures_read) report += "; ";
     report += written.why == NoAmount::nothing
                   ? "no words"
                   : "the words say no amount: " + words_refusal(words, written);

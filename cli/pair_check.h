@@ -14,9 +14,9 @@ class PairCheck {
   // The figures are read as `strictness` says.
   explicit PairCheck(Strictness strictness) : strictness_(strictness) {}
 
-  // Reads `figures` as the amount box reads them (a negative amount too, as the
-  // spreadsheet style reads it) and `words` as an amount in words. Returns true when
-  // both say the same amount; otherwise appends to `report` what each says, or why
+  // Reads `figures` as the amount box reads them, for their amount with its sign
+  // (readfigures), and `words` as an amount in words. Returns true when both say the
+  // same amount; otherwise appends to `report` what each says, or why
   // one says no amount:
   //   the words say 1,001.00, the figures 101.00
   //   the figures have no reading: not an amount: it has no digit

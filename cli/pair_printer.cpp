@@ -36,28 +36,31 @@ Printer::Printed PairPrinter::answer(std::string_view line) {
   // reported as saying no amount.
   const std::size_t tab = line.find('\t');
   if (tab == std::string_view::npos && blank(line)) return Printed::read;
-  const std::string where = "line " + std::to_string(lines_of_pairs_);
   if (tab == std::string_view::npos) {
-    return report(where, "not FIGURES<TAB>WORDS: the line has no tab");
+    return report(line_name(), "not FIGURES<TAB>WORDS: the line has no tab");
   }
-  return check(line.substr(0, tab), line.substr(tab + 1), where);
+  return check(line.substr(0, tab), line.substr(tab + 1), [this] { return line_name(); });
 }
 
 Printer::Printed PairPrinter::answer_operand(const Operand& operand) {
-  return check(operand.amount, operand.words, amount_label(operand.amount));
+  return check(operand.amount, operand.words, [&] { return amount_label(operand.amount); });
 }
 
 Printer::Printed PairPrinter::answer_too_long(std::string_view /*start*/, std::size_t /*length*/) {
   ++lines_of_pairs_;
-  return report("line " + std::to_string(lines_of_pairs_), too_long_reason);
+  return report(line_name(), too_long_reason);
 }
 
-Printer::Printed PairPrinter::check(std::string_view figures, std::string_view words,
-                                    std::string_view where) {
+std::string PairPrinter::line_name() const {
+  return "line " + std::to_string(lines_of_pairs_);
+}
+
+template <class Where>
+Printer::Printed PairPrinter::check(std::string_view figures, std::string_view words, Where where) {
   return guarded([&](std::string& pending) {
     disagreement_.clear();
     if (pair_check_.check(figures, words, disagreement_)) return Printed::read;
-    append_report(pending, where, disagreement_);
+    append_report(pending, where(), disagreement_);
     return Printed::unread;
   });
 }

@@ -31,7 +31,13 @@ class PairPrinter final : public Printer {
   // "line N: " and that the line is too long to be read.
   Printed answer_too_long(std::string_view start, std::size_t length) override;
 
-  Printed check(std::string_view figures, std::string_view words, std::string_view where);
+  // Checks a pair, named by where(), which is made only for a pair that does not
+  // agree: made for every pair, "line N" made --check take 179 ms against 159 for the
+  // 906,932 agreeing pairs of the benchmark's amounts (side by side).
+  template <class Where>
+  Printed check(std::string_view figures, std::string_view words, Where where);
+  // "line N", the line read last.
+  [[nodiscard]] std::string line_name() const;
   // Prints that the line at `where` is not a pair that agrees, for the reason `what`.
   Printed report(std::string_view where, std::string_view what);
 

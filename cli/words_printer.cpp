@@ -13,13 +13,17 @@ WordsPrinter::WordsPrinter(Format format, bool spoken, Output& out, Output& diag
 
 Printer::Printed WordsPrinter::answer(std::string_view text) {
   return print_line([&](std::string& pending) {
-    const WordsReading read = readwords(text);
+    // Only the JSON lines name the styles.
+    const WordsReading read =
+        readwords(text, format_ == Format::json ? Styles::sought : Styles::unsought);
     append_words_line(pending, format_, text, read);
     if (spoken_) {
       // Spoken as its figures are: nothing for a negative amount.
-      figures_.clear();
-      if (read.why == NoAmount::none) appendfigures(read.amount, figures_);
-      readamount(figures_, words_, reading_);
+      if (read.why == NoAmount::none) {
+        writeamount(read.amount, words_, reading_);
+      } else {
+        words_.reset();
+      }
     }
     if (read.why == NoAmount::none || read.why == NoAmount::nothing) return Printed::read;
     say_unread([&](std::string& out) {
@@ -43,7 +47,6 @@ Printer::Printed WordsPrinter::answer_too_long(std::string_view start, std::size
 }
 
 void WordsPrinter::release_buffers() {
-  std::string().swap(figures_);
   std::string().swap(reading_);
   words_.reset();
 }

@@ -35,8 +35,7 @@ class WordsPrinter final : public Printer {
   Format format_;
   bool spoken_;
   SpokenWords words_;
-  std::string figures_;  // of an amount that is spoken
-  std::string reading_;  // of its figures, which the word list goes with
+  std::string reading_;  // of an amount that is spoken, which the word list goes with
 };
 
 }  // namespace baht::cli

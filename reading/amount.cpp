@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
+#include "amount_end.h"
 #include "characters.h"
 #include "reading_buffer.h"
 #include "word_roles.h"
@@ -49,34 +51,26 @@ Text<Unit> from_the_number(Text<Unit> typed, bool& marked) {
   }
 }
 
+// The satang of the text after the point, and the code units read before the first
+// that is no digit.
 struct Satang {
-  int count = 0;  // rounded to the nearest satang; 100 is a whole baht
-  bool any_digit = false;
-  bool nonzero = false;  // any digit but 0, even one that the rounding drops
-  std::size_t read = 0;  // the code units read before the first that is no digit
+  detail::SatangDigits digits;
+  std::size_t read = 0;
 };
 
-// The satang of the text after the point: its first two digits as they stand (one
-// digit is tens of satang), and a third digit of 5 or more rounds up. The digits end
-// at the first character that is neither a digit nor skipped.
+// The satang's digits end at the first character that is neither a digit nor skipped.
 template <CodeUnit Unit>
 Satang read_satang(Text<Unit> part) {
   Satang satang;
-  std::array<int, 3> digits{};
-  std::size_t count = 0;
   std::size_t i = 0;
   while (i < part.size()) {
     const DecodedCharacter c = character_at(part, i);
     const int digit = detail::quick_digit_class(c.value);
     if (digit == detail::other_character) break;
     i += c.length;
-    if (digit == detail::skipped_character) continue;
-    satang.any_digit = true;
-    satang.nonzero |= digit != 0;
-    if (count < digits.size()) digits[count++] = digit;
+    if (digit != detail::skipped_character) satang.digits.add(digit);
   }
   satang.read = i;
-  satang.count = digits[0] * 10 + digits[1] + (digits[2] >= 5 ? 1 : 0);
   return satang;
 }
 
@@ -127,21 +121,34 @@ std::size_t end_of_trailing_mark(Text<Unit> typed, std::size_t at) {
   return end == typed.size() ? end : at;
 }
 
+// Makes `amount`, whose baht are read, the amount of them and of `satang`: a minus sign
+// counts before a value other than zero, and satang that round up to 100 carry a baht.
+void settle(Amount& amount, const detail::SatangDigits& satang) {
+  const bool negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
+  const int rounded = satang.rounded();
+  if (rounded == satang_per_baht) amount.baht = detail::plus_one(amount.baht);
+  amount.baht.value.satang = rounded % satang_per_baht;
+  amount.baht.value.negative = negative;
+  amount.error = amount.baht.error;
+}
+
+// Reads `typed` into `amount`, as yet untouched, in place: its digits are written one
+// at a time, and a copy of them made at once waits for those writes (an Amount returned
+// and copied into its Outcome made appendamount take 54 ns a line of
+// BM_appendamount_lines/shown against 47).
 template <CodeUnit Unit>
-Amount parse_amount(Text<Unit> typed) {
-  // One named result, built in place and returned without a copy.
-  Amount amount;
+void parse_amount(Text<Unit> typed, Amount& amount) {
   bool marked = false;
   const Text<Unit> number = from_the_number(typed, marked);
   if (number.empty()) {
     amount.nothing = !marked;
     if (marked) amount.error = NoReading::no_digit;
-    return amount;
+    return;
   }
   amount.number_at = static_cast<std::size_t>(number.data() - typed.data());
   if (!may_start_number(character_at(number, 0).value)) {
     amount.error = NoReading::no_start;
-    return amount;
+    return;
   }
 
   // An ASCII byte of UTF-8 is always a character of its own, so the point is found by
@@ -154,21 +161,30 @@ Amount parse_amount(Text<Unit> typed) {
   // alone leaves the digits to the satang.
   using Found = CanonicalNumber::Found;
   if (amount.baht.found == Found::no_number ||
-      (amount.baht.found != Found::digits && !satang.any_digit)) {
+      (amount.baht.found != Found::digits && !satang.digits.any)) {
     amount.error = NoReading::no_digit;
-    return amount;
+    return;
   }
 
   // Nothing after the satang's digits is read, nor after the baht's without a point.
   amount.digits_end =
       amount.number_at + (point == Text<Unit>::npos ? amount.baht.read : point + 1 + satang.read);
+  settle(amount, satang.digits);
+}
 
-  const bool negative = amount.baht.negative && !(amount.baht.is_zero() && !satang.nonzero);
-  if (satang.count == satang_per_baht) amount.baht = detail::plus_one(amount.baht);
-  amount.baht.value.satang = satang.count % satang_per_baht;
-  amount.baht.value.negative = negative;
-  amount.error = amount.baht.error;
-  return amount;
+// The amount of a text that is, all of it, an amount, from the figures the strict
+// reading found in it: what parse_amount reads of the same text.
+void whole_amount(const detail::StrictScan& scan, std::size_t size, Amount& amount) {
+  detail::CanonicalNumber& baht = amount.baht;
+  if (scan.baht_digits > ExactAmount::max_digits) {
+    baht.error = NoReading::too_large;
+    baht.value = {};
+  } else if (scan.baht_digits != 0) {
+    baht.value.length = static_cast<std::uint8_t>(scan.baht_digits);
+  }
+  baht.negative = scan.minus;
+  amount.digits_end = size;  // after the digits, only blanks and a currency mark
+  settle(amount, scan.satang);
 }
 
 // The messages in either form, by reason.
@@ -187,25 +203,59 @@ constexpr auto message_texts = [] {
   return texts;
 }();
 
-// Whether `typed`, read strictly, reads as it does leniently, where the lenient
-// reading found `amount`: all of it is an amount, or none of it is and it reads as
-// nothing or as no digit.
-template <CodeUnit Unit>
-bool reads_strictly(Text<Unit> typed, const Amount& amount) {
-  const std::size_t end = amountend(typed);
-  return end == typed.size() ||
-         (end == 0 && (amount.nothing || amount.error == NoReading::no_digit ||
-                       amount.error == NoReading::no_start));
-}
+// What a caller is told of a text beside its reading: why it has none; or that, where
+// its amount stops and how much of it a lenient reading read (AmountReading), which a
+// strict reading of a text that is more than an amount learns only by reading it
+// leniently as well.
+enum class Told : std::uint8_t { why, where };
 
-// What `typed` reads as.
+// What `typed` is an amount of.
 struct Outcome {
   NoReading why = NoReading::none;
   Amount amount;
+  // Read strictly, where its amount stops (amountend); 0 read leniently.
+  std::size_t end = 0;
   // Whether its words are to be spoken: what is spoken stays the program's reading,
   // which a negative amount has not.
   bool spoken = false;
 };
+
+// What `typed` is an amount of in `strictness`, and why it is none. A text of digits
+// alone is read from them; any other, leniently, by the parse. Read strictly, a text
+// that is all of it an amount is read from the figures the table finds on the way
+// (StrictScan); one of which no start is one reads as it does leniently when that is
+// as nothing, or as no digit or no start; any other is more than an amount, and is
+// read leniently only when the caller is to be told `where`.
+template <CodeUnit Unit>
+void amount_of(Text<Unit> typed, Strictness strictness, Told told, Outcome& outcome) {
+  Amount& amount = outcome.amount;
+  // The digits are found into the amount's own, where the reading looks for them.
+  detail::StrictScan scan;
+  if (detail::scan_digits(typed, scan, amount.baht.value)) {
+    outcome.end = scan.end;
+    whole_amount(scan, typed.size(), amount);
+    outcome.why = amount.error;
+    return;
+  }
+  amount.baht.value = {};
+  if (strictness == Strictness::lenient) {
+    parse_amount(typed, amount);
+    outcome.why = amount.error;
+    return;
+  }
+  scan = detail::scan_strictly(typed, amount.baht.value);
+  outcome.end = scan.end;
+  if (scan.whole) {
+    whole_amount(scan, typed.size(), amount);
+    outcome.why = amount.error;
+    return;
+  }
+  amount.baht.value = {};
+  if (scan.end == 0 || told == Told::where) parse_amount(typed, amount);
+  const bool reads = scan.end == 0 && (amount.nothing || amount.error == NoReading::no_digit ||
+                                       amount.error == NoReading::no_start);
+  outcome.why = reads ? amount.error : NoReading::not_whole;
+}
 
 // What `typed` reads as in `style` and `strictness`, with its reading in `reading` when
 // it has one, which is empty for an amount that reads as nothing. Inlined into each of
@@ -213,20 +263,20 @@ struct Outcome {
 // longer (84 against 80 ns a line of BM_readamount_lines).
 template <CodeUnit Unit>
 [[gnu::always_inline]] inline Outcome read(Text<Unit> typed, Style style, Strictness strictness,
-                                           ReadingBuffer<Unit>& reading, detail::Spoken spoken) {
-  Outcome outcome{.amount = parse_amount(typed)};
+                                           ReadingBuffer<Unit>& reading, detail::Spoken spoken,
+                                           Told told) {
+  Outcome outcome;
+  amount_of(typed, strictness, told, outcome);
   const Amount& amount = outcome.amount;
   // The program has no reading for a negative amount, however large; only the styles
   // that read one do, and one that rounds to zero is read as zero.
   const bool speaks_negative =
       amount.exact().negative && !(amount.error == NoReading::none && amount.rounds_to_zero());
   outcome.spoken = !speaks_negative;
-  NoReading& why = outcome.why = amount.error;
-  if (why != NoReading::no_digit && speaks_negative && !detail::reads_negative(style)) {
+  NoReading& why = outcome.why;
+  if (why != NoReading::no_digit && why != NoReading::not_whole && speaks_negative &&
+      !detail::reads_negative(style)) {
     why = NoReading::invalid;
-  }
-  if (strictness == Strictness::strict && !reads_strictly(typed, amount)) {
-    why = NoReading::not_whole;
   }
   if (why != NoReading::none || amount.nothing) return outcome;
 
@@ -238,7 +288,7 @@ template <CodeUnit Unit>
 NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Unit>& text,
                       Style style, Strictness strictness) {
   ReadingBuffer<Unit> reading;
-  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::words);
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::words, Told::why);
   const NoReading why = outcome.why;
   reading.assign_to(words, why == NoReading::none && outcome.spoken ? reading.count : 0);
   if (why != NoReading::none) {
@@ -249,35 +299,50 @@ NoReading read_listed(Text<Unit> typed, SpokenWords& words, std::basic_string<Un
   return NoReading::none;
 }
 
-// Where in `typed`, which reads as `amount` but for `why`, the reading stops, and how
-// much of it was read, into `value`.
+// Where in `typed`, which reads as `outcome` says, the reading stops.
+std::size_t position_in(const Outcome& outcome) {
+  return outcome.why == NoReading::not_whole  ? outcome.end
+         : outcome.why == NoReading::no_start ? outcome.amount.number_at
+                                              : 0;
+}
+
+// Where in `typed`, which reads as `outcome` says, the reading stops, and how much of
+// it was read, into `value`.
 template <CodeUnit Unit, class Value>
-void place_in(Text<Unit> typed, const Amount& amount, NoReading why, Value& value) {
-  value.why = why;
-  value.position = why == NoReading::not_whole  ? amountend(typed)
-                   : why == NoReading::no_start ? amount.number_at
-                                                : 0;
+void place_in(Text<Unit> typed, const Outcome& outcome, Value& value) {
+  const Amount& amount = outcome.amount;
+  value.why = outcome.why;
+  value.position = position_in(outcome);
   value.read_length = amount.digits_end != 0 ? end_of_trailing_mark(typed, amount.digits_end) : 0;
 }
 
-// Makes `value` what `typed` read as, `outcome`, with `reading`, says of it.
+static_assert(ReadingBuffer<char>::text_room == longest_reading);
+
+// Makes `value` what `typed` read as, `outcome`, says of it, with `reading`'s text
+// given to `text_of`, which gives the value's text.
+template <CodeUnit Unit, class String, class TextOf>
+void describe(Text<Unit> typed, Style style, const Outcome& outcome,
+              const ReadingBuffer<Unit>& reading, AmountReading<String>& value, TextOf text_of) {
+  place_in(typed, outcome, value);
+  value.amount = {};
+  value.text = Text<Unit>{};
+  if (outcome.why != NoReading::none || outcome.amount.nothing) return;
+  value.text = text_of(reading.written());
+  value.amount = outcome.amount.exact();
+  value.amount.negative = value.amount.negative && detail::reads_negative(style);
+}
+
 template <CodeUnit Unit>
 void describe(Text<Unit> typed, Style style, const Outcome& outcome,
               const ReadingBuffer<Unit>& reading, AmountReading<std::basic_string<Unit>>& value) {
-  place_in(typed, outcome.amount, outcome.why, value);
-  value.amount = {};
-  value.text.clear();
-  if (outcome.why != NoReading::none || outcome.amount.nothing) return;
-  value.text = reading.written();
-  value.amount = outcome.amount.exact();
-  value.amount.negative = value.amount.negative && detail::reads_negative(style);
+  describe(typed, style, outcome, reading, value, [](Text<Unit> text) { return text; });
 }
 
 template <CodeUnit Unit>
 AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style style,
                                                      Strictness strictness) {
   ReadingBuffer<Unit> reading;
-  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no);
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no, Told::where);
   AmountReading<std::basic_string<Unit>> value;
   describe(typed, style, outcome, reading, value);
   return value;
@@ -285,15 +350,13 @@ AmountReading<std::basic_string<Unit>> reading_value(Text<Unit> typed, Style sty
 
 template <CodeUnit Unit>
 FiguresReading figures_value(Text<Unit> typed, Strictness strictness) {
-  const Amount amount = parse_amount(typed);
+  Outcome outcome;
+  amount_of(typed, strictness, Told::where, outcome);
+  const Amount& amount = outcome.amount;
   FiguresReading value;
-  NoReading why = amount.error;
-  if (strictness == Strictness::strict && !reads_strictly(typed, amount)) {
-    why = NoReading::not_whole;
-  }
-  place_in(typed, amount, why, value);
-  value.nothing = amount.nothing && why == NoReading::none;
-  if (why == NoReading::none && !amount.nothing) value.amount = amount.exact();
+  place_in(typed, outcome, value);
+  value.nothing = amount.nothing && outcome.why == NoReading::none;
+  if (outcome.why == NoReading::none && !amount.nothing) value.amount = amount.exact();
   return value;
 }
 
@@ -308,20 +371,47 @@ bool well_formed(const ExactAmount& amount) {
          amount.satang < satang_per_baht;
 }
 
+// Whether `style` writes `amount`: NoReading::invalid for an amount that is not one or
+// that the style has no text of.
+NoReading writable(const ExactAmount& amount, Style style) {
+  return well_formed(amount) && detail::writes(style, amount) ? NoReading::none
+                                                              : NoReading::invalid;
+}
+
+// Writes `amount` in `style` into `reading` and rebuilds `words`; nothing is written for
+// an amount that is not writable.
 template <CodeUnit Unit>
-NoReading write_listed(const ExactAmount& amount, SpokenWords& words, std::basic_string<Unit>& text,
-                       Style style) {
-  ReadingBuffer<Unit> reading;
-  if (!well_formed(amount) || !detail::writes(style, amount)) {
+NoReading write_words(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading,
+                      SpokenWords& words) {
+  const NoReading why = writable(amount, style);
+  if (why != NoReading::none) {
     reading.assign_to(words, 0);
-    text = message_texts<Unit>[static_cast<std::size_t>(NoReading::invalid)].view();
-    return NoReading::invalid;
+    return why;
   }
   detail::write(amount, style, reading, detail::Spoken::words);
   // What is spoken stays the program's reading, which a negative amount has not.
   reading.assign_to(words, amount.negative && !amount.is_zero() ? 0 : reading.count);
-  text = reading.written();
   return NoReading::none;
+}
+
+template <CodeUnit Unit>
+NoReading append_written(const ExactAmount& amount, std::basic_string<Unit>& out, Style style) {
+  const NoReading why = writable(amount, style);
+  if (why != NoReading::none) return why;
+  ReadingBuffer<Unit> reading;
+  detail::write(amount, style, reading, detail::Spoken::no);
+  out += reading.written();
+  return NoReading::none;
+}
+
+template <CodeUnit Unit>
+NoReading write_listed(const ExactAmount& amount, SpokenWords& words, std::basic_string<Unit>& text,
+                       Style style) {
+  ReadingBuffer<Unit> reading;
+  const NoReading why = write_words(amount, style, reading, words);
+  text = why == NoReading::none ? reading.written()
+                                : message_texts<Unit>[static_cast<std::size_t>(why)].view();
+  return why;
 }
 
 }  // namespace
@@ -336,6 +426,19 @@ NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string
   return write_listed(amount, words, text, style);
 }
 
+NoReading appendamount(const ExactAmount& amount, std::u16string& out, Style style) {
+  return append_written(amount, out, style);
+}
+
+NoReading appendamount(const ExactAmount& amount, std::string& out, Style style) {
+  return append_written(amount, out, style);
+}
+
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words) {
+  ReadingBuffer<char> reading;
+  return write_words(amount, Style::shown, reading, words);
+}
+
 NoReading readamount(std::u16string_view typed, SpokenWords& words, std::u16string& text,
                      Style style, Strictness strictness) {
   return read_listed(typed, words, text, style, strictness);
@@ -348,10 +451,30 @@ NoReading readamount(std::string_view typed, SpokenWords& words, std::string& te
 
 NoReading appendamount(std::string_view typed, std::string& out, Style style,
                        Strictness strictness) {
+  std::size_t position = 0;
+  return appendamount(typed, out, position, style, strictness);
+}
+
+NoReading appendamount(std::string_view typed, std::string& out, std::size_t& position, Style style,
+                       Strictness strictness) {
   ReadingBuffer<char> reading;
-  const NoReading why = read(typed, style, strictness, reading, detail::Spoken::no).why;
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no, Told::why);
   out += reading.written();
-  return why;
+  position = position_in(outcome);
+  return outcome.why;
+}
+
+AmountReading<std::string_view> reading_of(std::string_view typed,
+                                           std::span<char, longest_reading> room, Style style,
+                                           Strictness strictness) {
+  ReadingBuffer<char> reading;
+  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::no, Told::where);
+  AmountReading<std::string_view> value;
+  describe(typed, style, outcome, reading, value, [room](std::string_view text) {
+    std::memcpy(room.data(), text.data(), text.size());
+    return std::string_view(room.data(), text.size());
+  });
+  return value;
 }
 
 FiguresReading readfigures(std::u16string_view typed, Strictness strictness) {
@@ -374,7 +497,8 @@ AmountReading<std::string> reading_of(std::string_view typed, Style style, Stric
 void readamount(std::string_view typed, SpokenWords& words, AmountReading<std::string>& value,
                 Style style, Strictness strictness) {
   ReadingBuffer<char> reading;
-  const Outcome outcome = read(typed, style, strictness, reading, detail::Spoken::words);
+  const Outcome outcome =
+      read(typed, style, strictness, reading, detail::Spoken::words, Told::where);
   reading.assign_to(words, outcome.why == NoReading::none && outcome.spoken ? reading.count : 0);
   describe(typed, style, outcome, reading, value);
 }

@@ -1,11 +1,13 @@
 // Where the amount a text starts with ends, for strict reading: the text is read one
-// token at a time by a table of what may follow what.
+// token at a time by a table of what may follow what, and the figures are collected on
+// the way.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
+
+#include "amount_end.h"
 
 #include "baht/amount.h"
 #include "baht/vocabulary.h"
@@ -36,6 +38,8 @@ enum Token : std::uint8_t {
   token_count,
 };
 
+// The token of a character; the first letter of the code and of the word stands for
+// them, which it is only where the rest follows (token_at).
 constexpr Token token_of(char32_t c) {
   if (detail::decimal_digit(c)) return digit;
   if (c == U',') return comma;
@@ -45,6 +49,8 @@ constexpr Token token_of(char32_t c) {
   if (c == U'+' || c == U'-') return sign;
   if (c == U'.') return point;
   if (c == detail::baht_sign) return baht_sign;
+  if (detail::ascii_upper(c) == static_cast<char32_t>(detail::baht_code[0])) return baht_code;
+  if (c == words::baht[0]) return baht_word;
   return other;
 }
 
@@ -58,16 +64,27 @@ constexpr auto ascii_tokens = [] {
 template <CodeUnit Unit>
 constexpr auto baht_word_text = detail::written<Unit, words::baht.size()>(words::baht);
 
-// The token that starts at typed[at], and the code units it takes.
+// A token, the code units it takes, and the character it starts with.
+struct Found {
+  Token token;
+  std::size_t length;
+  char32_t character;
+};
+
+// The token that starts at typed[at].
 template <CodeUnit Unit>
-std::pair<Token, std::size_t> token_at(Text<Unit> typed, std::size_t at) {
-  const Text<Unit> rest = typed.substr(at);
-  if (detail::starts_with_baht_code(rest)) return {baht_code, detail::baht_code.size()};
-  if (rest.starts_with(baht_word_text<Unit>.view())) {
-    return {baht_word, baht_word_text<Unit>.length};
-  }
+Found token_at(Text<Unit> typed, std::size_t at) {
   const DecodedCharacter c = detail::character_at(typed, at);
-  return {c.value < ascii_tokens.size() ? ascii_tokens[c.value] : token_of(c.value), c.length};
+  const Token token = c.value < ascii_tokens.size() ? ascii_tokens[c.value] : token_of(c.value);
+  const Text<Unit> rest = typed.substr(at);
+  if (token == baht_code && detail::starts_with_baht_code(rest)) {
+    return {baht_code, detail::baht_code.size(), c.value};
+  }
+  if (token == baht_word && rest.starts_with(baht_word_text<Unit>.view())) {
+    return {baht_word, baht_word_text<Unit>.length, c.value};
+  }
+  const bool mark = token == baht_code || token == baht_word;
+  return {mark ? other : token, c.length, c.value};
 }
 
 // How far into an amount the text has come.
@@ -139,28 +156,83 @@ constexpr auto transitions = [] {
   return next;
 }();
 
+// Whether `unit` is an ASCII digit.
 template <CodeUnit Unit>
-std::size_t amount_end(Text<Unit> typed) {
-  State state = lead;
-  std::size_t end = 0;
-  for (std::size_t at = 0; at < typed.size();) {
-    const auto [token, length] = token_at(typed, at);
-    at += length;
-    if (token != invisible) state = transitions[state][token];
-    if (state == stop) break;
-    if (whole[state]) end = at;
-  }
-  return end;
+constexpr bool ascii_digit(Unit unit) {
+  return unit >= Unit{'0'} && unit <= Unit{'9'};
 }
 
 }  // namespace
 
+namespace detail {
+
+template <CodeUnit Unit>
+bool scan_digits(Text<Unit> typed, StrictScan& scan, ExactAmount& baht) {
+  BahtDigits digits(baht);
+  std::size_t at = 0;
+  for (; at < typed.size() && ascii_digit(typed[at]); ++at) digits.add(typed[at] - Unit{'0'});
+  if (at < typed.size()) {
+    if (typed[at] != Unit{'.'}) return false;
+    for (++at; at < typed.size() && ascii_digit(typed[at]); ++at) {
+      scan.satang.add(typed[at] - Unit{'0'});
+    }
+    if (at < typed.size() || !scan.satang.any) return false;
+  }
+  if (at == 0) return false;
+  scan.end = at;
+  scan.whole = true;
+  scan.baht_digits = digits.count();
+  return true;
+}
+
+template <CodeUnit Unit>
+StrictScan scan_strictly(Text<Unit> typed, ExactAmount& baht) {
+  StrictScan scan;
+  State state = lead;
+  std::size_t end = 0;
+  BahtDigits digits(baht);
+  SatangDigits satang;
+  bool minus = false;
+  for (std::size_t at = 0; at < typed.size();) {
+    const Found found = token_at(typed, at);
+    at += found.length;
+    if (found.token != invisible) state = transitions[state][found.token];
+    if (state == stop) break;
+    if (found.token == digit) {
+      const int value = *decimal_digit(found.character);
+      if (state == fraction) {
+        satang.add(value);
+      } else {
+        digits.add(value);
+      }
+    } else if (found.token == sign) {
+      minus = found.character == U'-';
+    }
+    if (whole[state]) end = at;
+  }
+  scan.end = end;
+  scan.whole = end == typed.size() && end != 0;
+  scan.minus = minus;
+  scan.baht_digits = digits.count();
+  scan.satang = satang;
+  return scan;
+}
+
+template bool scan_digits(std::u16string_view, StrictScan&, ExactAmount&);
+template bool scan_digits(std::string_view, StrictScan&, ExactAmount&);
+template StrictScan scan_strictly(std::u16string_view, ExactAmount&);
+template StrictScan scan_strictly(std::string_view, ExactAmount&);
+
+}  // namespace detail
+
 std::size_t amountend(std::u16string_view typed) {
-  return amount_end(typed);
+  ExactAmount digits;
+  return detail::scan_strictly(typed, digits).end;
 }
 
 std::size_t amountend(std::string_view typed) {
-  return amount_end(typed);
+  ExactAmount digits;
+  return detail::scan_strictly(typed, digits).end;
 }
 
 }  // namespace baht

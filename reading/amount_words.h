@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -267,17 +268,83 @@ constexpr std::optional<FoundWord> look_alike_at(std::string_view text, std::siz
   return std::nullopt;
 }
 
+// A word in a room of eight-byte blocks, and which of its units are the word's: all
+// ones for those, zero past them, as starts_with_word compares it.
+template <class Unit>
+inline constexpr std::size_t word_blocks =
+    (longest_amount_word * (std::is_same_v<Unit, char> ? 3 : sizeof(Unit)) + 7) / 8;
+
+template <class Unit>
+struct PaddedWord {
+  static constexpr std::size_t room = 8 * word_blocks<Unit> / sizeof(Unit);
+  std::array<Unit, room> units{};
+  std::array<Unit, room> mask{};
+};
+
+template <class Unit>
+constexpr PaddedWord<Unit> padded(std::basic_string_view<Unit> word) {
+  PaddedWord<Unit> padded;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    padded.units[i] = word[i];
+    padded.mask[i] = static_cast<Unit>(~Unit{0});
+  }
+  return padded;
+}
+
+// Each word in either form, padded.
+template <class Unit>
+inline constexpr auto padded_words = [] {
+  std::array<PaddedWord<Unit>, amount_words.size()> words{};
+  for (std::size_t i = 0; i < amount_words.size(); ++i) {
+    if constexpr (std::is_same_v<Unit, char>) {
+      words[i] = padded<char>(amount_words_utf8[i].view());
+    } else {
+      words[i] = padded<char16_t>(amount_words[i].text);
+    }
+  }
+  return words;
+}();
+
+// Whether text[at] starts with `word`, of `size` units. Where the text has a whole room
+// of blocks left, all of it is copied and compared, only the word's own units counting:
+// copies and a loop of a size known at compile time, a few moves. A compare of the
+// word's own length is a call of the C library's memcmp for every word (g++ 12), with
+// which readwords took 1.08 times as long (140 against 130 ns a line of
+// BM_readwords_lines) and baht-words --words 1.12 times (155 against 139 ms, a million
+// lines to /dev/null, side by side).
+template <class Unit>
+bool starts_with_word(std::basic_string_view<Unit> text, std::size_t at,
+                      const PaddedWord<Unit>& word, std::size_t size) {
+  const std::size_t left = text.size() - at;
+  if (left < size) return false;
+  if (left < word.room) {
+    return text.substr(at, size) == std::basic_string_view<Unit>(word.units.data(), size);
+  }
+  constexpr std::size_t blocks = word_blocks<Unit>;
+  std::array<std::uint64_t, blocks> typed;
+  std::array<std::uint64_t, blocks> wanted;
+  std::array<std::uint64_t, blocks> mask;
+  static_assert(sizeof typed == sizeof word.units && sizeof mask == sizeof word.mask);
+  std::memcpy(typed.data(), text.data() + at, sizeof typed);
+  std::memcpy(wanted.data(), word.units.data(), sizeof wanted);
+  std::memcpy(mask.data(), word.mask.data(), sizeof mask);
+  std::uint64_t differ = 0;
+  for (std::size_t k = 0; k < blocks; ++k) differ |= (typed[k] ^ wanted[k]) & mask[k];
+  return differ == 0;
+}
+
 // The word that starts at text[at], if one does.
-constexpr std::optional<FoundWord> word_at(std::u16string_view text, std::size_t at) {
+inline std::optional<FoundWord> word_at(std::u16string_view text, std::size_t at) {
   if (text.size() - at < 2) return std::nullopt;
   const KeyedWord keyed = keyed_words[letter_key(text[at], text[at + 1])];
   if (keyed.row == 0) return std::nullopt;
-  const AmountWord& word = amount_words[keyed.row - 1];
-  if (text.substr(at, keyed.units) != word.text) return std::nullopt;
-  return FoundWord{&word, keyed.units};
+  if (!starts_with_word(text, at, padded_words<char16_t>[keyed.row - 1], keyed.units)) {
+    return std::nullopt;
+  }
+  return FoundWord{&amount_words[keyed.row - 1], keyed.units};
 }
 
-constexpr std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
+inline std::optional<FoundWord> word_at(std::string_view text, std::size_t at) {
   if (text.size() - at < 6) return std::nullopt;
   // The letter of a Thai sequence E0 xx yy is the low bit of xx and the low six of yy.
   // Bytes that are not Thai letters make some key too, but then the word found differs
@@ -287,8 +354,9 @@ constexpr std::optional<FoundWord> word_at(std::string_view text, std::size_t at
   };
   const KeyedWord keyed = keyed_words[letter_key(letter(at), letter(at + 3))];
   if (keyed.row == 0) return std::nullopt;
-  const Utf8Word& word = amount_words_utf8[keyed.row - 1];
-  if (text.substr(at, word.size) != word.view()) return std::nullopt;
+  if (!starts_with_word(text, at, padded_words<char>[keyed.row - 1], keyed.bytes)) {
+    return std::nullopt;
+  }
   return FoundWord{&amount_words[keyed.row - 1], keyed.bytes};
 }
 

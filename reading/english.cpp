@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "wrong_table.h"
+
 namespace baht::detail {
 namespace {
 
@@ -68,7 +70,7 @@ constexpr void write_number(std::string_view digits, Sink& sink) {
     int value = 0;
     for (const char digit : digits.substr(start, length)) value = value * 10 + (digit - '0');
     if (value == 0) continue;
-    write_group(value, sink);
+    sink.group(value);
     if (groups != 0) sink.word(static_cast<std::uint8_t>(first_scale + groups));
   }
 }
@@ -86,7 +88,7 @@ constexpr void write_words(const ExactAmount& amount, Sink& sink) {
     return;
   }
   if (baht) sink.word(and_word);
-  write_group(amount.satang, sink);
+  sink.group(amount.satang);
   sink.word(satang_word);
 }
 
@@ -101,6 +103,52 @@ constexpr auto english_texts = [] {
     texts[i] = written<Unit, longest>(english_words[i]);
   return texts;
 }();
+
+// The text of a number below a thousand, as write_group writes it.
+template <CodeUnit Unit>
+struct GroupText {
+  static constexpr std::size_t room = 16;  // Seventy-Seven, Seven Hundred
+  std::array<Unit, room> units{};
+  std::uint8_t length = 0;
+};
+
+template <CodeUnit Unit>
+struct GroupWriter {
+  GroupText<Unit>& out;
+
+  constexpr void put(char16_t c) {
+    if (out.length == GroupText<Unit>::room) wrong_table("a group's words longer than its room");
+    out.units[out.length++] = static_cast<Unit>(c);
+  }
+  constexpr void word(std::uint8_t index) {
+    if (out.length != 0) put(u' ');
+    for (const char16_t c : english_words[index]) put(c);
+  }
+  constexpr void joined(std::uint8_t index) {
+    put(u'-');
+    for (const char16_t c : english_words[index]) put(c);
+  }
+};
+
+// The texts of 1 to 99 (Seventy-Seven) and of the hundreds 100 to 900 (Seven Hundred),
+// by their value and their hundreds digit, so that a group is written in at most two
+// copies rather than a copy a word and one a blank or hyphen. Written word by word,
+// the benchmark's amounts took 53 ns a line of BM_appendamount_lines/english against
+// 44, and baht-words --style=english 1.15 times as long (67 against 58 ms, a million
+// amounts to /dev/null, side by side).
+template <CodeUnit Unit, int step, std::size_t count>
+constexpr auto group_texts = [] {
+  std::array<GroupText<Unit>, count> texts{};
+  for (std::size_t k = 1; k < count; ++k) {
+    GroupWriter<Unit> writer{texts[k]};
+    write_group(static_cast<int>(k) * step, writer);
+  }
+  return texts;
+}();
+template <CodeUnit Unit>
+constexpr const auto& below_hundred = group_texts<Unit, 1, 100>;
+template <CodeUnit Unit>
+constexpr const auto& hundreds = group_texts<Unit, 100, 10>;
 
 // Writes the words into a reading.
 template <CodeUnit Unit>
@@ -117,6 +165,18 @@ struct EnglishText {
     reading.put_text(Unit{'-'});
     reading.put_text(english_texts<Unit>[index]);
   }
+  void group(int value) {
+    if (value >= 100) {
+      put_group(hundreds<Unit>[static_cast<std::size_t>(value / 100)]);
+      value %= 100;
+    }
+    if (value != 0) put_group(below_hundred<Unit>[static_cast<std::size_t>(value)]);
+  }
+  void put_group(const GroupText<Unit>& text) {
+    if (!first) reading.put_text(Unit{' '});
+    first = false;
+    reading.put_text(text.units, text.length);
+  }
 };
 
 // Counts the code units the words take, so that the longest reading is known at
@@ -128,6 +188,7 @@ struct EnglishLength {
     units += (units != 0) + english_texts<Unit>[index].length;
   }
   constexpr void joined(std::uint8_t index) { units += 1 + english_texts<Unit>[index].length; }
+  constexpr void group(int value) { write_group(value, *this); }
 };
 
 template <CodeUnit Unit>

@@ -416,14 +416,14 @@ struct Token {
 template <class Text>
 class WordsReader {
  public:
-  explicit WordsReader(Text text) : text_(text) {}
+  WordsReader(Text text, Styles styles) : text_(text), styles_sought_(styles == Styles::sought) {}
 
   WordsReading read() {
     std::size_t at = 0;
     while (at < text_.size()) {
       if (const auto found = detail::word_at(text_, at)) {
         if (!take({found->word, at, found->length})) return refused();
-        note_word(*found->word);
+        if (styles_sought_) note_word(*found->word);
         at += found->length;
         continue;
       }
@@ -595,14 +595,19 @@ class WordsReader {
     // A style writes its words run together: a text of nothing else is a style's
     // exactly when its words are the style's words for the amount, written from those
     // of the reading as shown.
-    if (!only_words_) return;
+    if (!styles_sought_ || !only_words_) return;
     detail::WrittenWords shown;
     detail::shown_words(amount, shown);
+    const auto read = read_words_.listed();
     for (const StyleTexts& style : style_texts) {
       if (!detail::writes_thai(style.style) || !detail::writes(style.style, amount)) continue;
-      detail::WrittenWords styled;
-      detail::words_in_style(style.style, amount, shown, styled);
-      if (styled == read_words_) read_.styles.insert(style.style);
+      detail::WrittenWords rest;
+      const std::size_t kept = detail::words_in_style(style.style, amount, shown.listed(), rest);
+      if (read.size() == kept + rest.count &&
+          std::equal(read.begin(), read.begin() + kept, shown.ids.begin()) &&
+          std::equal(read.begin() + kept, read.end(), rest.ids.begin())) {
+        read_.styles.insert(style.style);
+      }
     }
   }
 
@@ -651,6 +656,7 @@ class WordsReader {
   }
 
   Text text_;
+  bool styles_sought_;
   WordsReading read_;
   Where where_ = where(Part::baht, State::start);
   Number number_;
@@ -685,11 +691,19 @@ void write_figures(const ExactAmount& amount, String& out, Grouping grouping) {
 }  // namespace
 
 WordsReading readwords(std::u16string_view text) {
-  return WordsReader(text).read();
+  return readwords(text, Styles::sought);
 }
 
 WordsReading readwords(std::string_view text) {
-  return WordsReader(text).read();
+  return readwords(text, Styles::sought);
+}
+
+WordsReading readwords(std::u16string_view text, Styles styles) {
+  return WordsReader(text, styles).read();
+}
+
+WordsReading readwords(std::string_view text, Styles styles) {
+  return WordsReader(text, styles).read();
 }
 
 void appendfigures(const ExactAmount& amount, std::u16string& out, Grouping grouping) {

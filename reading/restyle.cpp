@@ -1,7 +1,8 @@
 #include "restyle.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "style_words.h"
 #include "word_roles.h"
@@ -20,63 +21,85 @@ constexpr std::uint8_t lop_word = entry_index(lop);
 
 // A reading ends with the word for baht exactly when it has no satang: cheques,
 // invoices and contracts write ถ้วน ("exactly") after it.
-void write_exactly(const WrittenWords& shown, WrittenWords& out) {
-  if (shown.count != 0 && shown.ids[shown.count - 1] == baht_word) out.append(thuan_word);
+void write_exactly(WordList shown, WrittenWords& rest) {
+  if (!shown.empty() && shown.back() == baht_word) rest.append(thuan_word);
 }
 
 // Spreadsheets keep เอ็ด only for a one right after a ten (สิบเอ็ด, ยี่สิบเอ็ด) and write
 // หนึ่ง after any other place (หนึ่งร้อยหนึ่ง, หนึ่งล้านหนึ่ง), and write ลบ ("minus")
 // before a negative amount. The tens are the only place right before a group's last
 // digit, so a ten before the one is always the word just before it.
-void write_spreadsheet(bool negative, const WrittenWords& shown, WrittenWords& out) {
+std::size_t write_spreadsheet(bool negative, WordList shown, WrittenWords& rest) {
+  // Whether the word at k is a one that the spreadsheet style writes หนึ่ง: the word
+  // before it is the one with a text before it, as the empty entries have none.
+  const auto changed = [shown](std::size_t k) {
+    if (shown[k] != et) return false;
+    while (k > 0 && shown[--k] == 0) {
+    }
+    return shown[k] != sip;
+  };
+  // The shown words up to the first that changes are kept as they are: found by the
+  // C library's search for each เอ็ด, which is rare. Word by word, the benchmark's
+  // amounts took 55 ns a line of BM_appendamount_lines/spreadsheet against 50, and
+  // baht-words --style=spreadsheet 1.11 times as long (71 against 64 ms, a million
+  // amounts to /dev/null, side by side).
+  std::size_t kept = 0;
+  if (!negative) {
+    for (;; ++kept) {
+      const void* found = std::memchr(shown.data() + kept, et, shown.size() - kept);
+      if (found == nullptr) {
+        kept = shown.size();
+        break;
+      }
+      kept = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - shown.data());
+      if (changed(kept)) break;
+    }
+  }
   // The count is kept here: the words are bytes, whose stores may alias it.
   std::size_t count = 0;
-  if (negative) out.ids[count++] = lop_word;
-  std::uint8_t before = 0;
-  for (const std::uint8_t word : shown.listed()) {
-    out.ids[count++] = word == et && before != sip ? nueng : word;
-    before = word;
-  }
-  out.count = count;
-  write_exactly(shown, out);
+  if (negative) rest.ids[count++] = lop_word;
+  for (std::size_t k = kept; k < shown.size(); ++k)
+    rest.ids[count++] = changed(k) ? nueng : shown[k];
+  rest.count = count;
+  write_exactly(shown, rest);
+  return kept;
 }
 
 }  // namespace
 
-void words_in_style(Style style, const ExactAmount& amount, const WrittenWords& shown,
-                    WrittenWords& out) {
-  out.count = 0;
+std::size_t words_in_style(Style style, const ExactAmount& amount, WordList shown,
+                           WrittenWords& rest) {
+  rest.count = 0;
   switch (style) {
     case Style::shown:
     case Style::english:  // not Thai words: english.cpp writes them
-      out = shown;
-      return;
+      return shown.size();
     case Style::document:
-      out = shown;
-      write_exactly(shown, out);
-      return;
+      write_exactly(shown, rest);
+      return shown.size();
     case Style::spreadsheet:
-      write_spreadsheet(amount.negative, shown, out);
-      return;
+      return write_spreadsheet(amount.negative, shown, rest);
   }
+  return 0;
 }
 
 template <CodeUnit Unit>
 void restyle(Style style, const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
   if (style == Style::shown) return;  // the reading as it is
-  WrittenWords shown;
-  shown_words(amount, shown);
-  WrittenWords styled;
-  words_in_style(style, amount, shown, styled);
-  // The text is the styled words run together: where they are the shown words and
-  // more, those are appended; where any differs, it is written anew.
-  const bool kept =
-      styled.count >= shown.count &&
-      std::equal(shown.ids.begin(), shown.ids.begin() + shown.count, styled.ids.begin());
-  if (!kept) reading.length = 0;
-  for (std::size_t k = kept ? shown.count : 0; k < styled.count; ++k) {
-    reading.put_text(entry_texts<Unit>[styled.ids[k]]);
+  // The reading's entries are its words as shown, and the empty entries, which have no
+  // text. With the words written again from the amount's digits, baht-words
+  // --style=document took 1.14 times as long as the shown style, against 1.02 (a
+  // million amounts, side by side).
+  const WordList shown = reading.listed();
+  WrittenWords rest;
+  const std::size_t kept = words_in_style(style, amount, shown, rest);
+  // The text is the styled words run together: it keeps the text of the shown words
+  // that start them, and is written anew from the first that differs.
+  if (kept < shown.size()) {
+    reading.length = 0;
+    for (std::size_t k = 0; k < kept; ++k) reading.length += entry_texts<Unit>[shown[k]].length;
   }
+  for (const std::uint8_t word : rest.listed()) reading.put_text(entry_texts<Unit>[word]);
 }
 
 template void restyle(Style, const ExactAmount&, ReadingBuffer<char16_t>&);

@@ -1,7 +1,8 @@
 /* SPDX-License-Identifier: MIT */
 /* What the npm package's JavaScript calls in the WebAssembly module: the readings of
    many amounts in one call; and through the C interface (baht/baht.h), an amount's
-   figures and spoken words, words read back, and figures checked against words. Texts come in UTF-16 and
+   figures and spoken words, words read back, and figures checked against words. Texts
+   come in UTF-8, which JavaScript writes fastest, with their lengths in UTF-16 units;
    answers go out in UTF-16, as JavaScript holds its strings, and every position is in
    UTF-16 units. The JavaScript reads the structs below by their offsets, which the
    module's source checks; pointers and size_t are 32 bits wide here. */
@@ -25,7 +26,9 @@ enum bahtweb_kind {
   BAHTWEB_TEXT = 0,         /* a text, read in the call's strictness */
   BAHTWEB_NUMBER = 1,       /* a number's figures, read leniently: they are all an amount */
   BAHTWEB_NOT_A_NUMBER = 2, /* NaN, with no text */
-  BAHTWEB_INFINITE = 3      /* an infinity, with no text */
+  BAHTWEB_INFINITE = 3,     /* an infinity, with no text */
+  BAHTWEB_SATANG = 4        /* a number of hundredths of a baht, with no text: a whole
+                               number below 10^15 in magnitude */
 };
 
 /* One amount's answer: its reading stands in the answers' text, ending at
@@ -84,13 +87,17 @@ typedef struct bahtweb_check_answer {
 /* A new batch. Wherever the module's memory cannot grow, the module traps. */
 bahtweb_batch* bahtweb_batch_new(void);
 
-/* Room for `count` amounts with `text_size` UTF-16 units of texts, laid out from the
-   pointer returned (4-aligned), which the caller fills:
-     uint32_t ends[count];       where amount k's text ends in texts
-     uint16_t texts[text_size];  the texts run together
+/* Room for `count` amounts, laid out from the pointer returned (8-aligned), which the
+   caller fills:
+     double satang[count];       amount k's satang, for BAHTWEB_SATANG
+     uint32_t units[count];      the length of amount k's text in UTF-16 units
      uint8_t kinds[count];       what amount k is: a bahtweb_kind
    The room stays valid until the next call of this function. */
-uint8_t* bahtweb_batch_input(bahtweb_batch* batch, uint32_t count, uint32_t text_size);
+uint8_t* bahtweb_batch_input(bahtweb_batch* batch, uint32_t count);
+
+/* Room for `text_size` bytes of the amounts' texts, which the caller fills with them in
+   UTF-8, well formed, run together. Valid until the next call of this function. */
+uint8_t* bahtweb_batch_texts(bahtweb_batch* batch, uint32_t text_size);
 
 /* Reads the `count` amounts of the room, in `style` and `strictness`, as
    baht_read_text reads them, and answers them all with their readings. The answers

@@ -9,7 +9,18 @@ const decoder = new TextDecoder();
 const utf16 = new TextDecoder('utf-16le');
 
 // What an amount of the batch's room is (enum bahtweb_kind).
-const kind = { text: 0, number: 1, notANumber: 2, infinite: 3 };
+const kind = { text: 0, number: 1, notANumber: 2, infinite: 3, satang: 4 };
+const encoder = new TextEncoder();
+
+// The satang of `number` when it has at most two decimals and fewer than fifteen
+// digits, so that its shortest decimal is that many satang, and null otherwise: the
+// double nearest that many hundredths is the number, and no other decimal of fifteen
+// digits or fewer lies as near it. Read so, the module writes its figures itself
+// (see web_interface.cpp), where String(number) took 77 ns.
+function satangOf(number) {
+  const satang = Math.round(number * 100);
+  return Math.abs(satang) < 1e15 && satang / 100 === number ? satang : null;
+}
 
 // A finite number's shortest round-trip decimal, as JavaScript writes it, with its
 // exponent written out: 1e-7 is 0.0000001, 1.5e21 is 1500000000000000000000.
@@ -102,44 +113,51 @@ export class Engine {
   }
 
   // Lays `amounts` into the batch's room: a string as it is, a bigint as its decimal
-  // figures, a number as its figures (decimal()). Throws a TypeError for anything else.
+  // figures, a number as its satang (satangOf()) or its figures (decimal()). Throws a
+  // TypeError for anything else.
   fill(amounts) {
     const count = amounts.length;
-    // The texts of the amounts that are not strings, made once.
-    let made = null;
-    let room = 0;
-    for (let k = 0; k < count; ++k) {
-      const amount = amounts[k];
-      if (typeof amount === 'string') {
-        room += amount.length;
-        continue;
-      }
-      made ??= new Array(count);
-      if (typeof amount === 'number') made[k] = Number.isFinite(amount) ? decimal(amount) : '';
-      else if (typeof amount === 'bigint') made[k] = amount.toString();
-      else throw new TypeError(notAnAmount(amount, k));
-      room += made[k].length;
-    }
-    const start = this.calls.bahtweb_batch_input(this.batch, count, room);
-    const units = this.units;
+    const start = this.calls.bahtweb_batch_input(this.batch, count);
+    const doubles = this.doubles;
     const words32 = this.words32;
     const bytes = this.bytes;
-    const ends = start >> 2;
-    const texts = (start >> 1) + 2 * count;
-    const kinds = start + 4 * count + 2 * room;
-    let at = texts;
+    const satang = start >> 3;
+    const lengths = (start >> 2) + 2 * count;
+    const kinds = start + 12 * count;
+    // Every text run together, which TextEncoder writes into the module's memory at
+    // once: the strings as they are, or with the texts made for the other amounts.
+    let texts = amounts;
+    let units = 0;
     for (let k = 0; k < count; ++k) {
       const amount = amounts[k];
-      const text = typeof amount === 'string' ? amount : made[k];
-      for (let i = 0; i < text.length; ++i) units[at + i] = text.charCodeAt(i);
-      at += text.length;
-      words32[ends + k] = at - texts;
-      bytes[kinds + k] =
-        typeof amount !== 'number' ? kind.text
-        : Number.isFinite(amount) ? kind.number
-        : Number.isNaN(amount) ? kind.notANumber
-        : kind.infinite;
+      let text = amount;
+      if (typeof amount === 'string') {
+        bytes[kinds + k] = kind.text;
+      } else {
+        if (texts === amounts) texts = amounts.slice(0, k);
+        if (typeof amount === 'bigint') {
+          text = amount.toString();
+          bytes[kinds + k] = kind.text;
+        } else if (typeof amount !== 'number') {
+          throw new TypeError(notAnAmount(amount, k));
+        } else if (!Number.isFinite(amount)) {
+          text = '';
+          bytes[kinds + k] = Number.isNaN(amount) ? kind.notANumber : kind.infinite;
+        } else {
+          const cents = satangOf(amount);
+          text = cents === null ? decimal(amount) : '';
+          bytes[kinds + k] = cents === null ? kind.number : kind.satang;
+          doubles[satang + k] = cents ?? 0;
+        }
+      }
+      if (texts !== amounts && text !== '') texts.push(text);
+      words32[lengths + k] = text.length;
+      units += text.length;
     }
+    if (units === 0) return;
+    // UTF-8 takes at most three bytes a UTF-16 unit.
+    const at = this.calls.bahtweb_batch_texts(this.batch, 3 * units);
+    encoder.encodeInto(texts.join(''), this.bytes.subarray(at, at + 3 * units));
   }
 
   // Reads what fill() laid into the room. Returns where the answers' text starts in

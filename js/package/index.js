@@ -122,7 +122,7 @@ class BahtReader {
   }
 
   read(amount, options) {
-    const [answer] = this.readMany([amount], options);
+    const answer = this.readMany([amount], options)[0];
     if (answer instanceof BahtError) throw answer;
     return answer;
   }

@@ -65,6 +65,14 @@ Broken forms_agree(std::string_view bytes) {
   const WordsReading read16 = readwords(decoded);
   const WordsReading read8 = readwords(bytes);
   if (!same(read8, read16)) return "the UTF-8 form reads what the UTF-16 form reads";
+  // Unsought, the styles are none, and the rest is as it is with them.
+  WordsReading unsought = readwords(bytes, Styles::unsought);
+  if (!unsought.styles.empty()) return "readwords leaves unsought styles unfound";
+  unsought.styles = read8.styles;
+  if (!same(unsought, read8) || unsought.position != read8.position ||
+      unsought.length != read8.length) {
+    return "readwords reads the same with the styles unsought";
+  }
   if (read8.position > bytes.size() || read8.length > bytes.size() - read8.position ||
       utf16(bytes.substr(0, read8.position)) != decoded.substr(0, read16.position) ||
       utf16(bytes.substr(read8.position, read8.length)) !=

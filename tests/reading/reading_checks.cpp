@@ -292,6 +292,19 @@ Broken ReadingChecks::value(std::u16string_view typed) {
           written_words_.wordlist != styled_words_.wordlist) {
         return "the amount of reading_of, written, is its reading and its spoken words";
       }
+      SpokenWords spoken;
+      const NoReading said = writeamount(value.amount, spoken);
+      if (said != (value.amount.negative && !value.amount.is_zero() ? NoReading::invalid
+                                                                    : NoReading::none) ||
+          spoken.wordcount != written_words_.wordcount ||
+          spoken.wordlist != written_words_.wordlist || spoken.numbers != written_words_.numbers) {
+        return "writeamount without a text gives the words the reading is spoken in";
+      }
+      std::u16string appended = u"before";
+      if (appendamount(value.amount, appended, texts.style) != NoReading::none ||
+          appended != u"before" + written_) {
+        return "appendamount of an amount appends writeamount's text";
+      }
     }
   }
   return {};
@@ -350,6 +363,13 @@ Broken ReadingChecks::forms_agree(std::string_view bytes) {
           appended_.substr(before.size()) != (why == NoReading::none ? text8_ : "")) {
         return "appendamount appends the reading and nothing else";
       }
+      appended_.clear();
+      std::size_t position = bytes.size() + 1;
+      if (appendamount(bytes, appended_, position, texts.style, strictness) != why ||
+          appended_ != (why == NoReading::none ? text8_ : "") ||
+          position != reading_of(bytes, texts.style, strictness).position) {
+        return "appendamount tells where the reading stops, as reading_of";
+      }
       const FiguresReading figures = readfigures(decoded, strictness);
       const FiguresReading figures8 = readfigures(bytes, strictness);
       if (figures8.why != figures.why || figures8.nothing != figures.nothing ||
@@ -365,6 +385,13 @@ Broken ReadingChecks::forms_agree(std::string_view bytes) {
           utf16(bytes.substr(0, value8.position)) != decoded.substr(0, value.position) ||
           utf16(bytes.substr(0, value8.read_length)) != decoded.substr(0, value.read_length)) {
         return "reading_of reads from UTF-8 what it reads from UTF-16";
+      }
+      const AmountReading in_room = reading_of(bytes, room_, texts.style, strictness);
+      if (in_room.why != value8.why || in_room.text != value8.text ||
+          (!in_room.text.empty() && in_room.text.data() != room_.data()) ||
+          amount_of(in_room.amount) != amount_of(value8.amount) ||
+          in_room.position != value8.position || in_room.read_length != value8.read_length) {
+        return "reading_of into room gives reading_of's reading, its text in the room";
       }
       readamount(bytes, listed_words_, listed_, texts.style, strictness);
       if (listed_.why != value8.why || listed_.text != value8.text ||

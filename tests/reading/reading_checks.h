@@ -4,6 +4,7 @@
 // texts they make and by the fuzz harness on every input it tries. Each check gives
 // the first property the input breaks, or an empty text when it keeps them all.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,7 @@ class ReadingChecks {
   SpokenWords listed_words_;
   AmountReading<std::string> listed_;
   std::string appended_;
+  std::array<char, longest_reading> room_;
 };
 
 }  // namespace baht::checks

@@ -10,8 +10,8 @@
      A buffer too small for a text is answered with BAHT_ERROR_BUFFER and the size
      the text needs. Nothing is allocated that the caller must free.
    - No global state: any number of threads may call any function at once. The
-     readings allocate a few hundred bytes; a failed allocation ends the program,
-     and no C++ exception ever reaches the caller.
+     readings allocate nothing; baht_figures may allocate a few bytes, and a failed
+     allocation ends the program: no C++ exception ever reaches the caller.
    - Texts in are UTF-8 with their length in bytes (a NUL is a character like any
      other); each ill-formed sequence reads as one U+FFFD. Texts out are UTF-8.
    - A style, a strictness, a language or a status is passed as an int, so that any

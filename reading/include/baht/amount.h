@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,13 @@ NoReading readamount(std::string_view typed, SpokenWords& words, std::string& te
 NoReading appendamount(std::string_view typed, std::string& out, Style style = Style::shown,
                        Strictness strictness = Strictness::lenient);
 
+// The same, with `position` set as AmountReading's is: where the amount stops in a text
+// that is more than one, or where the character stands that cannot start one; for a
+// caller that names what it could not read, such as a diagnostic, without reading the
+// text again.
+NoReading appendamount(std::string_view typed, std::string& out, std::size_t& position,
+                       Style style = Style::shown, Strictness strictness = Strictness::lenient);
+
 // Writes `amount`, as the readers give it (reading_of, readwords), in `style`: replaces
 // `text` with its reading and rebuilds `words` with the words spoken, which are what
 // readamount gives for the amount's figures. A negative amount other than zero has no
@@ -101,6 +109,17 @@ NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::u16str
                       Style style = Style::shown);
 NoReading writeamount(const ExactAmount& amount, SpokenWords& words, std::string& text,
                       Style style = Style::shown);
+
+// The same without the text: rebuilds `words` with the words `amount` is spoken in, for
+// a caller that only speaks it.
+NoReading writeamount(const ExactAmount& amount, SpokenWords& words);
+
+// The same without the spoken words: appends the reading of `amount` in `style` to
+// `out`, for a caller that only writes it, such as one that writes many readings into
+// one text. Nothing is appended for an amount without a reading in the style.
+// Allocates only when `out` must grow.
+NoReading appendamount(const ExactAmount& amount, std::u16string& out, Style style = Style::shown);
+NoReading appendamount(const ExactAmount& amount, std::string& out, Style style = Style::shown);
 
 // One amount's reading as a value, for callers who want one rather than buffers to
 // reuse.
@@ -159,6 +178,17 @@ struct FiguresReading {
 [[nodiscard]] AmountReading<std::string> reading_of(std::string_view typed,
                                                     Style style = Style::shown,
                                                     Strictness strictness = Strictness::lenient);
+
+// The most bytes a reading takes in UTF-8, in any style: room for any.
+inline constexpr std::size_t longest_reading = 684;
+
+// Reads UTF-8 `typed` as reading_of reads it, but with the text written into `room`, the
+// caller's, which the result's text views: for a caller that keeps no string from one
+// reading to the next, such as a call through the C interface, whose readings so never
+// allocate.
+[[nodiscard]] AmountReading<std::string_view> reading_of(
+    std::string_view typed, std::span<char, longest_reading> room, Style style = Style::shown,
+    Strictness strictness = Strictness::lenient);
 
 // Reads UTF-8 `typed` into `reading` as reading_of reads it, and rebuilds `words` as
 // readamount does: for a caller that tells all there is of each amount, such as a line

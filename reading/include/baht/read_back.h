@@ -83,6 +83,16 @@ struct WordsReading {
 // the position and length counted in the bytes of `text`.
 [[nodiscard]] WordsReading readwords(std::string_view text);
 
+// Whether readwords looks for the styles that write a text. Finding them writes the
+// amount in each style and compares, a fifth of a reading's time; a caller that wants
+// only the amount, such as one that prints its figures, has them left unsought.
+enum class Styles : std::uint8_t { sought, unsought };
+
+// The same as the functions above, the styles looked for or not: unsought, `styles` is
+// the empty set and all else is as above.
+[[nodiscard]] WordsReading readwords(std::u16string_view text, Styles styles);
+[[nodiscard]] WordsReading readwords(std::string_view text, Styles styles);
+
 // How the figures of an amount write its baht.
 enum class Grouping : std::uint8_t {
   commas,  // in groups of three digits separated by commas, as people read them

@@ -100,6 +100,46 @@ describe('read', () => {
     assert.equal(baht.read(-1.005, { style: 'spreadsheet' }).figures, '-1.01');
   });
 
+  it('reads a number as the text of its decimal reads, in every style, many at once or alone', () => {
+    // Numbers of a few satang, of every length of baht, signed, and others of more
+    // digits, from a fixed seed: each without an exponent, so that String writes its
+    // decimal.
+    let seed = 1414213;
+    const next = (n) => (seed = (seed * 48271) % 2147483647) % n;
+    const numbers = [0, -0, 0.01, -0.01, 1e13 - 0.01, -(1e13 - 0.01), 99999999999999.99, 0.5, 2.5];
+    for (let k = 0; k < 3000; ++k) {
+      let satang = 1 + next(9);
+      for (let length = 1 + next(16); satang < 10 ** length && length > 1; --length) {
+        satang = satang * 10 + next(10);
+      }
+      const number = (next(4) === 0 ? -satang : satang) / [100, 10, 1, 1000, 7][next(5)];
+      if (Math.abs(number) >= 1e-6 && Math.abs(number) < 1e21) numbers.push(number);
+    }
+    for (const style of baht.styles) {
+      const texts = baht.readMany(numbers.map(String), { style, strictness: 'lenient' });
+      const many = baht.readMany(numbers, { style });
+      numbers.forEach((number, k) => {
+        const alone = (() => {
+          try {
+            return baht.read(number, { style });
+          } catch (error) {
+            return error;
+          }
+        })();
+        for (const read of [many[k], alone]) {
+          const want = texts[k];
+          assert.equal(read instanceof BahtError, want instanceof BahtError, String(number));
+          if (want instanceof BahtError) {
+            assert.deepEqual([read.reason, read.position], [want.reason, want.position], String(number));
+          } else {
+            assert.equal(read.text, want.text, `${number} ${style}`);
+            assert.equal(read.figures, want.figures, `${number} ${style}`);
+          }
+        }
+      });
+    }
+  });
+
   it('reads a bigint as whole baht', () => {
     assert.equal(baht.read(10n ** 14n).text, 'หนึ่งร้อยล้านล้านบาท');
     assert.equal(baht.read(-5n, { style: 'spreadsheet' }).text, 'ลบห้าบาทถ้วน');
