@@ -54,19 +54,58 @@ std::string amount_label(std::string_view amount) {
   return label;
 }
 
-void append_unread_reason(std::string& out, std::string_view amount, NoReading why,
-                          std::size_t position) {
+namespace {
+
+// Appends the label of `part`, a part of an amount cut between characters: the part
+// itself, quoted, where the amount's label is the amount itself (`as_typed`), as
+// every part of it then is.
+void append_part_label(std::string& out, std::string_view part, bool as_typed) {
+  if (!as_typed) {
+    append_amount_label(out, part);
+    return;
+  }
+  out += '"';
+  out += part;
+  out += '"';
+}
+
+void append_reason(std::string& out, std::string_view amount, NoReading why,
+                   std::size_t position, bool as_typed) {
   out += reason(why);
   if (why == NoReading::no_start) {
     out += ": ";
-    append_amount_label(out, amount.substr(position, decode_utf8(amount, position).length));
+    append_part_label(out, amount.substr(position, decode_utf8(amount, position).length),
+                      as_typed);
     return;
   }
   if (why != NoReading::not_whole || position == 0) return;
   out += " after ";
-  append_amount_label(out, amount.substr(0, position));
+  append_part_label(out, amount.substr(0, position), as_typed);
   out += ": ";
-  append_amount_label(out, amount.substr(position));
+  append_part_label(out, amount.substr(position), as_typed);
+}
+
+}  // namespace
+
+void append_unread_reason(std::string& out, std::string_view amount, NoReading why,
+                          std::size_t position) {
+  append_reason(out, amount, why, position, false);
+}
+
+void append_unread_amount(std::string& out, std::string_view amount, NoReading why,
+                          std::size_t position) {
+  const std::size_t label = out.size();
+  append_amount_label(out, amount);
+  // A label that is the amount itself, quoted, is of text without escapes, well
+  // formed: its parts, cut between characters, are labelled by themselves without
+  // being looked at again. An amount is looked at once rather than twice, which a
+  // strictly refused amount needs: they are one in eleven of the benchmark's amounts.
+  const bool as_typed = amount.size() <= longest_named_whole &&
+                        out.size() - label == amount.size() + 2 &&
+                        std::string_view(out).substr(label + 1, amount.size()) == amount &&
+                        (position == amount.size() || !continues_character(amount[position]));
+  out += ": ";
+  append_reason(out, amount, why, position, as_typed);
 }
 
 std::string unread_reason(std::string_view amount, NoReading why, std::size_t position) {

@@ -43,5 +43,8 @@ void append_long_text_label(std::string& out, std::string_view start, std::size_
                                         std::size_t position);
 void append_unread_reason(std::string& out, std::string_view amount, NoReading why,
                           std::size_t position);
+// The label of `amount`, ": " and what append_unread_reason appends, appended to `out`.
+void append_unread_amount(std::string& out, std::string_view amount, NoReading why,
+                          std::size_t position);
 
 }  // namespace baht::cli

@@ -20,11 +20,7 @@ Printer::Printed AmountPrinter::answer(std::string_view amount) {
     std::size_t position = 0;
     const NoReading why = append_line(pending, amount, position);
     if (why == NoReading::none) return Printed::read;
-    say_unread([&](std::string& out) {
-      append_amount_label(out, amount);
-      out += ": ";
-      append_unread_reason(out, amount, why, position);
-    });
+    say_unread([&](std::string& out) { append_unread_amount(out, amount, why, position); });
     return Printed::unread;
   });
 }

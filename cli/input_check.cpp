@@ -1,5 +1,6 @@
 #include "input_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -36,6 +37,13 @@ bool every_other_byte_high(std::string_view line) {
   return false;
 }
 
+// Whether no refusal looks at `byte`: ASCII, but neither NUL nor 0E, the bytes UTF-16
+// writes beside digits and Thai letters.
+constexpr bool passes_unseen(char byte) {
+  const auto value = static_cast<std::uint8_t>(byte);
+  return value != 0 && value != 0x0E && value < 0x80;
+}
+
 std::string where(std::size_t number, std::size_t at) {
   return "line " + std::to_string(number) + ", byte " + std::to_string(at + 1);
 }
@@ -43,6 +51,9 @@ std::string where(std::size_t number, std::size_t at) {
 }  // namespace
 
 std::string not_text_reason(std::string_view line, std::size_t number) {
+  // Most lines looked at are amounts refused, in ASCII: found to be text in one pass
+  // over their bytes rather than one by character.
+  if (std::ranges::all_of(line, passes_unseen)) return {};
   constexpr std::array<std::string_view, 2> utf16_marks{"\xFF\xFE", "\xFE\xFF"};
   if (number == 1) {
     for (const std::string_view mark : utf16_marks) {
