@@ -40,12 +40,12 @@ std::string quoted(std::string_view text) {
   return json_string(text, Escapes::every_control);
 }
 
-void append_amount_label(std::string& out, std::string_view amount) {
+bool append_amount_label(std::string& out, std::string_view amount) {
   if (amount.size() <= longest_named_whole) {
-    append_json_string(out, amount, Escapes::every_control);
-  } else {
-    append_long_text_label(out, amount, amount.size());
+    return append_json_string(out, amount, Escapes::every_control);
   }
+  append_long_text_label(out, amount, amount.size());
+  return false;
 }
 
 std::string amount_label(std::string_view amount) {
@@ -94,15 +94,11 @@ void append_unread_reason(std::string& out, std::string_view amount, NoReading w
 
 void append_unread_amount(std::string& out, std::string_view amount, NoReading why,
                           std::size_t position) {
-  const std::size_t label = out.size();
-  append_amount_label(out, amount);
   // A label that is the amount itself, quoted, is of text without escapes, well
   // formed: its parts, cut between characters, are labelled by themselves without
   // being looked at again. An amount is looked at once rather than twice, which a
   // strictly refused amount needs: they are one in eleven of the benchmark's amounts.
-  const bool as_typed = amount.size() <= longest_named_whole &&
-                        out.size() - label == amount.size() + 2 &&
-                        std::string_view(out).substr(label + 1, amount.size()) == amount &&
+  const bool as_typed = append_amount_label(out, amount) &&
                         (position == amount.size() || !continues_character(amount[position]));
   out += ": ";
   append_reason(out, amount, why, position, as_typed);

@@ -19,7 +19,8 @@ namespace baht::cli {
 // The same, appended to `out`, so that a diagnostic is written without strings of
 // its own: one in eleven of the benchmark's amounts has no reading read strictly, and
 // the strings took 3 % of the time of plain output (93 against 90 ms the million).
-void append_amount_label(std::string& out, std::string_view amount);
+// True when the label is the amount itself, quoted: well formed, nothing escaped.
+bool append_amount_label(std::string& out, std::string_view amount);
 
 // `text` as a JSON string with every control character escaped, C0, DEL and C1, so
 // that what a terminal shows of it is what it holds.

@@ -78,7 +78,7 @@ std::string_view escape_of(char byte) {
 }
 
 template <Escapes escapes>
-void append_escaped(std::string& out, std::string_view text) {
+bool append_escaped(std::string& out, std::string_view text) {
   out += '"';
   std::size_t copied = 0;  // text before this has been appended
   std::size_t at = 0;
@@ -111,16 +111,14 @@ void append_escaped(std::string& out, std::string_view text) {
   }
   out += text.substr(copied);
   out += '"';
+  return copied == 0;  // nothing escaped
 }
 
 }  // namespace
 
-void append_json_string(std::string& out, std::string_view text, Escapes escapes) {
-  if (escapes == Escapes::json) {
-    append_escaped<Escapes::json>(out, text);
-  } else {
-    append_escaped<Escapes::every_control>(out, text);
-  }
+bool append_json_string(std::string& out, std::string_view text, Escapes escapes) {
+  if (escapes == Escapes::json) return append_escaped<Escapes::json>(out, text);
+  return append_escaped<Escapes::every_control>(out, text);
 }
 
 std::size_t characters_in(std::string_view bytes) {

@@ -172,13 +172,19 @@ void parse_amount(Text<Unit> typed, Amount& amount) {
   settle(amount, satang.digits);
 }
 
+// The figures of an amount before any are found, copied from here to start the
+// digits again: a temporary made in place and copied waits for its own byte writes
+// (a store not forwarded to the wider read), which made a strictly refused amount of
+// the benchmark's take 99 ns against 75 ns.
+constexpr ExactAmount no_figures{};
+
 // The amount of a text that is, all of it, an amount, from the figures the strict
 // reading found in it: what parse_amount reads of the same text.
 void whole_amount(const detail::StrictScan& scan, std::size_t size, Amount& amount) {
   detail::CanonicalNumber& baht = amount.baht;
   if (scan.baht_digits > ExactAmount::max_digits) {
     baht.error = NoReading::too_large;
-    baht.value = {};
+    baht.value = no_figures;
   } else if (scan.baht_digits != 0) {
     baht.value.length = static_cast<std::uint8_t>(scan.baht_digits);
   }
@@ -237,23 +243,26 @@ void amount_of(Text<Unit> typed, Strictness strictness, Told told, Outcome& outc
     outcome.why = amount.error;
     return;
   }
-  amount.baht.value = {};
+  amount.baht.value = no_figures;
   if (strictness == Strictness::lenient) {
     parse_amount(typed, amount);
     outcome.why = amount.error;
     return;
   }
-  scan = detail::scan_strictly(typed, amount.baht.value);
-  outcome.end = scan.end;
-  if (scan.whole) {
-    whole_amount(scan, typed.size(), amount);
+  // A scan of its own, made in place by the call: assigned to `scan`, its copy waited
+  // for the call's writes, and plain output of the benchmark's million amounts took
+  // 64.5 against 63.0 ms.
+  const detail::StrictScan strict = detail::scan_strictly(typed, amount.baht.value);
+  outcome.end = strict.end;
+  if (strict.whole) {
+    whole_amount(strict, typed.size(), amount);
     outcome.why = amount.error;
     return;
   }
-  amount.baht.value = {};
-  if (scan.end == 0 || told == Told::where) parse_amount(typed, amount);
-  const bool reads = scan.end == 0 && (amount.nothing || amount.error == NoReading::no_digit ||
-                                       amount.error == NoReading::no_start);
+  amount.baht.value = no_figures;
+  if (strict.end == 0 || told == Told::where) parse_amount(typed, amount);
+  const bool reads = strict.end == 0 && (amount.nothing || amount.error == NoReading::no_digit ||
+                                         amount.error == NoReading::no_start);
   outcome.why = reads ? amount.error : NoReading::not_whole;
 }
 

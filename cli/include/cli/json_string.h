@@ -21,8 +21,8 @@ enum class Escapes {
 // \u00xx); every ill-formed UTF-8 sequence replaced by one U+FFFD, a sequence ending
 // where the next byte cannot continue it (the Unicode "maximal subpart" rule), so
 // that any bytes give valid JSON. Well-formed text with nothing to escape is copied
-// as it is.
-void append_json_string(std::string& out, std::string_view text, Escapes escapes = Escapes::json);
+// as it is, and true given back.
+bool append_json_string(std::string& out, std::string_view text, Escapes escapes = Escapes::json);
 
 // The same, as a string of its own.
 [[nodiscard]] std::string json_string(std::string_view text, Escapes escapes = Escapes::json);
