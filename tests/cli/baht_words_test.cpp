@@ -300,6 +300,7 @@ TEST(BahtWords, EverydayWrongInputs) {
       {"", "$5", R"(does not start with an amount: "$")", "no_start", 0, ""},
       {"", "\"1,250.00\"", R"(does not start with an amount: "\"")", "no_start", 0, ""},
       {"", "5\u0085", R"(not an amount after "5": "\u0085")", "not_whole", 1, "5.00"},
+      {"", "12\"5", R"(not an amount after "12": "\"5")", "not_whole", 2, "12.00"},
       {"",
        "\x7f"
        "5",
