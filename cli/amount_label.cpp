@@ -69,13 +69,12 @@ void append_part_label(std::string& out, std::string_view part, bool as_typed) {
   out += '"';
 }
 
-void append_reason(std::string& out, std::string_view amount, NoReading why,
-                   std::size_t position, bool as_typed) {
+void append_reason(std::string& out, std::string_view amount, NoReading why, std::size_t position,
+                   bool as_typed) {
   out += reason(why);
   if (why == NoReading::no_start) {
     out += ": ";
-    append_part_label(out, amount.substr(position, decode_utf8(amount, position).length),
-                      as_typed);
+    append_part_label(out, amount.substr(position, decode_utf8(amount, position).length), as_typed);
     return;
   }
   if (why != NoReading::not_whole || position == 0) return;
