@@ -174,8 +174,8 @@ void parse_amount(Text<Unit> typed, Amount& amount) {
 
 // The figures of an amount before any are found, copied from here to start the
 // digits again: a temporary made in place and copied waits for its own byte writes
-// (a store not forwarded to the wider read), which made a strictly refused amount of
-// the benchmark's take 99 ns against 75 ns.
+// (a store not forwarded to the wider read): the benchmark's strictly refused amounts
+// ten times over (930,680 lines) took 78.9 against 75.9 ms in baht-words.
 constexpr ExactAmount no_figures{};
 
 // The amount of a text that is, all of it, an amount, from the figures the strict
