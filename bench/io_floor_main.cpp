@@ -5,8 +5,8 @@
 // on standard error) as the amount's byte of COUNTS says, through the same output
 // buffers, flushed together by the same rules.
 //   baht-io-floor ANSWERS [DIAGNOSTICS COUNTS] <amounts >out 2>diagnostics
-// scripts/bench-cli times it beside baht-words, once with plain answers and once
-// with JSON ones.
+// scripts/bench-cli times it beside baht-words with its plain, JSON and English
+// answers.
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -174,8 +174,9 @@ void parse_amount(Text<Unit> typed, Amount& amount) {
 
 // The figures of an amount before any are found, copied from here to start the
 // digits again: a temporary made in place and copied waits for its own byte writes
-// (a store not forwarded to the wider read): the benchmark's strictly refused amounts
-// ten times over (930,680 lines) took 78.9 against 75.9 ms in baht-words.
+// (a store not forwarded to the wider read): with the temporary, the benchmark's
+// strictly refused amounts ten times over (930,680 lines) took baht-words 78.9 ms,
+// against 75.9 from here.
 constexpr ExactAmount no_figures{};
 
 // The amount of a text that is, all of it, an amount, from the figures the strict
@@ -251,7 +252,7 @@ void amount_of(Text<Unit> typed, Strictness strictness, Told told, Outcome& outc
   }
   // A scan of its own, made in place by the call: assigned to `scan`, its copy waited
   // for the call's writes, and plain output of the benchmark's million amounts took
-  // 64.5 against 63.0 ms.
+  // 64.5 ms, against 63.0 so.
   const detail::StrictScan strict = detail::scan_strictly(typed, amount.baht.value);
   outcome.end = strict.end;
   if (strict.whole) {
