@@ -9,17 +9,27 @@ const decoder = new TextDecoder();
 const utf16 = new TextDecoder('utf-16le');
 
 // What an amount of the batch's room is (enum bahtweb_kind).
-const kind = { text: 0, number: 1, notANumber: 2, infinite: 3, satang: 4 };
+const kind = { text: 0, number: 1, notANumber: 2, infinite: 3, satang: 4, wideNumber: 5 };
 const encoder = new TextEncoder();
 
-// The satang of `number` when it has at most two decimals and fewer than fifteen
-// digits, so that its shortest decimal is that many satang, and null otherwise: the
-// double nearest that many hundredths is the number, and no other decimal of fifteen
-// digits or fewer lies as near it. Read so, the module writes its figures itself
-// (see web_interface.cpp), where String(number) took 77 ns.
+// Below 2^46 the doubles lie at most 2^-7 of a baht apart; from there up to 10^15
+// baht, the least amount too large to read, 2^-6 to 2^-3.
+const satangBelow = 2 ** 46;
+const wideBelow = 1e15;
+
+// The satang of `number` when it is below 2^46 in magnitude and its shortest decimal
+// has at most two places, and null otherwise. There the decimals that round to a
+// double lie within 2^-8 of it, so that no two of at most two places, a satang apart,
+// can both. Where s = Math.round(number * 100), a safe integer below 2^53, and s/100
+// rounds to `number`, s/100 is then the only decimal of at most two places that gives
+// it back; any other has three or more, and so more digits: its first digit stands
+// where that of s/100 does, or a place lower where s/100 is a power of ten of a single
+// digit (99.999 against 100). JavaScript writes the decimal of the fewest digits: s/100.
+// Read so, the module writes its figures itself (see web_interface.cpp), where
+// String(number) took 77 ns.
 function satangOf(number) {
   const satang = Math.round(number * 100);
-  return Math.abs(satang) < 1e15 && satang / 100 === number ? satang : null;
+  return Math.abs(number) < satangBelow && satang / 100 === number ? satang : null;
 }
 
 // A finite number's shortest round-trip decimal, as JavaScript writes it, with its
@@ -113,8 +123,8 @@ export class Engine {
   }
 
   // Lays `amounts` into the batch's room: a string as it is, a bigint as its decimal
-  // figures, a number as its satang (satangOf()) or its figures (decimal()). Throws a
-  // TypeError for anything else.
+  // figures, a number as its satang (satangOf()), as itself from 2^46 to 10^15, or as
+  // its figures (decimal()). Throws a TypeError for anything else.
   fill(amounts) {
     const count = amounts.length;
     const start = this.calls.bahtweb_batch_input(this.batch, count);
@@ -145,9 +155,20 @@ export class Engine {
           bytes[kinds + k] = Number.isNaN(amount) ? kind.notANumber : kind.infinite;
         } else {
           const cents = satangOf(amount);
-          text = cents === null ? decimal(amount) : '';
-          bytes[kinds + k] = cents === null ? kind.number : kind.satang;
-          doubles[satang + k] = cents ?? 0;
+          if (cents !== null) {
+            text = '';
+            bytes[kinds + k] = kind.satang;
+            doubles[satang + k] = cents;
+          } else if (Math.abs(amount) >= satangBelow && Math.abs(amount) < wideBelow) {
+            // The module works out its shortest decimal, where String(number) took
+            // 317 ns.
+            text = '';
+            bytes[kinds + k] = kind.wideNumber;
+            doubles[satang + k] = amount;
+          } else {
+            text = decimal(amount);
+            bytes[kinds + k] = kind.number;
+          }
         }
       }
       if (texts !== amounts && text !== '') texts.push(text);
