@@ -121,10 +121,23 @@ class BahtReader {
     Object.freeze(this);
   }
 
-  read(amount, options) {
-    const answer = this.readMany([amount], options)[0];
+  read(amount, options = {}) {
+    const answer = this.readOne(amount, this.styleOf(options.style),
+                                this.strictnessOf(options.strictness));
     if (answer instanceof BahtError) throw answer;
     return answer;
+  }
+
+  // One amount's Reading or BahtError, as readMany answers it, but laid into the
+  // module without an array (see Engine.fillOne).
+  readOne(amount, style, strictness) {
+    const engine = this.engine;
+    engine.fillOne(amount);
+    const { text, answers } = engine.readBatch(1, style, strictness);
+    const status = engine.signed32[answers];
+    if (status !== 0) return this.error(status, engine.words32[answers + 2], placedInFigures);
+    const reading = engine.text(text, text + engine.words32[answers + 1]);
+    return new Reading(reading, { reader: this, style, strictness }, amount);
   }
 
   readMany(amounts, options = {}) {
@@ -187,7 +200,7 @@ class BahtReader {
     if (typeof words !== 'string') throw new TypeError('check takes the words as a string');
     // A number is read as read() reads it, and its plain figures are checked.
     if (typeof figures === 'number') {
-      const [answer] = this.readMany([figures], { style: 'spreadsheet' });
+      const answer = this.readOne(figures, this.styleOf('spreadsheet'), this.strictnessOf());
       if (answer instanceof BahtError) {
         answer.side = 'figures';
         throw answer;
