@@ -140,7 +140,7 @@ export class Engine {
     for (let k = 0; k < count; ++k) {
       const amount = amounts[k];
       const text = this.lay(amount, k, count, start);
-      if (texts === amounts && text !== amount) texts = amounts.slice(0, k);
+      if (texts === amounts && typeof amount !== 'string') texts = amounts.slice(0, k);
       if (texts !== amounts && text !== '') texts.push(text);
       units += text.length;
     }

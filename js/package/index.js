@@ -50,16 +50,18 @@ function amountOf(figures) {
 // for, so that a call that reads many amounts only to write their readings does not
 // pay for them (in the benchmark, 150 ns an amount, more than the reading itself).
 class Reading {
-  // How it was read: the reader, the style and the strictness, shared by the readings
-  // of one call.
+  // How it was read: the reader, the style, the strictness and a copy of the amounts,
+  // shared by the readings of one call; and which of those amounts it is. Each kept
+  // its amount itself before, a number boxed anew, and an array of the benchmark's
+  // numbers read after one of its texts took 210 ns an amount against 130.
   #how;
-  #amount;
+  #index;
   #details = null;
 
-  constructor(text, how, amount) {
+  constructor(text, how, index) {
     this.text = text;
     this.#how = how;
-    this.#amount = amount;
+    this.#index = index;
   }
 
   get figures() {
@@ -83,8 +85,8 @@ class Reading {
   }
 
   #read() {
-    const { reader, style, strictness } = this.#how;
-    this.#details ??= reader.engine.details(this.#amount, style, strictness);
+    const { reader, style, strictness, amounts } = this.#how;
+    this.#details ??= reader.engine.details(amounts[this.#index], style, strictness);
     return this.#details;
   }
 
@@ -137,7 +139,7 @@ class BahtReader {
     const status = engine.signed32[answers];
     if (status !== 0) return this.error(status, engine.words32[answers + 2], placedInFigures);
     const reading = engine.text(text, text + engine.words32[answers + 1]);
-    return new Reading(reading, { reader: this, style, strictness }, amount);
+    return new Reading(reading, { reader: this, style, strictness, amounts: [amount] }, 0);
   }
 
   readMany(amounts, options = {}) {
@@ -151,7 +153,7 @@ class BahtReader {
     const signed32 = engine.signed32;
     const words32 = engine.words32;
     const read = new Array(count);
-    const how = { reader: this, style, strictness };
+    const how = { reader: this, style, strictness, amounts: amounts.slice() };
     // The readings are decoded a piece at a time, each of whole readings: Node 20 makes
     // a string of a few thousand UTF-16 units at 0.7 ns a unit, of a million at 1.7 to
     // 2.5.
@@ -175,7 +177,7 @@ class BahtReader {
         }
         piece = engine.text(text + pieceStart, text + pieceEnd);
       }
-      read[k] = new Reading(piece.slice(start - pieceStart, end - pieceStart), how, amounts[k]);
+      read[k] = new Reading(piece.slice(start - pieceStart, end - pieceStart), how, k);
       start = end;
     }
     return read;

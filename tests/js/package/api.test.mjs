@@ -259,6 +259,14 @@ describe('readMany', () => {
     assert.deepEqual(baht.readMany([]), []);
   });
 
+  it('keeps the amounts it read, whatever becomes of the array after', () => {
+    const amounts = [21.5, '101'];
+    const [number, text] = baht.readMany(amounts);
+    amounts[0] = 7;
+    amounts[1] = '8';
+    assert.deepEqual([number.figures, text.figures], ['21.50', '101.00']);
+  });
+
   it('reads as read() does, in every style and strictness, however many amounts', () => {
     const amounts = [];
     for (let k = 0; k < 3000; ++k) {
