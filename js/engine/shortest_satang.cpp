@@ -2,7 +2,9 @@
 // JavaScript writes a number as the decimal of the fewest significant digits that
 // rounds back to it, and of those the nearest to it, or the one of an even last digit
 // of two as near. A double of 2^e to 2^(e+1) stands for the decimals within half the
-// spacing of the doubles there, h = 2^(e-53), of it. From 2^46 to 10^15 (below 2^50)
+// spacing of the doubles there, h = 2^(e-53), of it (2^e itself, for those above it
+// within h and below it within h/2: a whole number, its own shortest decimal, which
+// is found first). From 2^46 to 10^15 (below 2^50)
 // h is 2^-7 to 2^-4 of a baht, so that those decimals span more than a satang: one of
 // them has at most two places, and the shortest is a whole number of satang. Of those
 // with the fewest places (a whole number of baht, then of tenths, then of satang) it
@@ -14,9 +16,9 @@
 // whole number x (it is a multiple of 2^-6) and h one too, and a decimal of s satang
 // is 32s/25 of them, so that it rounds to the double where |32s - 25x| < 25h. It is
 // never equal there: a whole number of satang that is a multiple of 2^-7 is one of
-// 1/4, an even multiple of h, where the interval ends at odd ones. The figures: each
-// of the benchmark's numbers of 2^46 or more took 317 ns through String(number), the
-// figures of which the module read as a text.
+// 1/4, an even multiple of h, where the interval ends at odd ones. Through
+// String(number), whose figures the module read as a text, readMany took 262 to 272 ns
+// an amount of the benchmark's numbers of 2^46 or more; so, 213 to 218.
 
 #include "shortest_satang.h"
 

@@ -8,9 +8,9 @@ const moduleFile = new URL('./baht-reader.wasm', import.meta.url);
 const decoder = new TextDecoder();
 const utf16 = new TextDecoder('utf-16le');
 // Node's Buffer makes a string of UTF-16 at 0.19 ns a unit where TextDecoder takes 0.58
-// (Node 20, pieces of 8192 units): 15 ns an amount of the benchmark's numbers. Only
-// Node's own is taken, never a bundler's stand-in for it, which makes one a unit at a
-// time.
+// (Node 20, pieces of 8192 units): readMany read the benchmark's numbers alone in 172
+// to 195 ns an amount against 197 to 232. Only Node's own is taken, never a bundler's
+// stand-in for it, which makes a string a unit at a time.
 const nodeBuffer = globalThis.process?.versions?.node === undefined ? undefined : globalThis.Buffer;
 
 // What an amount of the batch's room is (enum bahtweb_kind).
@@ -31,7 +31,8 @@ const wideBelow = 1e15;
 // where that of s/100 does, or a place lower where s/100 is a power of ten of a single
 // digit (99.999 against 100). JavaScript writes the decimal of the fewest digits: s/100.
 // Read so, the module writes its figures itself (see web_interface.cpp), where
-// String(number) took 77 ns.
+// String(number) took 77 ns; of the benchmark's numbers of 10^13 to 2^46, readMany
+// read each in 201 to 205 ns so against 246 to 254 through String(number).
 function satangOf(number) {
   const satang = Math.round(number * 100);
   return Math.abs(number) < satangBelow && satang / 100 === number ? satang : null;
@@ -150,7 +151,7 @@ export class Engine {
   // The same of one amount, or of two. The calls of one amount lay it without an array
   // of their own, whose kind of elements, other than that of the arrays given to
   // readMany, made fill() slower for those: with read() called between, readMany read
-  // the benchmark's numbers in 175 ns an amount against 125.
+  // the benchmark's numbers alone in 172 to 187 ns an amount against 131 to 138.
   fillOne(amount) {
     const start = this.calls.bahtweb_batch_input(this.batch, 1);
     const text = this.lay(amount, 0, 1, start);
@@ -185,7 +186,7 @@ export class Engine {
         this.bytes[kinds + k] = kind.satang;
         this.doubles[(start >> 3) + k] = cents;
       } else if (Math.abs(amount) >= satangBelow && Math.abs(amount) < wideBelow) {
-        // The module works out its shortest decimal, where String(number) took 317 ns.
+        // The module works out its shortest decimal (shortest_satang.cpp).
         text = '';
         this.bytes[kinds + k] = kind.wideNumber;
         this.doubles[(start >> 3) + k] = amount;

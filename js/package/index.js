@@ -52,8 +52,8 @@ function amountOf(figures) {
 class Reading {
   // How it was read: the reader, the style, the strictness and a copy of the amounts,
   // shared by the readings of one call; and which of those amounts it is. Each kept
-  // its amount itself before, a number boxed anew, and an array of the benchmark's
-  // numbers read after one of its texts took 210 ns an amount against 130.
+  // its amount itself before (a number boxed anew), and readMany took 181 to 232 ns
+  // an amount of the benchmark's texts against 142 to 156 (four runs of each).
   #how;
   #index;
   #details = null;
