@@ -4,13 +4,13 @@
 // of two as near. A double of 2^e to 2^(e+1) stands for the decimals within half the
 // spacing of the doubles there, h = 2^(e-53), of it (2^e itself, for those above it
 // within h and below it within h/2: a whole number, its own shortest decimal, which
-// is found first). From 2^46 to 10^15 (below 2^50)
-// h is 2^-7 to 2^-4 of a baht, so that those decimals span more than a satang: one of
-// them has at most two places, and the shortest is a whole number of satang. Of those
-// with the fewest places (a whole number of baht, then of tenths, then of satang) it
-// is the nearest: the interval is even about the double. The fewest places are the
-// fewest digits there, for the decimals of the interval share their first digit's
-// place but where it holds a power of ten, a whole number, which is found first.
+// is found first). From 2^46 to 10^15 (below 2^50) h is 2^-7 to 2^-4 of a baht, so
+// that those decimals span more than a satang: one of them has at most two places,
+// and the shortest is a whole number of satang. Of those with the fewest places (a
+// whole number of baht, then of tenths, then of satang) it is the nearest: the
+// interval is even about the double. The fewest places are the fewest digits there,
+// for the decimals of the interval share their first digit's place but where it
+// holds a power of ten, a whole number, which is found first.
 //
 // It is worked out exactly in whole numbers: in 128ths of a baht, the double is a
 // whole number x (it is a multiple of 2^-6) and h one too, and a decimal of s satang
