@@ -18,9 +18,8 @@ static_assert(BAHT_BAHT_SIZE == ExactAmount::max_digits + 1);
 // The sign, fifteen digits with four commas, the point, two digits and the NUL.
 static_assert(BAHT_FIGURES_SIZE >= 1 + ExactAmount::max_digits + 4 + 3 + 1);
 
-// Writes the figures of `amount` without grouping: "-5.00", "1234.50".
-void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]);
-// Writes `amount` into a C amount and its plain figures; or no amount: baht "",
+// Writes `amount` into a C amount and its plain figures ("-5.00", "1234.50"); or no
+// amount: baht "",
 // figures "" and the rest 0.
 void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount);
 void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
@@ -30,9 +29,13 @@ void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 // to 99, a sign neither 0 nor 1).
 [[nodiscard]] std::optional<ExactAmount> exact_amount(const baht_amount& amount);
 
-// `text` measured in bytes, code points and UTF-16 code units, each ill-formed sequence
-// being one U+FFFD, as the engine reads it.
-[[nodiscard]] baht_position measure(std::string_view text);
+// Writes into `position` `text` measured in bytes, code points and UTF-16 code units,
+// each ill-formed sequence being one U+FFFD, as the engine reads it. Written field by
+// field into the caller's struct: a position returned and then copied was read back
+// as one 16-byte load over the 8-byte stores that made it, which waited for them to
+// reach the cache (g++ 12, AMD EPYC): XX ns of baht_read_text's YY a line of
+// BM_c_read_text_lines.
+void measure(std::string_view text, baht_position& position);
 
 // The engine's style and strictness for a caller's value; none for a value that is no
 // baht_style or baht_strictness.
@@ -82,8 +85,8 @@ void store(Result* result, Result value) {
   return size == 0 ? std::string_view{} : std::string_view{text, size};
 }
 
-// Writes `text` into `out` of `out_size` bytes with its NUL, or the empty text if it
-// does not fit; sets `needed` to the size it needs. Returns BAHT_OK, or
+// Writes `text` into `out` of `out_size` bytes with its NUL (only the NUL where `text`
+// was written there already), or the empty text if it does not fit; sets `needed` to the size it needs. Returns BAHT_OK, or
 // BAHT_ERROR_BUFFER when it did not fit; an `out_size` of 0 asks for nothing.
 baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed);
 
