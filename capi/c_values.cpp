@@ -111,16 +111,6 @@ static_assert(style_texts.size() == 4, "a new style needs its BAHT_STYLE_ value 
 static_assert(BAHT_LENIENT == static_cast<int>(Strictness::lenient) &&
               BAHT_STRICT == static_cast<int>(Strictness::strict));
 
-std::optional<Style> style_of(int style) {
-  if (style < 0 || static_cast<std::size_t>(style) >= style_texts.size()) return std::nullopt;
-  return style_texts[static_cast<std::size_t>(style)].style;
-}
-
-std::optional<Strictness> strictness_of(int strictness) {
-  if (strictness != BAHT_LENIENT && strictness != BAHT_STRICT) return std::nullopt;
-  return static_cast<Strictness>(strictness);
-}
-
 baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed) {
   needed = text.size() + 1;
   if (out_size == 0) return BAHT_OK;

@@ -39,8 +39,14 @@ void measure(std::string_view text, baht_position& position);
 
 // The engine's style and strictness for a caller's value; none for a value that is no
 // baht_style or baht_strictness.
-[[nodiscard]] std::optional<Style> style_of(int style);
-[[nodiscard]] std::optional<Strictness> strictness_of(int strictness);
+[[nodiscard]] inline std::optional<Style> style_of(int style) {
+  if (style < 0 || static_cast<std::size_t>(style) >= style_texts.size()) return std::nullopt;
+  return style_texts[static_cast<std::size_t>(style)].style;
+}
+[[nodiscard]] inline std::optional<Strictness> strictness_of(int strictness) {
+  if (strictness != BAHT_LENIENT && strictness != BAHT_STRICT) return std::nullopt;
+  return static_cast<Strictness>(strictness);
+}
 
 // The size of each result struct in its first version, up to the end of its last
 // field then. A caller's struct_size must reach it; a field added in a later version
