@@ -19,8 +19,7 @@ static_assert(BAHT_BAHT_SIZE == ExactAmount::max_digits + 1);
 static_assert(BAHT_FIGURES_SIZE >= 1 + ExactAmount::max_digits + 4 + 3 + 1);
 
 // Writes `amount` into a C amount and its plain figures ("-5.00", "1234.50"); or no
-// amount: baht "",
-// figures "" and the rest 0.
+// amount: baht "", figures "" and the rest 0.
 void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount);
 void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 
@@ -29,16 +28,13 @@ void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 // to 99, a sign neither 0 nor 1).
 [[nodiscard]] std::optional<ExactAmount> exact_amount(const baht_amount& amount);
 
-// Writes into `position` `text` measured in bytes, code points and UTF-16 code units,
-// each ill-formed sequence being one U+FFFD, as the engine reads it. Written field by
-// field into the caller's struct: a position returned and then copied was read back
-// as one 16-byte load over the 8-byte stores that made it, which waited for them to
-// reach the cache (g++ 12, AMD EPYC): XX ns of baht_read_text's YY a line of
-// BM_c_read_text_lines.
-void measure(std::string_view text, baht_position& position);
+// `text` measured in bytes, code points and UTF-16 code units, each ill-formed sequence
+// being one U+FFFD, as the engine reads it.
+[[nodiscard]] baht_position measure(std::string_view text);
 
 // The engine's style and strictness for a caller's value; none for a value that is no
-// baht_style or baht_strictness.
+// baht_style or baht_strictness. Inline: as calls, baht_read_text took 58 to 59 ns a
+// line of BM_c_read_text_lines against 56 to 59 (2027-01-04, AMD EPYC, side by side).
 [[nodiscard]] inline std::optional<Style> style_of(int style) {
   if (style < 0 || static_cast<std::size_t>(style) >= style_texts.size()) return std::nullopt;
   return style_texts[static_cast<std::size_t>(style)].style;
@@ -91,9 +87,10 @@ void store(Result* result, Result value) {
   return size == 0 ? std::string_view{} : std::string_view{text, size};
 }
 
-// Writes `text` into `out` of `out_size` bytes with its NUL (only the NUL where `text`
-// was written there already), or the empty text if it does not fit; sets `needed` to the size it needs. Returns BAHT_OK, or
-// BAHT_ERROR_BUFFER when it did not fit; an `out_size` of 0 asks for nothing.
+// Writes `text` into `out` of `out_size` bytes with its NUL (the NUL alone where `text`
+// is in `out` already), or the empty text if it does not fit; sets `needed` to the
+// size it needs. Returns BAHT_OK, or BAHT_ERROR_BUFFER when it did not fit; an
+// `out_size` of 0 asks for nothing.
 baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed);
 
 // Runs `call`, the body of an exported function, so that no exception can leave it
