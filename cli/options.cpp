@@ -228,7 +228,8 @@ it is complete.
                  and print it in figures: หนึ่งร้อยเอ็ดบาทถ้วน gives 101.00, and
                  with --json {"text": "...", "baht": "101", "satang": 0,
                  "negative": false, "figures": "101.00", "styles": [...],
-                 "error": null, "position": null}; "styles" lists the styles
+                 "error": null, "position": null}; "figures" are without
+                 grouping, as with --json alone; "styles" lists the styles
                  that write exactly that text; for a text that says no amount
                  "error" is its reason and "position" the number of
                  characters before the first word that does not fit

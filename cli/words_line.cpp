@@ -18,8 +18,9 @@ void append_json_line(std::string& out, std::string_view text, const WordsReadin
     out.append(R"(,"baht":")").append(read.amount.baht()).append(R"(","satang":)");
     out += std::to_string(read.amount.satang);
     out.append(R"(,"negative":)").append(read.amount.negative ? "true" : "false");
+    // Plain, as the JSON of amounts writes them and other programs read them back.
     out += R"(,"figures":")";
-    appendfigures(read.amount, out);
+    appendfigures(read.amount, out, Grouping::none);
     out += '"';
   } else {
     out += no_values;

@@ -22,13 +22,20 @@
 
 namespace baht::detail {
 
-// What a word does in an amount.
+// What a word does in an amount, as the rules of reading name it: หนึ่ง and สอง apart
+// from the other digits, and each place word, since the rules differ for them.
 enum class WordKind : std::uint8_t {
-  zero,     // ศูนย์: a number by itself
-  digit,    // หนึ่ง to เก้า: `value`
-  et,       // เอ็ด: one, as the last digit of a group
-  yi,       // ยี่: two, before สิบ
-  place,    // สิบ to แสน: ten to the power `value`, within a group of six places
+  zero,   // ศูนย์: a number by itself
+  one,    // หนึ่ง
+  two,    // สอง
+  digit,  // สาม to เก้า: `value`
+  et,     // เอ็ด: one, as the last digit of a group
+  yi,     // ยี่: two, before สิบ
+  sip,    // สิบ to แสน: ten to the power `value`, within a group of six places
+  roi,
+  phan,
+  muen,
+  saen,
   million,  // ล้าน: closes a group of six places
   baht,     // the unit of the whole number
   satang,   // the unit of the hundredths
@@ -48,10 +55,14 @@ struct AmountWord {
 constexpr AmountWord amount_word_of(const words::Row& row) {
   const auto value = static_cast<std::uint8_t>(row.value);
   switch (row.role) {
-    case words::Role::digit:
-      return {row.word, row.value == 0 ? WordKind::zero : WordKind::digit, value};
+    case words::Role::digit: {
+      constexpr std::array<WordKind, 3> small{WordKind::zero, WordKind::one, WordKind::two};
+      return {row.word, row.value < 3 ? small[value] : WordKind::digit, value};
+    }
     case words::Role::place:
-      return {row.word, WordKind::place, value};
+      // สิบ is ten to the power 1, each place after it ten times the one before.
+      return {row.word, static_cast<WordKind>(static_cast<int>(WordKind::sip) + row.value - 1),
+              value};
     case words::Role::million:
       return {row.word, WordKind::million, value};
     case words::Role::last_one:

@@ -55,7 +55,8 @@ def test_words_read_back_as_baht_words_reads_them(baht_words: BahtWords, texts: 
                 assert (error.reason.value, error.position) == (expected["error"], expected["position"]), text
             continue
         assert expected["error"] is None, text
-        assert back.figures == expected["figures"], text
+        # Grouped as --words prints them; its JSON writes them plain.
+        assert back.figures.replace(",", "") == expected["figures"], text
         assert [style.value for style in back.styles] == expected["styles"], text
         assert back.amount.is_signed() == expected["negative"], text
         assert f"{abs(back.amount):.2f}".split(".") == [expected["baht"], f"{expected['satang']:02}"], text

@@ -499,20 +499,24 @@ TEST(BahtWords, WordsReadBackIntoFigures) {
 }
 
 TEST(BahtWords, WordsAsJson) {
-  const Finished r = run("--words --json หนึ่งร้อยเอ็ดบาทถ้วน 'ห้าบาท xyz' ''");
+  const Finished r =
+      run("--words --json หนึ่งร้อยเอ็ดบาทถ้วน 'ห้าบาท xyz' '' "
+          "ลบหนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์");
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
             R"({"text":"หนึ่งร้อยเอ็ดบาทถ้วน","baht":"101","satang":0,"negative":false,)"
             R"("figures":"101.00","styles":["document"],"error":null,"position":null})");
   std::vector<nlohmann::json> lines;
   std::istringstream out(r.out);
   for (std::string line; std::getline(out, line);) lines.push_back(nlohmann::json::parse(line));
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   // The position counts characters, not bytes.
   EXPECT_EQ(lines[1]["error"], "after_the_end");
   EXPECT_EQ(lines[1]["position"], 7);
   EXPECT_TRUE(lines[1]["figures"].is_null() && lines[1]["baht"].is_null());
   EXPECT_EQ(lines[2]["figures"], "");
   EXPECT_TRUE(lines[2]["error"].is_null());
+  // The figures without grouping, as the JSON of amounts writes them.
+  EXPECT_EQ(lines[3]["figures"], "-1234567.89");
   EXPECT_EQ(r.status, 1);
 }
 

@@ -229,6 +229,9 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"ยี่ร้อย", NoAmount::out_of_place, u"ร้อย", 3},
       {u"สิบยี่สิบ", NoAmount::out_of_place, u"ยี่", 3},
       {u"สิบหนึ่งบาท", NoAmount::out_of_place, u"หนึ่ง", 3},
+      // หนึ่ง after สิบ is refused at once, whatever follows: nothing makes it fit.
+      {u"สิบหนึ่งร้อย", NoAmount::out_of_place, u"หนึ่ง", 3},
+      {u"ห้าบาทสิบหนึ่ง", NoAmount::out_of_place, u"หนึ่ง", 9},
       {u"หนึ่งร้อยพัน", NoAmount::out_of_place, u"พัน", 9},
       {u"เอ็ดบาท", NoAmount::out_of_place, u"เอ็ด", 0},
       // ศูนย์ only as a number by itself.
@@ -251,11 +254,13 @@ TEST(ReadBack, TextsThatSayNoAmount) {
       {u"หนึ่งพันล้านล้านบาท", NoAmount::too_large, u"ล้าน", 12},
       {u"หนึ่งล้านล้านล้าน", NoAmount::too_large, u"ล้าน", 13},
       {u"ห้าบาทล้านล้านสตางค์", NoAmount::satang_too_large, u"ล้านล้านสตางค์", 6},
-      // After ล้านล้าน, a number below a million million: one ล้าน more at most.
       {u"ห้าล้านล้านล้าน", NoAmount::too_large, u"ล้าน", 11},
-      {u"ห้าล้านล้านสามล้านล้าน", NoAmount::too_large, u"ล้าน", 18},
-      {u"ห้าล้านล้านสามล้านสองล้าน", NoAmount::too_large, u"ล้าน", 21},
       {u"หนึ่งล้านสองล้านล้าน", NoAmount::too_large, u"ล้าน", 16},
+      // After ล้านล้าน, a number below a million million: one ล้าน more at most, and
+      // another is out of order, not too large.
+      {u"ห้าล้านล้านสามล้านล้านบาท", NoAmount::out_of_place, u"ล้าน", 18},
+      {u"ห้าล้านล้านสามล้านสี่ล้านบาท", NoAmount::out_of_place, u"ล้าน", 21},
+      {u"ล้านล้านสองแสนล้านสามพันล้าน", NoAmount::out_of_place, u"ล้าน", 24},
       {u"ห้าบาทสามล้านล้านสองล้านสตางค์", NoAmount::satang_too_large, u"สามล้านล้านสองล้านสตางค์", 6},
       // Text after the last unit.
       {u"หนึ่งบาทถ้วนสอง", NoAmount::after_the_end, u"สอง", 12},

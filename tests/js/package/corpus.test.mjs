@@ -130,7 +130,7 @@ describe('the corpus read as words', () => {
       }
       assert.equal(want.error, null, where);
       assert.deepEqual(
-        [got.grouped, got.amount.baht, got.amount.satang, got.amount.negative, got.styles],
+        [got.figures, got.amount.baht, got.amount.satang, got.amount.negative, got.styles],
         [want.figures, want.baht, want.satang, want.negative, want.styles],
         where,
       );
