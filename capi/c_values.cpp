@@ -91,15 +91,14 @@ std::optional<ExactAmount> exact_amount(const baht_amount& amount) {
   return exact;
 }
 
-baht_position measure(std::string_view text) {
-  baht_position position{text.size(), 0, 0};
+void measure(std::string_view text, baht_position& position) {
+  position = {text.size(), 0, 0};
   for (std::size_t at = 0; at < text.size();) {
     const DecodedCharacter c = decode_utf8(text, at);
     at += c.length;
     ++position.code_points;
     position.utf16_units += c.value > 0xFFFF ? 2 : 1;
   }
-  return position;
 }
 
 // The C values are the engine's.

@@ -28,9 +28,13 @@ void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 // to 99, a sign neither 0 nor 1).
 [[nodiscard]] std::optional<ExactAmount> exact_amount(const baht_amount& amount);
 
-// `text` measured in bytes, code points and UTF-16 code units, each ill-formed sequence
-// being one U+FFFD, as the engine reads it.
-[[nodiscard]] baht_position measure(std::string_view text);
+// Writes into `position` `text` measured in bytes, code points and UTF-16 code units,
+// each ill-formed sequence being one U+FFFD, as the engine reads it. Into the caller's
+// struct field by field: a position returned and copied is read as one 16-byte load
+// over the 8-byte stores that made it, which waits for them to reach the cache (g++
+// 12), with which baht_read_text took 1.19 to 1.22 times reading_of a line of
+// BM_c_read_text_lines against 1.16 to 1.18 (2027-01-04, AMD EPYC, side by side).
+void measure(std::string_view text, baht_position& position);
 
 // The engine's style and strictness for a caller's value; none for a value that is no
 // baht_style or baht_strictness. Inline: as calls, baht_read_text took 58 to 59 ns a

@@ -28,7 +28,7 @@ baht_status answer_figures(std::string_view typed, Style style, Strictness stric
   } else {
     clear_amount(reading.amount, reading.figures);
   }
-  reading.position = measure(typed.substr(0, value.position));
+  measure(typed.substr(0, value.position), reading.position);
   const baht_status delivered = deliver(value.text, out, out_size, reading.text_size);
   return status == BAHT_OK ? delivered : status;
 }
@@ -47,7 +47,7 @@ baht_status read_figures(std::string_view typed, Strictness strictness, baht_amo
   amount = {};
   char figures[BAHT_FIGURES_SIZE];
   if (status == BAHT_OK) set_amount(amount, figures, read.amount);
-  position = measure(typed.substr(0, read.position));
+  measure(typed.substr(0, read.position), position);
   return status;
 }
 
@@ -68,8 +68,8 @@ baht_status read_words(std::string_view text, baht_words_reading& reading, Style
   }
   clear_amount(reading.amount, reading.figures);
   if (status != BAHT_NOTHING) {
-    reading.position = measure(text.substr(0, found.position));
-    reading.length = measure(text.substr(found.position, found.length));
+    measure(text.substr(0, found.position), reading.position);
+    measure(text.substr(found.position, found.length), reading.length);
   }
   return status;
 }
