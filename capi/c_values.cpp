@@ -46,8 +46,8 @@ void write_plain_figures(const ExactAmount& amount, const char (&baht)[BAHT_BAHT
 // and the length after them, masked to the digits: copies of the digits' length were
 // a call of the C library's memmove for each (g++ 12), with which baht_read_text took
 // 59 ns a line of BM_c_read_text_lines against 55; the fill of the rest of the baht
-// with zeros was a call of its memset, with which it took 59 to 62 ns against 59 to
-// 61 (2027-01-04, AMD EPYC, side by side).
+// with zeros was a call of its memset, with which it took 59.2 to 61.8 ns against
+// 58.7 to 60.7 (2027-01-04, AMD EPYC, side by side).
 static_assert(std::is_standard_layout_v<ExactAmount> && offsetof(ExactAmount, digits) == 0 &&
                   offsetof(ExactAmount, length) == sizeof ExactAmount::digits &&
                   sizeof ExactAmount::digits + 1 == BAHT_BAHT_SIZE,

@@ -12,10 +12,10 @@ baht_status answer_figures(std::string_view typed, Style style, Strictness stric
                            std::size_t out_size, baht_reading& reading) {
   // The reading is written straight into a buffer that holds any, as one of
   // BAHT_READING_SIZE does, and into room of its own, then copied, for a smaller one:
-  // copied always, baht_read_text took 61 to 64 ns a line of BM_c_read_text_lines
-  // against 59 to 62 (2027-01-04, AMD EPYC, side by side). The text is read whole
-  // before the reading is written, and the position is measured only for a text
-  // without a reading, so `out` may be the caller's text.
+  // copied always, baht_read_text took 61.2 to 68.8 ns a line of BM_c_read_text_lines
+  // against 59.2 to 62.5 (2027-01-04, AMD EPYC, side by side). The text is read whole
+  // before the reading is written, and the position of a text that has a reading is
+  // 0, so that `out` may be the caller's text.
   std::array<char, longest_reading> own_room;
   const std::span<char, longest_reading> room =
       out_size > longest_reading ? std::span<char, longest_reading>(out, longest_reading)
