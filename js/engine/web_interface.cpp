@@ -8,14 +8,16 @@
 // JavaScript a unit at a time, the benchmark's texts took 233 ns an amount in readMany
 // against 209. A number with at most two decimals comes as its count of satang, which
 // the module writes and reads itself: through its decimal, which String(number) wrote,
-// the benchmark's numbers took 400 ns an amount against 221. Everything else goes
-// through the C interface.
+// the benchmark's numbers took 400 ns an amount against 221; one of 2^46 or more comes
+// as itself, and the module works out its shortest decimal (shortest_satang.cpp).
+// Everything else goes through the C interface.
 
 #include "web_interface.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +27,7 @@
 
 #include "baht/amount.h"
 #include "baht/read_back.h"
+#include "shortest_satang.h"
 #include "status_codes.h"
 
 namespace {
@@ -119,9 +122,17 @@ std::uint32_t units_in(std::string_view text) {
   return units;
 }
 
-// The amount of `satang`, a whole number below 10^15 in magnitude.
-baht::ExactAmount amount_of_satang(double satang) {
-  const auto count = static_cast<std::int64_t>(satang);
+// The satang that amount k stands for, of kind BAHTWEB_SATANG or BAHTWEB_WIDE_NUMBER:
+// fewer than 10^17 in magnitude.
+std::int64_t satang_of(const bahtweb_batch& batch, std::uint32_t k) {
+  const double value = batch.satang()[k];
+  if (batch.kinds()[k] == BAHTWEB_SATANG) return static_cast<std::int64_t>(value);
+  const auto magnitude = static_cast<std::int64_t>(bahtweb::shortest_satang(std::fabs(value)));
+  return value < 0 ? -magnitude : magnitude;
+}
+
+// The amount of `count` satang, fewer than 10^17 in magnitude.
+baht::ExactAmount amount_of_satang(std::int64_t count) {
   const std::uint64_t magnitude = count < 0 ? static_cast<std::uint64_t>(-count) : count;
   baht::ExactAmount amount;
   const auto written = std::to_chars(amount.digits.data(),
@@ -134,7 +145,7 @@ baht::ExactAmount amount_of_satang(double satang) {
 
 // The length of the shortest decimal of `satang` hundredths, as String(number) writes
 // it: the text a number of satang stands for, all of which is read.
-std::uint32_t decimal_length(double satang) {
+std::uint32_t decimal_length(std::int64_t satang) {
   const baht::ExactAmount amount = amount_of_satang(satang);
   const std::uint32_t cents = amount.satang == 0 ? 0 : amount.satang % 10 == 0 ? 2 : 3;
   return amount.negative + amount.length + cents;
@@ -176,8 +187,8 @@ const bahtweb_answers* bahtweb_batch_read(bahtweb_batch* batch, uint32_t count, 
     }
     // The amount of the text, which readamount reads in a style as writeamount writes it.
     baht::ExactAmount amount;
-    if (kind == BAHTWEB_SATANG) {
-      amount = amount_of_satang(batch->satang()[k]);
+    if (kind == BAHTWEB_SATANG || kind == BAHTWEB_WIDE_NUMBER) {
+      amount = amount_of_satang(satang_of(*batch, k));
     } else {
       const auto read_strictness =
           static_cast<baht::Strictness>(batch->strictness_of(k, strictness));
@@ -222,10 +233,9 @@ const bahtweb_details* bahtweb_read_details(bahtweb_batch* batch, int style, int
   }
   const int read_strictness = batch->strictness_of(0, strictness);
   std::uint32_t read_length = 0;  // in UTF-16 units, where the C interface counts UTF-8
-  if (kind == BAHTWEB_SATANG) {
-    const double satang = batch->satang()[0];
-    details.status =
-        baht_read_satang(static_cast<std::int64_t>(satang), style, nullptr, 0, &reading);
+  if (kind == BAHTWEB_SATANG || kind == BAHTWEB_WIDE_NUMBER) {
+    const std::int64_t satang = satang_of(*batch, 0);
+    details.status = baht_read_satang(satang, style, nullptr, 0, &reading);
     read_length = decimal_length(satang);
   } else {
     const std::string_view text = batch->first_text();

@@ -27,8 +27,10 @@ enum bahtweb_kind {
   BAHTWEB_NUMBER = 1,       /* a number's figures, read leniently: they are all an amount */
   BAHTWEB_NOT_A_NUMBER = 2, /* NaN, with no text */
   BAHTWEB_INFINITE = 3,     /* an infinity, with no text */
-  BAHTWEB_SATANG = 4        /* a number of hundredths of a baht, with no text: a whole
-                               number below 10^15 in magnitude */
+  BAHTWEB_SATANG = 4,       /* a number of hundredths of a baht, with no text: a whole
+                               number below 2^53 in magnitude */
+  BAHTWEB_WIDE_NUMBER = 5   /* a number of 2^46 to 10^15 in magnitude, with no text,
+                               read as its shortest decimal (String(number)) */
 };
 
 /* One amount's answer: its reading stands in the answers' text, ending at
@@ -89,7 +91,8 @@ bahtweb_batch* bahtweb_batch_new(void);
 
 /* Room for `count` amounts, laid out from the pointer returned (8-aligned), which the
    caller fills:
-     double satang[count];       amount k's satang, for BAHTWEB_SATANG
+     double satang[count];       amount k's satang, for BAHTWEB_SATANG, or the
+                                 number itself, for BAHTWEB_WIDE_NUMBER
      uint32_t units[count];      the length of amount k's text in UTF-16 units
      uint8_t kinds[count];       what amount k is: a bahtweb_kind
    The room stays valid until the next call of this function. */

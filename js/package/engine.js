@@ -7,19 +7,35 @@ const moduleFile = new URL('./baht-reader.wasm', import.meta.url);
 
 const decoder = new TextDecoder();
 const utf16 = new TextDecoder('utf-16le');
+// Node's Buffer makes a string of UTF-16 at 0.19 ns a unit where TextDecoder takes 0.58
+// (Node 20, pieces of 8192 units): readMany read the benchmark's numbers alone in 172
+// to 195 ns an amount against 197 to 232. Only Node's own is taken, never a bundler's
+// stand-in for it, which makes a string a unit at a time.
+const nodeBuffer = globalThis.process?.versions?.node === undefined ? undefined : globalThis.Buffer;
 
 // What an amount of the batch's room is (enum bahtweb_kind).
-const kind = { text: 0, number: 1, notANumber: 2, infinite: 3, satang: 4 };
+const kind = { text: 0, number: 1, notANumber: 2, infinite: 3, satang: 4, wideNumber: 5 };
 const encoder = new TextEncoder();
 
-// The satang of `number` when it has at most two decimals and fewer than fifteen
-// digits, so that its shortest decimal is that many satang, and null otherwise: the
-// double nearest that many hundredths is the number, and no other decimal of fifteen
-// digits or fewer lies as near it. Read so, the module writes its figures itself
-// (see web_interface.cpp), where String(number) took 77 ns.
+// Below 2^46 the doubles lie at most 2^-7 of a baht apart; from there up to 10^15
+// baht, the least amount too large to read, 2^-6 to 2^-3.
+const satangBelow = 2 ** 46;
+const wideBelow = 1e15;
+
+// The satang of `number` when it is below 2^46 in magnitude and its shortest decimal
+// has at most two places, and null otherwise. There the decimals that round to a
+// double lie within 2^-8 of it, so that no two of at most two places, a satang apart,
+// can both. Where s = Math.round(number * 100), a safe integer below 2^53, and s/100
+// rounds to `number`, s/100 is then the only decimal of at most two places that gives
+// it back; any other has three or more, and so more digits: its first digit stands
+// where that of s/100 does, or a place lower where s/100 is a power of ten of a single
+// digit (99.999 against 100). JavaScript writes the decimal of the fewest digits: s/100.
+// Read so, the module writes its figures itself (see web_interface.cpp), where
+// String(number) took 77 ns; of the benchmark's numbers of 10^13 to 2^46, readMany
+// read each in 201 to 205 ns so against 246 to 254 through String(number).
 function satangOf(number) {
   const satang = Math.round(number * 100);
-  return Math.abs(satang) < 1e15 && satang / 100 === number ? satang : null;
+  return Math.abs(number) < satangBelow && satang / 100 === number ? satang : null;
 }
 
 // A finite number's shortest round-trip decimal, as JavaScript writes it, with its
@@ -113,51 +129,82 @@ export class Engine {
   }
 
   // Lays `amounts` into the batch's room: a string as it is, a bigint as its decimal
-  // figures, a number as its satang (satangOf()) or its figures (decimal()). Throws a
-  // TypeError for anything else.
+  // figures, a number as its satang (satangOf()), as itself from 2^46 to 10^15, or as
+  // its figures (decimal()). Throws a TypeError for anything else.
   fill(amounts) {
     const count = amounts.length;
     const start = this.calls.bahtweb_batch_input(this.batch, count);
-    const doubles = this.doubles;
-    const words32 = this.words32;
-    const bytes = this.bytes;
-    const satang = start >> 3;
-    const lengths = (start >> 2) + 2 * count;
-    const kinds = start + 12 * count;
     // Every text run together, which TextEncoder writes into the module's memory at
     // once: the strings as they are, or with the texts made for the other amounts.
     let texts = amounts;
     let units = 0;
     for (let k = 0; k < count; ++k) {
       const amount = amounts[k];
-      let text = amount;
-      if (typeof amount === 'string') {
-        bytes[kinds + k] = kind.text;
-      } else {
-        if (texts === amounts) texts = amounts.slice(0, k);
-        if (typeof amount === 'bigint') {
-          text = amount.toString();
-          bytes[kinds + k] = kind.text;
-        } else if (typeof amount !== 'number') {
-          throw new TypeError(notAnAmount(amount, k));
-        } else if (!Number.isFinite(amount)) {
-          text = '';
-          bytes[kinds + k] = Number.isNaN(amount) ? kind.notANumber : kind.infinite;
-        } else {
-          const cents = satangOf(amount);
-          text = cents === null ? decimal(amount) : '';
-          bytes[kinds + k] = cents === null ? kind.number : kind.satang;
-          doubles[satang + k] = cents ?? 0;
-        }
-      }
+      const text = this.lay(amount, k, count, start);
+      if (texts === amounts && typeof amount !== 'string') texts = amounts.slice(0, k);
       if (texts !== amounts && text !== '') texts.push(text);
-      words32[lengths + k] = text.length;
       units += text.length;
     }
+    this.layTexts(texts.join(''), units);
+  }
+
+  // The same of one amount, or of two. The calls of one amount lay it without an array
+  // of their own, whose kind of elements, other than that of the arrays given to
+  // readMany, made fill() slower for those: with read() called between, readMany read
+  // the benchmark's numbers alone in 172 to 187 ns an amount against 131 to 138.
+  fillOne(amount) {
+    const start = this.calls.bahtweb_batch_input(this.batch, 1);
+    const text = this.lay(amount, 0, 1, start);
+    this.layTexts(text, text.length);
+  }
+
+  fillTwo(first, second) {
+    const start = this.calls.bahtweb_batch_input(this.batch, 2);
+    const texts = this.lay(first, 0, 2, start) + this.lay(second, 1, 2, start);
+    this.layTexts(texts, texts.length);
+  }
+
+  // Lays `amount`, the kth of `count` in the room at `start`, but for its text, which
+  // it returns ('' for none).
+  lay(amount, k, count, start) {
+    const kinds = start + 12 * count;
+    let text = amount;
+    if (typeof amount === 'string') {
+      this.bytes[kinds + k] = kind.text;
+    } else if (typeof amount === 'bigint') {
+      text = amount.toString();
+      this.bytes[kinds + k] = kind.text;
+    } else if (typeof amount !== 'number') {
+      throw new TypeError(notAnAmount(amount, k));
+    } else if (!Number.isFinite(amount)) {
+      text = '';
+      this.bytes[kinds + k] = Number.isNaN(amount) ? kind.notANumber : kind.infinite;
+    } else {
+      const cents = satangOf(amount);
+      if (cents !== null) {
+        text = '';
+        this.bytes[kinds + k] = kind.satang;
+        this.doubles[(start >> 3) + k] = cents;
+      } else if (Math.abs(amount) >= satangBelow && Math.abs(amount) < wideBelow) {
+        // The module works out its shortest decimal (shortest_satang.cpp).
+        text = '';
+        this.bytes[kinds + k] = kind.wideNumber;
+        this.doubles[(start >> 3) + k] = amount;
+      } else {
+        text = decimal(amount);
+        this.bytes[kinds + k] = kind.number;
+      }
+    }
+    this.words32[(start >> 2) + 2 * count + k] = text.length;
+    return text;
+  }
+
+  // Writes `texts`, `units` UTF-16 units, into the module's room for texts.
+  layTexts(texts, units) {
     if (units === 0) return;
     // UTF-8 takes at most three bytes a UTF-16 unit.
     const at = this.calls.bahtweb_batch_texts(this.batch, 3 * units);
-    encoder.encodeInto(texts.join(''), this.bytes.subarray(at, at + 3 * units));
+    encoder.encodeInto(texts, this.bytes.subarray(at, at + 3 * units));
   }
 
   // Reads what fill() laid into the room. Returns where the answers' text starts in
@@ -172,6 +219,9 @@ export class Engine {
 
   // The answers' text from `start` to `end`, UTF-16 units of `units`.
   text(start, end) {
+    if (nodeBuffer !== undefined) {
+      return nodeBuffer.from(this.bytes.buffer, 2 * start, 2 * (end - start)).toString('utf16le');
+    }
     return utf16.decode(this.bytes.subarray(2 * start, 2 * end));
   }
 
@@ -179,7 +229,7 @@ export class Engine {
   // array, and how many UTF-16 units of its text were read; or the status of an amount
   // that has none.
   details(amount, style, strictness) {
-    this.fill([amount]);
+    this.fillOne(amount);
     const details = this.calls.bahtweb_read_details(this.batch, style, strictness);
     const status = this.signed32[details >> 2];
     if (status !== 0) return status;
@@ -192,7 +242,7 @@ export class Engine {
   }
 
   readWords(text) {
-    this.fill([text]);
+    this.fillOne(text);
     const answer = this.calls.bahtweb_read_words(this.batch);
     const at = answer >> 2;
     return {
@@ -206,7 +256,7 @@ export class Engine {
   }
 
   check(figures, words, strictness) {
-    this.fill([figures, words]);
+    this.fillTwo(figures, words);
     const answer = this.calls.bahtweb_check(this.batch, strictness);
     const at = answer >> 2;
     return {

@@ -50,16 +50,18 @@ function amountOf(figures) {
 // for, so that a call that reads many amounts only to write their readings does not
 // pay for them (in the benchmark, 150 ns an amount, more than the reading itself).
 class Reading {
-  // How it was read: the reader, the style and the strictness, shared by the readings
-  // of one call.
+  // How it was read: the reader, the style, the strictness and a copy of the amounts,
+  // shared by the readings of one call; and which of those amounts it is. Each kept
+  // its amount itself before (a number boxed anew), and readMany took 181 to 232 ns
+  // an amount of the benchmark's texts against 142 to 156 (four runs of each).
   #how;
-  #amount;
+  #index;
   #details = null;
 
-  constructor(text, how, amount) {
+  constructor(text, how, index) {
     this.text = text;
     this.#how = how;
-    this.#amount = amount;
+    this.#index = index;
   }
 
   get figures() {
@@ -83,8 +85,8 @@ class Reading {
   }
 
   #read() {
-    const { reader, style, strictness } = this.#how;
-    this.#details ??= reader.engine.details(this.#amount, style, strictness);
+    const { reader, style, strictness, amounts } = this.#how;
+    this.#details ??= reader.engine.details(amounts[this.#index], style, strictness);
     return this.#details;
   }
 
@@ -121,10 +123,23 @@ class BahtReader {
     Object.freeze(this);
   }
 
-  read(amount, options) {
-    const answer = this.readMany([amount], options)[0];
+  read(amount, options = {}) {
+    const answer = this.readOne(amount, this.styleOf(options.style),
+                                this.strictnessOf(options.strictness));
     if (answer instanceof BahtError) throw answer;
     return answer;
+  }
+
+  // One amount's Reading or BahtError, as readMany answers it, but laid into the
+  // module without an array (see Engine.fillOne).
+  readOne(amount, style, strictness) {
+    const engine = this.engine;
+    engine.fillOne(amount);
+    const { text, answers } = engine.readBatch(1, style, strictness);
+    const status = engine.signed32[answers];
+    if (status !== 0) return this.error(status, engine.words32[answers + 2], placedInFigures);
+    const reading = engine.text(text, text + engine.words32[answers + 1]);
+    return new Reading(reading, { reader: this, style, strictness, amounts: [amount] }, 0);
   }
 
   readMany(amounts, options = {}) {
@@ -138,7 +153,7 @@ class BahtReader {
     const signed32 = engine.signed32;
     const words32 = engine.words32;
     const read = new Array(count);
-    const how = { reader: this, style, strictness };
+    const how = { reader: this, style, strictness, amounts: amounts.slice() };
     // The readings are decoded a piece at a time, each of whole readings: Node 20 makes
     // a string of a few thousand UTF-16 units at 0.7 ns a unit, of a million at 1.7 to
     // 2.5.
@@ -162,7 +177,7 @@ class BahtReader {
         }
         piece = engine.text(text + pieceStart, text + pieceEnd);
       }
-      read[k] = new Reading(piece.slice(start - pieceStart, end - pieceStart), how, amounts[k]);
+      read[k] = new Reading(piece.slice(start - pieceStart, end - pieceStart), how, k);
       start = end;
     }
     return read;
@@ -187,7 +202,7 @@ class BahtReader {
     if (typeof words !== 'string') throw new TypeError('check takes the words as a string');
     // A number is read as read() reads it, and its plain figures are checked.
     if (typeof figures === 'number') {
-      const [answer] = this.readMany([figures], { style: 'spreadsheet' });
+      const answer = this.readOne(figures, this.styleOf('spreadsheet'), this.strictnessOf());
       if (answer instanceof BahtError) {
         answer.side = 'figures';
         throw answer;

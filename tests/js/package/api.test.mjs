@@ -20,6 +20,34 @@ function thrown(call) {
   assert.fail('nothing was thrown');
 }
 
+// Every number of `numbers` read in every style, many at once and alone, as the text
+// String writes of it reads.
+function assertReadAsDecimals(numbers) {
+  for (const style of baht.styles) {
+    const texts = baht.readMany(numbers.map(String), { style, strictness: 'lenient' });
+    const many = baht.readMany(numbers, { style });
+    numbers.forEach((number, k) => {
+      const alone = (() => {
+        try {
+          return baht.read(number, { style });
+        } catch (error) {
+          return error;
+        }
+      })();
+      for (const read of [many[k], alone]) {
+        const want = texts[k];
+        assert.equal(read instanceof BahtError, want instanceof BahtError, String(number));
+        if (want instanceof BahtError) {
+          assert.deepEqual([read.reason, read.position], [want.reason, want.position], String(number));
+        } else {
+          assert.equal(read.text, want.text, `${number} ${style}`);
+          assert.equal(read.figures, want.figures, `${number} ${style}`);
+        }
+      }
+    });
+  }
+}
+
 describe('load', () => {
   const moduleFile = createRequire(import.meta.url).resolve('baht-reader/baht-reader.wasm');
 
@@ -115,28 +143,37 @@ describe('read', () => {
       const number = (next(4) === 0 ? -satang : satang) / [100, 10, 1, 1000, 7][next(5)];
       if (Math.abs(number) >= 1e-6 && Math.abs(number) < 1e21) numbers.push(number);
     }
-    for (const style of baht.styles) {
-      const texts = baht.readMany(numbers.map(String), { style, strictness: 'lenient' });
-      const many = baht.readMany(numbers, { style });
-      numbers.forEach((number, k) => {
-        const alone = (() => {
-          try {
-            return baht.read(number, { style });
-          } catch (error) {
-            return error;
-          }
-        })();
-        for (const read of [many[k], alone]) {
-          const want = texts[k];
-          assert.equal(read instanceof BahtError, want instanceof BahtError, String(number));
-          if (want instanceof BahtError) {
-            assert.deepEqual([read.reason, read.position], [want.reason, want.position], String(number));
-          } else {
-            assert.equal(read.text, want.text, `${number} ${style}`);
-            assert.equal(read.figures, want.figures, `${number} ${style}`);
-          }
-        }
-      });
+    assertReadAsDecimals(numbers);
+  });
+
+  it('reads a number near and above 2^46 as the text of its decimal reads', () => {
+    // From 2^46 the doubles lie 2^-6 to 2^-3 apart: every fraction of a few whole numbers
+    // of baht in each power of two up to 10^15, and those just below 2^46, where they
+    // lie 2^-7 apart; either sign.
+    const numbers = [];
+    for (let power = 46; power <= 49; ++power) {
+      const spacing = 2 ** (power - 52);
+      for (const whole of [2 ** power, 2 ** power + 123456789, 2 ** (power + 1) - 1]) {
+        for (let fraction = 0; fraction < 1; fraction += spacing) numbers.push(whole + fraction);
+      }
+    }
+    for (let below = 1; below <= 256; ++below) numbers.push(2 ** 46 - below * 2 ** -7);
+    numbers.push(1e15 - 0.125, 1e15, 2 ** 53 / 100, 2 ** 46 / 100, 1e13, 1e14 + 0.0625);
+    assertReadAsDecimals([...numbers, ...numbers.map((number) => -number)]);
+    // The decimal nearest among those of as few digits, and of an even last digit of two
+    // as near: 0.25 of a baht is written 0.2 where the doubles lie 2^-3 apart.
+    const cases = [
+      [2 ** 49 + 0.25, '562949953421312.20'],
+      [2 ** 49 + 0.75, '562949953421312.80'],
+      [2 ** 46 + 0.125, '70368744177664.12'],
+      [2 ** 47 + 0.375, '140737488355328.38'],
+      [-(2 ** 48 + 0.0625), '-281474976710656.06'],
+      [999999999999999.9, '999999999999999.90'],
+      [2 ** 46 - 2 ** -7, '70368744177663.99'],
+    ];
+    for (const [number, figures] of cases) {
+      assert.equal(baht.read(number, { style: 'spreadsheet' }).figures, figures, String(number));
+      assert.equal(baht.readMany([number], { style: 'spreadsheet' })[0].figures, figures, String(number));
     }
   });
 
@@ -220,6 +257,14 @@ describe('readMany', () => {
     );
     assert.deepEqual(answers[1].clips, ['x1', 'x100', 'x01', 'xbaht']);
     assert.deepEqual(baht.readMany([]), []);
+  });
+
+  it('keeps the amounts it read, whatever becomes of the array after', () => {
+    const amounts = [21.5, '101'];
+    const [number, text] = baht.readMany(amounts);
+    amounts[0] = 7;
+    amounts[1] = '8';
+    assert.deepEqual([number.figures, text.figures], ['21.50', '101.00']);
   });
 
   it('reads as read() does, in every style and strictness, however many amounts', () => {
