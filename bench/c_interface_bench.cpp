@@ -112,6 +112,23 @@ const std::vector<baht_amount>& amounts_read() {
   return amounts;
 }
 
+// The same amounts as the C++ engine holds them.
+const std::vector<ExactAmount>& exact_amounts_read() {
+  static const std::vector<ExactAmount> amounts = [] {
+    std::vector<ExactAmount> out;
+    for (const baht_amount& amount : amounts_read()) {
+      ExactAmount exact;
+      const std::string_view baht = amount.baht;
+      std::copy(baht.begin(), baht.end(), exact.digits.begin());
+      exact.length = static_cast<std::uint8_t>(baht.size());
+      exact.satang = amount.satang;
+      out.push_back(exact);
+    }
+    return out;
+  }();
+  return amounts;
+}
+
 void BM_c_spoken_words_lines(benchmark::State& state) {
   baht_spoken_words words{};
   words.struct_size = sizeof words;
@@ -122,17 +139,8 @@ void BM_c_spoken_words_lines(benchmark::State& state) {
 BENCHMARK(BM_c_spoken_words_lines);
 
 void BM_cpp_writeamount_words_lines(benchmark::State& state) {
-  std::vector<ExactAmount> amounts;
-  for (const baht_amount& amount : amounts_read()) {
-    ExactAmount exact;
-    const std::string_view baht = amount.baht;
-    std::copy(baht.begin(), baht.end(), exact.digits.begin());
-    exact.length = static_cast<std::uint8_t>(baht.size());
-    exact.satang = amount.satang;
-    amounts.push_back(exact);
-  }
   SpokenWords words;
-  in_turn(state, amounts,
+  in_turn(state, exact_amounts_read(),
           [&](const ExactAmount& amount) { benchmark::DoNotOptimize(writeamount(amount, words)); });
 }
 BENCHMARK(BM_cpp_writeamount_words_lines);
@@ -140,16 +148,7 @@ BENCHMARK(BM_cpp_writeamount_words_lines);
 // The same with a list made for each amount, as the C call makes one: a caller that
 // keeps none from one call to the next pays for its slots.
 void BM_cpp_writeamount_new_list_lines(benchmark::State& state) {
-  std::vector<ExactAmount> amounts;
-  for (const baht_amount& amount : amounts_read()) {
-    ExactAmount exact;
-    const std::string_view baht = amount.baht;
-    std::copy(baht.begin(), baht.end(), exact.digits.begin());
-    exact.length = static_cast<std::uint8_t>(baht.size());
-    exact.satang = amount.satang;
-    amounts.push_back(exact);
-  }
-  in_turn(state, amounts, [&](const ExactAmount& amount) {
+  in_turn(state, exact_amounts_read(), [&](const ExactAmount& amount) {
     SpokenWords words;
     benchmark::DoNotOptimize(writeamount(amount, words));
     benchmark::DoNotOptimize(words);

@@ -1,28 +1,38 @@
 #include "c_values.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
-#include <iterator>
+#include <type_traits>
 
 #include "baht/utf8.h"
 
 namespace baht::c {
 
-// The figures and the baht are written by a copy of all the digits' room, a few moves,
-// where copies of the digits' length were a call of the C library's memmove for each
-// (g++ 12), with which baht_read_text took 59 ns a line of BM_c_read_text_lines
-// against 55.
-static_assert(BAHT_FIGURES_SIZE >= 1 + sizeof ExactAmount::digits + 3 + 1 &&
-                  BAHT_BAHT_SIZE >= sizeof ExactAmount::digits,
-              "the figures and the baht take all the digits' room");
+namespace {
 
-void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]) {
+// For each length of the baht, the bytes of their room that are digits: all ones for
+// those kept, zeros for the NUL and the rest: a mask of fixed size, where a loop that
+// zeros the rest is a branch for each byte (g++ 12).
+constexpr auto digits_kept = [] {
+  std::array<std::array<unsigned char, BAHT_BAHT_SIZE>, ExactAmount::max_digits + 1> masks{};
+  for (std::size_t length = 0; length < masks.size(); ++length) {
+    for (std::size_t at = 0; at < length; ++at) masks[length][at] = 0xFF;
+  }
+  return masks;
+}();
+
+// Writes the figures of `amount`, whose baht are `baht`, without grouping: "-5.00",
+// "1234.50".
+void write_plain_figures(const ExactAmount& amount, const char (&baht)[BAHT_BAHT_SIZE],
+                         char (&figures)[BAHT_FIGURES_SIZE]) {
   // As appendfigures writes them without grouping; written here, since that takes a
   // string, allocated for figures of sixteen characters or more: 0.09 allocations
   // more a line of BM_c_read_text_lines.
   const std::size_t sign = amount.negative ? 1 : 0;
   figures[0] = '-';
-  std::memcpy(figures + sign, amount.digits.data(), sizeof amount.digits);
+  std::memcpy(figures + sign, baht, sizeof baht);
   char* end = figures + sign + amount.length;
   *end++ = '.';
   *end++ = static_cast<char>('0' + amount.satang / 10);
@@ -30,12 +40,31 @@ void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES
   *end = '\0';
 }
 
+}  // namespace
+
+// The baht and the figures are written from one copy of 16 bytes, the amount's digits
+// and the length after them, masked to the digits: copies of the digits' length were
+// a call of the C library's memmove for each (g++ 12), with which baht_read_text took
+// 59 ns a line of BM_c_read_text_lines against 55; the fill of the rest of the baht
+// with zeros was a call of its memset, with which it took 59.2 to 61.8 ns against
+// 58.7 to 60.7 (2027-01-04, AMD EPYC, side by side).
+static_assert(std::is_standard_layout_v<ExactAmount> && offsetof(ExactAmount, digits) == 0 &&
+                  offsetof(ExactAmount, length) == sizeof ExactAmount::digits &&
+                  sizeof ExactAmount::digits + 1 == BAHT_BAHT_SIZE,
+              "the digits and their length fill the baht's room");
+static_assert(BAHT_FIGURES_SIZE >= 1 + BAHT_BAHT_SIZE, "the figures take all the baht's room");
+
 void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount) {
+  char baht[BAHT_BAHT_SIZE];
+  std::memcpy(baht, &amount, sizeof baht);
+  const std::array<unsigned char, BAHT_BAHT_SIZE>& kept = digits_kept[amount.length];
+  for (std::size_t at = 0; at < sizeof baht; ++at) {
+    baht[at] = static_cast<char>(baht[at] & kept[at]);
+  }
   out.negative = amount.negative ? 1 : 0;
-  std::memcpy(out.baht, amount.digits.data(), sizeof amount.digits);
-  std::fill(out.baht + amount.length, std::end(out.baht), '\0');
+  std::memcpy(out.baht, baht, sizeof baht);
   out.satang = amount.satang;
-  write_plain_figures(amount, figures);
+  write_plain_figures(amount, baht, figures);
 }
 
 void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]) {
@@ -62,15 +91,14 @@ std::optional<ExactAmount> exact_amount(const baht_amount& amount) {
   return exact;
 }
 
-baht_position measure(std::string_view text) {
-  baht_position position{text.size(), 0, 0};
+void measure(std::string_view text, baht_position& position) {
+  position = {text.size(), 0, 0};
   for (std::size_t at = 0; at < text.size();) {
     const DecodedCharacter c = decode_utf8(text, at);
     at += c.length;
     ++position.code_points;
     position.utf16_units += c.value > 0xFFFF ? 2 : 1;
   }
-  return position;
 }
 
 // The C values are the engine's.
@@ -82,16 +110,6 @@ static_assert(style_texts.size() == 4, "a new style needs its BAHT_STYLE_ value 
 static_assert(BAHT_LENIENT == static_cast<int>(Strictness::lenient) &&
               BAHT_STRICT == static_cast<int>(Strictness::strict));
 
-std::optional<Style> style_of(int style) {
-  if (style < 0 || static_cast<std::size_t>(style) >= style_texts.size()) return std::nullopt;
-  return style_texts[static_cast<std::size_t>(style)].style;
-}
-
-std::optional<Strictness> strictness_of(int strictness) {
-  if (strictness != BAHT_LENIENT && strictness != BAHT_STRICT) return std::nullopt;
-  return static_cast<Strictness>(strictness);
-}
-
 baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed) {
   needed = text.size() + 1;
   if (out_size == 0) return BAHT_OK;
@@ -99,7 +117,7 @@ baht_status deliver(std::string_view text, char* out, std::size_t out_size, std:
     out[0] = '\0';
     return BAHT_ERROR_BUFFER;
   }
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  if (!text.empty() && text.data() != out) std::memcpy(out, text.data(), text.size());
   out[text.size()] = '\0';
   return BAHT_OK;
 }

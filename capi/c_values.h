@@ -18,10 +18,8 @@ static_assert(BAHT_BAHT_SIZE == ExactAmount::max_digits + 1);
 // The sign, fifteen digits with four commas, the point, two digits and the NUL.
 static_assert(BAHT_FIGURES_SIZE >= 1 + ExactAmount::max_digits + 4 + 3 + 1);
 
-// Writes the figures of `amount` without grouping: "-5.00", "1234.50".
-void write_plain_figures(const ExactAmount& amount, char (&figures)[BAHT_FIGURES_SIZE]);
-// Writes `amount` into a C amount and its plain figures; or no amount: baht "",
-// figures "" and the rest 0.
+// Writes `amount` into a C amount and its plain figures ("-5.00", "1234.50"); or no
+// amount: baht "", figures "" and the rest 0.
 void set_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE], const ExactAmount& amount);
 void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 
@@ -30,14 +28,25 @@ void clear_amount(baht_amount& out, char (&figures)[BAHT_FIGURES_SIZE]);
 // to 99, a sign neither 0 nor 1).
 [[nodiscard]] std::optional<ExactAmount> exact_amount(const baht_amount& amount);
 
-// `text` measured in bytes, code points and UTF-16 code units, each ill-formed sequence
-// being one U+FFFD, as the engine reads it.
-[[nodiscard]] baht_position measure(std::string_view text);
+// Writes into `position` `text` measured in bytes, code points and UTF-16 code units,
+// each ill-formed sequence being one U+FFFD, as the engine reads it. Into the caller's
+// struct field by field: a position returned and copied is read as one 16-byte load
+// over the 8-byte stores that made it, which waits for them to reach the cache (g++
+// 12), with which baht_read_text took 1.19 to 1.22 times reading_of a line of
+// BM_c_read_text_lines against 1.16 to 1.18 (2027-01-04, AMD EPYC, side by side).
+void measure(std::string_view text, baht_position& position);
 
 // The engine's style and strictness for a caller's value; none for a value that is no
-// baht_style or baht_strictness.
-[[nodiscard]] std::optional<Style> style_of(int style);
-[[nodiscard]] std::optional<Strictness> strictness_of(int strictness);
+// baht_style or baht_strictness. Inline: as calls, baht_read_text took 58 to 59 ns a
+// line of BM_c_read_text_lines against 56 to 59 (2027-01-04, AMD EPYC, side by side).
+[[nodiscard]] inline std::optional<Style> style_of(int style) {
+  if (style < 0 || static_cast<std::size_t>(style) >= style_texts.size()) return std::nullopt;
+  return style_texts[static_cast<std::size_t>(style)].style;
+}
+[[nodiscard]] inline std::optional<Strictness> strictness_of(int strictness) {
+  if (strictness != BAHT_LENIENT && strictness != BAHT_STRICT) return std::nullopt;
+  return static_cast<Strictness>(strictness);
+}
 
 // The size of each result struct in its first version, up to the end of its last
 // field then. A caller's struct_size must reach it; a field added in a later version
@@ -82,9 +91,10 @@ void store(Result* result, Result value) {
   return size == 0 ? std::string_view{} : std::string_view{text, size};
 }
 
-// Writes `text` into `out` of `out_size` bytes with its NUL, or the empty text if it
-// does not fit; sets `needed` to the size it needs. Returns BAHT_OK, or
-// BAHT_ERROR_BUFFER when it did not fit; an `out_size` of 0 asks for nothing.
+// Writes `text` into `out` of `out_size` bytes with its NUL (the NUL alone where `text`
+// is in `out` already), or the empty text if it does not fit; sets `needed` to the
+// size it needs. Returns BAHT_OK, or BAHT_ERROR_BUFFER when it did not fit; an
+// `out_size` of 0 asks for nothing.
 baht_status deliver(std::string_view text, char* out, std::size_t out_size, std::size_t& needed);
 
 // Runs `call`, the body of an exported function, so that no exception can leave it

@@ -1,6 +1,7 @@
 #include "readers.h"
 
 #include <array>
+#include <span>
 
 #include "c_values.h"
 #include "status_codes.h"
@@ -9,7 +10,16 @@ namespace baht::c {
 
 baht_status answer_figures(std::string_view typed, Style style, Strictness strictness, char* out,
                            std::size_t out_size, baht_reading& reading) {
-  std::array<char, longest_reading> room;
+  // The reading is written straight into a buffer that holds any, as one of
+  // BAHT_READING_SIZE does, and into room of its own, then copied, for a smaller one:
+  // copied always, baht_read_text took 61.2 to 68.8 ns a line of BM_c_read_text_lines
+  // against 59.2 to 62.5 (2027-01-04, AMD EPYC, side by side). The text is read whole
+  // before the reading is written, and the position of a text that has a reading is
+  // 0, so that `out` may be the caller's text.
+  std::array<char, longest_reading> own_room;
+  const std::span<char, longest_reading> room =
+      out_size > longest_reading ? std::span<char, longest_reading>(out, longest_reading)
+                                 : std::span<char, longest_reading>(own_room);
   const AmountReading<std::string_view> value = reading_of(typed, room, style, strictness);
   const baht_status status =
       value.why == NoReading::none && value.text.empty() ? BAHT_NOTHING : status_of(value.why);
@@ -18,7 +28,7 @@ baht_status answer_figures(std::string_view typed, Style style, Strictness stric
   } else {
     clear_amount(reading.amount, reading.figures);
   }
-  reading.position = measure(typed.substr(0, value.position));
+  measure(typed.substr(0, value.position), reading.position);
   const baht_status delivered = deliver(value.text, out, out_size, reading.text_size);
   return status == BAHT_OK ? delivered : status;
 }
@@ -37,7 +47,7 @@ baht_status read_figures(std::string_view typed, Strictness strictness, baht_amo
   amount = {};
   char figures[BAHT_FIGURES_SIZE];
   if (status == BAHT_OK) set_amount(amount, figures, read.amount);
-  position = measure(typed.substr(0, read.position));
+  measure(typed.substr(0, read.position), position);
   return status;
 }
 
@@ -58,8 +68,8 @@ baht_status read_words(std::string_view text, baht_words_reading& reading, Style
   }
   clear_amount(reading.amount, reading.figures);
   if (status != BAHT_NOTHING) {
-    reading.position = measure(text.substr(0, found.position));
-    reading.length = measure(text.substr(found.position, found.length));
+    measure(text.substr(0, found.position), reading.position);
+    measure(text.substr(found.position, found.length), reading.length);
   }
   return status;
 }
