@@ -79,8 +79,10 @@ struct DigitReading {
   std::array<std::uint8_t, 2> words{};    // which ones: the entries but the empty ones
 };
 
+// `writes_one`: whether a one closing a group is written หนึ่ง, as the spreadsheet
+// wording writes it after a zero; its entry stays เอ็ด.
 template <detail::CodeUnit Unit>
-constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
+constexpr DigitReading<Unit> compile(int p, int digit, bool first, bool writes_one) {
   using detail::entry_index;
   const DigitWords words = read_digit(p, digit, first);
   DigitReading<Unit> reading;
@@ -88,7 +90,8 @@ constexpr DigitReading<Unit> compile(int p, int digit, bool first) {
   reading.entries = words.entries == 2
                         ? std::array{entry_index(words.spoken), entry_index(words.place)}
                         : std::array{entry_index(words.place), std::uint8_t{0}};
-  for (auto word : {words.spoken, words.place}) {
+  const std::u16string_view written = writes_one && words.spoken == last_one ? one : words.spoken;
+  for (auto word : {written, words.place}) {
     const auto text = detail::written<Unit, longest_entry>(word);
     for (Unit c : text.view()) reading.text[reading.length++] = c;
     if (!word.empty()) reading.words[reading.word_count++] = entry_index(word);
@@ -101,10 +104,12 @@ template <detail::CodeUnit Unit>
 using PlaceTable = std::array<std::array<DigitReading<Unit>, 10>, places>;
 
 template <detail::CodeUnit Unit>
-constexpr PlaceTable<Unit> compile_all(bool first) {
+constexpr PlaceTable<Unit> compile_all(bool first, bool writes_one = false) {
   PlaceTable<Unit> table{};
   for (int p = 1; p < static_cast<int>(places); ++p) {
-    for (int digit = 0; digit < 10; ++digit) table[p][digit] = compile<Unit>(p, digit, first);
+    for (int digit = 0; digit < 10; ++digit) {
+      table[p][digit] = compile<Unit>(p, digit, first, writes_one);
+    }
   }
   return table;
 }
@@ -113,16 +118,29 @@ template <detail::CodeUnit Unit>
 constexpr std::array<PlaceTable<Unit>, 2> digit_readings{compile_all<Unit>(false),
                                                          compile_all<Unit>(true)};
 
-// Hands each of `digits` to `put` as the tables read it, in reading order: the first
-// at its place as the number's first digit, the others at theirs.
-template <detail::CodeUnit Unit, class Put>
+// The digits after a zero in the spreadsheet wording: after a digit other than zero a
+// group's last digit follows สิบ, the tens being the only place right before it, and
+// after a zero it follows another place. Written from this table while the digits are
+// read, rather than over the shown words afterwards, BM_appendamount_lines/spreadsheet
+// took 45 ns a line against 52 (the shown style 44), and baht-words
+// --style=spreadsheet 1.03 times as long as the shown style against 1.14 (a million
+// amounts to /dev/null, side by side).
+template <detail::CodeUnit Unit>
+constexpr PlaceTable<Unit> after_zero_readings = compile_all<Unit>(false, true);
+
+// Hands each of `digits` to `put` as the tables read it in `wording`, in reading order:
+// the first at its place as the number's first digit, the others at theirs.
+template <detail::Wording wording, detail::CodeUnit Unit, class Put>
 constexpr void walk_digits(std::string_view digits, Put put) {
   // A readable number has at least one digit; the first is read apart from the others
   // so that the loop need not ask which digit it is at.
   const std::size_t n = digits.size();
   put(digit_readings<Unit>[true][n][digits[0] - '0']);
   for (std::size_t i = 1; i < n; ++i) {
-    put(digit_readings<Unit>[false][n - i][digits[i] - '0']);
+    const PlaceTable<Unit>& table = wording == detail::Wording::spreadsheet && digits[i - 1] == '0'
+                                        ? after_zero_readings<Unit>
+                                        : digit_readings<Unit>[false];
+    put(table[n - i][digits[i] - '0']);
   }
 }
 
@@ -147,7 +165,7 @@ constexpr std::array<SmallReading<Unit>, 100> compile_small() {
                                static_cast<char>('0' + value % 10)};
     const std::string_view digits =
         value >= 10 ? std::string_view(two_digits, 2) : std::string_view(two_digits + 1, 1);
-    walk_digits<Unit>(digits, [&small](const DigitReading<Unit>& read) {
+    walk_digits<detail::Wording::shown, Unit>(digits, [&small](const DigitReading<Unit>& read) {
       for (std::size_t k = 0; k < read.length; ++k) small.text[small.length++] = read.text[k];
       for (std::size_t k = 0; k < read.count; ++k) small.entries[small.count++] = read.entries[k];
       for (std::size_t k = 0; k < read.word_count; ++k) {
@@ -165,19 +183,43 @@ constexpr std::array<SmallReading<Unit>, 100> small_readings = compile_small<Uni
 
 namespace detail {
 
-template <CodeUnit Unit>
-void readdigits(std::string_view digits, ReadingBuffer<Unit>& out) {
+namespace {
+
+template <Wording wording, CodeUnit Unit>
+void read_in(std::string_view digits, ReadingBuffer<Unit>& out) {
   // The lengths are counted here: the entries are bytes, whose stores may alias
   // anything, and would make the lengths in `out` be kept in memory from digit to
   // digit (changenum took 107 ns a number that way, 88 ns this way).
   std::size_t length = out.length;
   std::size_t count = out.count;
-  walk_digits<Unit>(digits, [&](const DigitReading<Unit>& read) {
+  walk_digits<wording, Unit>(digits, [&](const DigitReading<Unit>& read) {
     length = out.put_at(out.text, length, read.text, read.length);
     count = out.put_at(out.entries, count, read.entries, read.count);
   });
   out.length = length;
   out.count = count;
+}
+
+template <Wording wording>
+void words_in(std::string_view digits, WrittenWords& out) {
+  // The words are the same in either code unit. The count is kept here, as the lengths
+  // of read_in are.
+  std::size_t count = out.count;
+  walk_digits<wording, char16_t>(digits, [&](const DigitReading<char16_t>& read) {
+    count = out.put_at(count, read.words, read.word_count);
+  });
+  out.count = count;
+}
+
+}  // namespace
+
+template <CodeUnit Unit>
+void readdigits(std::string_view digits, ReadingBuffer<Unit>& out, Wording wording) {
+  if (wording == Wording::spreadsheet) {
+    read_in<Wording::spreadsheet>(digits, out);
+  } else {
+    read_in<Wording::shown>(digits, out);
+  }
 }
 
 template <CodeUnit Unit>
@@ -187,14 +229,12 @@ void readdigits(int value, ReadingBuffer<Unit>& out) {
   out.put_entries(read.entries, read.count);
 }
 
-void digitwords(std::string_view digits, WrittenWords& out) {
-  // The words are the same in either code unit. The count is kept here, as the lengths
-  // of readdigits are.
-  std::size_t count = out.count;
-  walk_digits<char16_t>(digits, [&](const DigitReading<char16_t>& read) {
-    count = out.put_at(count, read.words, read.word_count);
-  });
-  out.count = count;
+void digitwords(std::string_view digits, WrittenWords& out, Wording wording) {
+  if (wording == Wording::spreadsheet) {
+    words_in<Wording::spreadsheet>(digits, out);
+  } else {
+    words_in<Wording::shown>(digits, out);
+  }
 }
 
 void digitwords(int value, WrittenWords& out) {
@@ -202,8 +242,8 @@ void digitwords(int value, WrittenWords& out) {
   out.append(read.words, read.word_count);
 }
 
-template void readdigits(std::string_view, ReadingBuffer<char16_t>&);
-template void readdigits(std::string_view, ReadingBuffer<char>&);
+template void readdigits(std::string_view, ReadingBuffer<char16_t>&, Wording);
+template void readdigits(std::string_view, ReadingBuffer<char>&, Wording);
 template void readdigits(int, ReadingBuffer<char16_t>&);
 template void readdigits(int, ReadingBuffer<char>&);
 

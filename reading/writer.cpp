@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <type_traits>
 
 #include "digits.h"
 #include "english.h"
-#include "restyle.h"
+#include "style_words.h"
 #include "word_roles.h"
 
 namespace baht::detail {
@@ -16,6 +18,9 @@ namespace {
 constexpr std::uint8_t sun = entry_index(word_of(Role::digit, 0));
 constexpr std::uint8_t baht_entry = entry_index(word_of(Role::unit, 0));
 constexpr std::uint8_t satang_entry = entry_index(word_of(Role::unit, -2));
+// The styles' words, written into the text alone.
+constexpr std::uint8_t minus_entry = entry_index(lop);
+constexpr std::uint8_t exactly_entry = entry_index(thuan);
 
 // The program's reading of an amount's magnitude, as the window shows it, piece by
 // piece: `number` for the digits of the baht or the value of the satang, `word` for
@@ -37,32 +42,50 @@ void walk_shown(const ExactAmount& amount, Number number, Word word) {
 }
 
 template <CodeUnit Unit>
-void write_shown(const ExactAmount& amount, ReadingBuffer<Unit>& reading) {
+void write_shown(const ExactAmount& amount, ReadingBuffer<Unit>& reading, Wording wording) {
   walk_shown(
-      amount, [&reading](auto number) { readdigits(number, reading); },
+      amount,
+      [&reading, wording](auto number) {
+        if constexpr (std::is_same_v<decltype(number), int>) {
+          readdigits(number, reading);  // the same in either wording (digits.h)
+        } else {
+          readdigits(number, reading, wording);
+        }
+      },
       [&reading](std::uint8_t entry) { reading.put(entry); });
 }
 
 }  // namespace
 
-void shown_words(const ExactAmount& amount, WrittenWords& out) {
-  out.count = 0;
+void shown_words(const ExactAmount& amount, WrittenWords& out, Wording wording) {
   walk_shown(
-      amount, [&out](auto number) { digitwords(number, out); },
+      amount,
+      [&out, wording](auto number) {
+        if constexpr (std::is_same_v<decltype(number), int>) {
+          digitwords(number, out);  // the same in either wording (digits.h)
+        } else {
+          digitwords(number, out, wording);
+        }
+      },
       [&out](std::uint8_t entry) { out.append(entry); });
 }
 
 template <CodeUnit Unit>
 void write(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading, Spoken spoken) {
   if (writes_thai(style)) {
-    write_shown(amount, reading);
-    restyle(style, amount, reading);
+    // The style's words are written while the reading is, into the text alone: the
+    // entries stay those of the reading as shown (number.cpp says why).
+    const Writer& writer = writer_of(style);
+    if (writer.reads_negative && amount.negative) reading.put_text(entry_texts<Unit>[minus_entry]);
+    write_shown(amount, reading, writer.wording);
+    // A reading ends with the word for baht exactly when it has no satang.
+    if (writer.exactly && amount.satang == 0) reading.put_text(entry_texts<Unit>[exactly_entry]);
     return;
   }
   // The words spoken stay the Thai reading's: its entries, made with its text, which
   // the English text then replaces.
   if (spoken == Spoken::words) {
-    write_shown(amount, reading);
+    write_shown(amount, reading, Wording::shown);
     reading.length = 0;
   }
   write_english(amount, reading);

@@ -9,6 +9,7 @@
 #include "baht/exact_amount.h"
 #include "baht/rows_in_order.h"
 #include "baht/style.h"
+#include "digits.h"
 #include "reading_buffer.h"
 
 namespace baht::detail {
@@ -20,16 +21,21 @@ enum class Words : std::uint8_t { thai, english };
 struct Writer {
   Style style;
   Words words;
-  // Whether it reads a negative amount: as spreadsheets' function does, and the
-  // English words written beside it.
+  // Whether it reads a negative amount: as spreadsheets' function does, writing ลบ
+  // ("minus") before its Thai words, and the English words written beside it.
   bool reads_negative;
+  // Of Thai words: how a one closing a group is written, and whether ถ้วน ("exactly")
+  // follows the word for baht of a whole number of them, as cheques, invoices and
+  // contracts write it.
+  Wording wording;
+  bool exactly;
 };
 
 constexpr auto writers = std::to_array<Writer>({
-    {Style::shown, Words::thai, false},
-    {Style::document, Words::thai, false},
-    {Style::spreadsheet, Words::thai, true},
-    {Style::english, Words::english, true},
+    {Style::shown, Words::thai, false, Wording::shown, false},
+    {Style::document, Words::thai, false, Wording::shown, true},
+    {Style::spreadsheet, Words::thai, true, Wording::spreadsheet, true},
+    {Style::english, Words::english, true, Wording::shown, false},
 });
 static_assert(rows_in_enum_order<&Writer::style>(writers) && writers.size() == style_texts.size());
 
@@ -53,9 +59,9 @@ constexpr const Writer& writer_of(Style style) {
   return !amount.negative || amount.is_zero() || reads_negative(style);
 }
 
-// The words of the reading as shown of `amount` into `out`, as write() writes its
-// text: the styles of Thai words are written from them.
-void shown_words(const ExactAmount& amount, WrittenWords& out);
+// The words of the reading as shown of `amount`, its digits in `wording`, appended to
+// `out`, as write() writes its text: the styles of Thai words are written from them.
+void shown_words(const ExactAmount& amount, WrittenWords& out, Wording wording = Wording::shown);
 
 // What a writing gives besides the text.
 enum class Spoken : std::uint8_t {
@@ -65,7 +71,7 @@ enum class Spoken : std::uint8_t {
 
 // Writes `amount`, which `style` has a text of, into `reading`, which is empty: its
 // text in `style`, and the entries of its reading as shown where asked for, or where
-// the style's text is written from them, as the Thai styles' is.
+// the style's text is written with them, as the Thai styles' is.
 template <CodeUnit Unit>
 void write(const ExactAmount& amount, Style style, ReadingBuffer<Unit>& reading,
            Spoken spoken = Spoken::words);

@@ -4,8 +4,8 @@
 // The ways the text of a reading can be written. A style changes only the text: the
 // spoken words, and so the clips played, are the program's reading in every style.
 // A new style is a value here, its row in style_texts, and its writer: its row in the
-// engine's table of writers and its text (restyle.cpp, or a writer of its own as the
-// English style has).
+// engine's table of writers (writer.h), which says how its Thai words are written, or a
+// writer of its own as the English style has.
 
 #include "baht/requires_cxx20.h"
 
