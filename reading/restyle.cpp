@@ -1,7 +1,6 @@
 #include "restyle.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include "style_words.h"
 #include "writer.h"
